@@ -1,0 +1,25 @@
+# Shared helpers so each folder's CMakeLists stays a few lines long.
+
+# crease_library(NAME DIR... [EXCLUDE regex]) : a static library of every .cpp under the folders.
+function(crease_library name)
+  cmake_parse_arguments(ARG "" "EXCLUDE" "DIRS;LINK" ${ARGN})
+  set(sources)
+  foreach(dir IN LISTS ARG_DIRS)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${dir}/*.cpp")
+    list(APPEND sources ${found})
+  endforeach()
+  if(ARG_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "${ARG_EXCLUDE}")
+  endif()
+  if(NOT sources)
+    # A folder with nothing built yet still gives a linkable target.
+    set(sources "${CMAKE_SOURCE_DIR}/cmake/empty.cpp")
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
+  target_compile_options(${name} PRIVATE ${CREASE_WARNINGS})
+  target_compile_definitions(${name} PUBLIC CREASE_RESOURCE_DIR="${CREASE_RESOURCE_DIR}")
+  if(ARG_LINK)
+    target_link_libraries(${name} PUBLIC ${ARG_LINK})
+  endif()
+endfunction()

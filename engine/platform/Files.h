@@ -1,0 +1,48 @@
+// File utilities: where resources are found, the writable folder, whole-file reads, atomic
+// writes, and the document helpers the game uses (read a plist by bare resource name or full
+// path, write a dictionary to a full path).
+// Depends on: PlistIO, Log.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/plist/PlistValue.h"
+
+namespace engine {
+
+class Files {
+public:
+    static Files& instance();
+
+    // The folder bare names resolve in (the game's resources/).
+    void setResourceRoot(std::string dir);
+    const std::string& resourceRoot() const { return resourceRoot_; }
+
+    // The per-user writable folder; created if missing. writablePath() ends with a separator.
+    void setWritablePath(std::string dir);
+    const std::string& writablePath() const { return writablePath_; }
+
+    // A full path is returned as it is; a bare name resolves inside the resource root.
+    std::string fullPath(const std::string& nameOrPath) const;
+    bool exists(const std::string& nameOrPath) const;
+
+    std::optional<std::string> readText(const std::string& nameOrPath) const;
+    // Temporary file in the same folder, write, flush, fsync, rename; the temporary is removed
+    // on failure. Returns false (and logs) on failure, leaving any old file intact.
+    bool writeAtomic(const std::string& path, const std::string& bytes) const;
+    bool moveFile(const std::string& from, const std::string& to) const;
+
+    // Read a property list whose root must be a dictionary (or an array). A missing or malformed
+    // file logs one line and reads as empty; callers that must tell the difference use
+    // readPlistFile directly.
+    PlistDict readDictionary(const std::string& nameOrPath) const;
+    PlistArray readArray(const std::string& nameOrPath) const;
+    bool writeDictionary(const PlistDict& dict, const std::string& path) const;
+
+private:
+    std::string resourceRoot_;
+    std::string writablePath_;
+};
+
+}  // namespace engine

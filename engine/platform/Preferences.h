@@ -1,0 +1,42 @@
+// The key-value preference store: typed reads (with and without a default) and writes of
+// booleans, integers, floats and strings. Every write is persisted at once, atomically, as the
+// XML property list "preferences.plist" in the writable folder. An absent key reads as false,
+// 0, 0.0 or "" unless a default is given. A broken file is moved aside as
+// "preferences.plist.corrupt", logged, and the store starts from defaults.
+// Depends on: Files, PlistIO, Log.
+#pragma once
+
+#include <string>
+
+#include "engine/plist/PlistValue.h"
+
+namespace engine {
+
+class Preferences {
+public:
+    static Preferences& instance();
+
+    // Loads the store from this file (used at start-up and by tests to simulate a restart).
+    void open(const std::string& path);
+    const std::string& path() const { return path_; }
+
+    bool getBool(const std::string& key, bool def = false) const;
+    int getInt(const std::string& key, int def = 0) const;
+    float getFloat(const std::string& key, float def = 0.0f) const;
+    std::string getString(const std::string& key, const std::string& def = "") const;
+    bool has(const std::string& key) const;
+
+    void setBool(const std::string& key, bool value);
+    void setInt(const std::string& key, int value);
+    void setFloat(const std::string& key, float value);
+    void setString(const std::string& key, const std::string& value);
+
+private:
+    void set(const std::string& key, PlistValue value);
+    void save() const;
+
+    std::string path_;
+    PlistDict values_;
+};
+
+}  // namespace engine
