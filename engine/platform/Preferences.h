@@ -1,8 +1,10 @@
 // The key-value preference store: typed reads (with and without a default) and writes of
-// booleans, integers, floats and strings. Every write is persisted at once, atomically, as the
-// XML property list "preferences.plist" in the writable folder. An absent key reads as false,
-// 0, 0.0 or "" unless a default is given. A broken file is moved aside as
-// "preferences.plist.corrupt", logged, and the store starts from defaults.
+// booleans, integers, floats and strings. Every write is persisted at once, atomically, to the
+// XML property list given to open() (the game's is "preferences.plist" in the writable folder).
+// An absent key reads as false, 0, 0.0 or "" unless a default is given; a key stored with
+// another type converts (an integer reads as a float, "1" as true, 2.9 as the integer 2, a
+// number out of int range as the nearest int). A broken file is moved aside with ".corrupt"
+// appended to its name, logged, and the store starts from defaults.
 // Depends on: Files, PlistIO, Log.
 #pragma once
 
@@ -33,10 +35,12 @@ public:
 
 private:
     void set(const std::string& key, PlistValue value);
-    void save() const;
+    const PlistValue* find(const std::string& key) const;
+    void save();
 
     std::string path_;
     PlistDict values_;
+    bool saved_ = true;  // the file holds values_
 };
 
 }  // namespace engine

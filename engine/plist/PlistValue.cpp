@@ -1,6 +1,7 @@
 #include "engine/plist/PlistValue.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -45,6 +46,13 @@ std::int64_t PlistValue::asInt64() const {
     }
 }
 
+int PlistValue::asInt() const {
+    std::int64_t v = asInt64();
+    if (v > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+    if (v < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+    return static_cast<int>(v);
+}
+
 double PlistValue::asDouble() const {
     switch (type_) {
     case Type::Integer: return static_cast<double>(integer_);
@@ -70,8 +78,10 @@ std::string PlistValue::asString() const {
     case Type::String: return string_;
     case Type::Integer: return std::to_string(integer_);
     case Type::Real: {
-        std::string s = std::to_string(real_);
-        return s;
+        // Shortest form that reads back as the same number ("0.1", not "0.100000").
+        char buffer[64];
+        auto written = std::to_chars(buffer, buffer + sizeof buffer, real_);
+        return std::string(buffer, written.ptr);
     }
     case Type::Boolean: return boolean_ ? "true" : "false";
     default: return {};

@@ -52,7 +52,8 @@ public:
     // integer truncates toward zero), numeric strings parse, booleans read as 0/1, and anything
     // else reads as 0, 0.0, false or "".
     std::int64_t asInt64() const;
-    int asInt() const { return static_cast<int>(asInt64()); }
+    // Out of int range reads as the nearest int rather than wrapping.
+    int asInt() const;
     double asDouble() const;
     float asFloat() const { return static_cast<float>(asDouble()); }
     bool asBool() const;
