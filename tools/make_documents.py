@@ -1,0 +1,446 @@
+#!/usr/bin/python3
+"""Writes the game's six shipped data documents into resources/:
+
+  TeamNames.plist  the fourteen national teams ("Names") and their picture base names ("Flags")
+  Team.plist       one entry per national team and T20 franchise: strengths, statistics
+  TeamName.plist   the eight T20 franchises (array root)
+  Schedule.plist   the World Cup pools, 42 league fixtures and the knockout lists
+  MatchList.plist  one result entry per World Cup fixture, 42 league + 7 knockout
+  Bowling.plist    the deliveries: ball paths and timing windows per difficulty
+
+The output is deterministic: running it twice gives the same bytes. Every rule the game relies
+on (pools, fixture numbering, window layout, what each band of the bowling dial gives) is
+checked here with assert before anything is written.
+
+Usage: tools/make_documents.py [OUTPUT_DIR]   (default: resources/ beside tools/)
+"""
+
+import datetime
+import math
+import os
+import plistlib
+import sys
+
+# ---------------------------------------------------------------------------------------------
+# Teams
+
+# (name, picture base name, batting power, bowling power, winning percentage), in "Names" order.
+NATIONAL_TEAMS = [
+    ("India", "india", 90, 86, 88),
+    ("Australia", "australia", 88, 89, 87),
+    ("England", "england", 86, 82, 82),
+    ("Pakistan", "pakistan", 78, 84, 76),
+    ("South Africa", "southafrica", 82, 85, 80),
+    ("New Zealand", "newzealand", 80, 81, 79),
+    ("Sri Lanka", "srilanka", 72, 70, 68),
+    ("West Indies", "westindies", 74, 66, 64),
+    ("Bangladesh", "bangladesh", 64, 62, 58),
+    ("Afghanistan", "afghanistan", 60, 72, 60),
+    ("Ireland", "ireland", 50, 48, 42),
+    ("Zimbabwe", "zimbabwe", 48, 50, 40),
+    ("Netherlands", "netherlands", 46, 47, 38),
+    ("Scotland", "scotland", 45, 44, 36),
+]
+
+# The points table groups the teams by these indices into "Names"; the schedule's pools must
+# hold exactly the same teams.
+POOL_A_INDICES = [4, 7, 8, 9, 10, 11, 12]
+POOL_B_INDICES = [0, 2, 1, 6, 13, 3, 5]
+
+FRANCHISES = [
+    ("Coral Cyclones", "coralcyclones", 78, 72, 74),
+    ("Saffron Falcons", "saffronfalcons", 84, 80, 82),
+    ("Granite Tigers", "granitetigers", 70, 76, 72),
+    ("Monsoon Rhinos", "monsoonrhinos", 62, 68, 63),
+    ("Ember Bulls", "emberbulls", 66, 58, 60),
+    ("Lotus Kings", "lotuskings", 88, 82, 85),
+    ("Harbour Hawks", "harbourhawks", 48, 55, 50),
+    ("Jade Mavericks", "jademavericks", 55, 46, 52),
+]
+
+
+def planner_band(level):
+    """The delivery planner's three mixes: up to 50, 51 to 69, 70 and above."""
+    if level <= 50:
+        return 0
+    if level <= 69:
+        return 1
+    return 2
+
+
+def team_entry(name, base, batting, bowling, winning):
+    return {
+        "Name": name,
+        "Flag": base,
+        "Dress": base,
+        "BattingPower": batting,
+        "BowlingPower": bowling,
+        "WinningPercentage": winning,
+        "NextMatch": 0,
+        "World Cup": {"Matches": 0, "Won": 0, "Lost": 0, "Tie": 0, "Points": 0},
+    }
+
+
+def make_team_names():
+    return {
+        "Names": [t[0] for t in NATIONAL_TEAMS],
+        "Flags": [t[1] for t in NATIONAL_TEAMS],
+    }
+
+
+def make_team_document():
+    return {t[0]: team_entry(*t) for t in NATIONAL_TEAMS + FRANCHISES}
+
+
+def check_teams():
+    assert len(NATIONAL_TEAMS) == 14 and NATIONAL_TEAMS[0][0] == "India"
+    assert sorted(POOL_A_INDICES + POOL_B_INDICES) == list(range(14))
+    assert len(FRANCHISES) == 8
+    names = [t[0] for t in NATIONAL_TEAMS + FRANCHISES]
+    assert len(set(names)) == len(names)
+    for group in (NATIONAL_TEAMS, FRANCHISES):
+        for column in (2, 3):  # batting, bowling: every planner mix is met by some team
+            assert {planner_band(t[column]) for t in group} == {0, 1, 2}
+        for t in group:
+            assert all(0 <= v <= 100 for v in t[2:])
+            assert t[1] == t[0].lower().replace(" ", "")
+
+
+# ---------------------------------------------------------------------------------------------
+# World Cup schedule and result list
+
+GROUNDS = [
+    "Wankhede Stadium, Mumbai",
+    "R. Premadasa Stadium, Colombo",
+    "Eden Gardens, Kolkata",
+    "Pallekele Stadium, Kandy",
+    "M. Chinnaswamy Stadium, Bengaluru",
+    "Sher-e-Bangla Stadium, Dhaka",
+    "MA Chidambaram Stadium, Chennai",
+    "Zahur Ahmed Chowdhury Stadium, Chattogram",
+    "Arun Jaitley Stadium, Delhi",
+    "Rajiv Gandhi Stadium, Hyderabad",
+]
+FIRST_DAY = datetime.date(2027, 2, 19)
+DAY_START = 10.5    # a day match, before noon
+NIGHT_START = 14.0  # a day-night match under lights
+KNOCKOUT_GROUNDS = [
+    ("QF1", "Wankhede Stadium, Mumbai", 37),
+    ("QF2", "R. Premadasa Stadium, Colombo", 37),
+    ("QF3", "Eden Gardens, Kolkata", 38),
+    ("QF4", "M. Chinnaswamy Stadium, Bengaluru", 38),
+    ("SF1", "Eden Gardens, Kolkata", 41),
+    ("SF2", "Wankhede Stadium, Mumbai", 42),
+    ("Final", "Narendra Modi Stadium, Ahmedabad", 45),
+]
+
+
+def round_robin(teams):
+    """Seven rounds of three matches (one team rests each round), every pair once: the circle
+    method, with the resting slot fixed so that the first-listed team opens the pool."""
+    slots = [None] + list(teams)
+    rounds = []
+    for r in range(len(slots) - 1):
+        pairs = []
+        for i in range(len(slots) // 2):
+            a, b = slots[i], slots[-1 - i]
+            if a is not None and b is not None:
+                # Swap sides every other round so no team is always listed first.
+                pairs.append((a, b) if (r + i) % 2 == 0 else (b, a))
+        rounds.append(pairs)
+        slots = [slots[0]] + [slots[-1]] + slots[1:-1]
+    return rounds
+
+
+def date_text(day):
+    d = FIRST_DAY + datetime.timedelta(days=day)
+    return "%s %d %s %d" % (d.strftime("%a"), d.day, d.strftime("%b"), d.year)
+
+
+def make_fixtures():
+    """The 42 league fixtures as (number, pool, team A, team B, day, time, ground). Each round
+    takes five days and plays the three matches of pool A and of pool B alternately; the middle
+    day holds a day match and a day-night match."""
+    names = [t[0] for t in NATIONAL_TEAMS]
+    pools = {
+        "A": round_robin([names[i] for i in POOL_A_INDICES]),
+        "B": round_robin([names[i] for i in POOL_B_INDICES]),
+    }
+    day_of_slot = [0, 1, 2, 2, 3, 4]
+    time_of_slot = [NIGHT_START, DAY_START, DAY_START, NIGHT_START, NIGHT_START, DAY_START]
+    fixtures = []
+    for r in range(7):
+        for j in range(3):
+            for p, pool in enumerate(("A", "B")):
+                slot = 2 * j + p
+                a, b = pools[pool][r][j]
+                number = len(fixtures) + 1
+                ground = GROUNDS[(number * 3 + r) % len(GROUNDS)]
+                fixtures.append((number, pool, a, b, 5 * r + day_of_slot[slot],
+                                 time_of_slot[(slot + r) % 6], ground))
+    return fixtures
+
+
+def fixture_entry(opponent, day, time, ground, number):
+    return {"Name": opponent, "Date": date_text(day), "Venue": ground, "Time": float(time),
+            "Match": number}
+
+
+def make_schedule(fixtures):
+    names = [t[0] for t in NATIONAL_TEAMS]
+    pool_of = {names[i]: "A" for i in POOL_A_INDICES}
+    pool_of.update({names[i]: "B" for i in POOL_B_INDICES})
+    pools = {"A": {}, "B": {}}
+    for name, pool in pool_of.items():
+        pools[pool][name] = {"Match": [], "QuarterFinal": 0, "SemiFinal": 0, "Final": 0}
+    for number, pool, a, b, day, time, ground in fixtures:
+        pools[pool][a]["Match"].append(fixture_entry(b, day, time, ground, number))
+        pools[pool][b]["Match"].append(fixture_entry(a, day, time, ground, number))
+
+    def special(key, ground):
+        return {"TeamA": "", "TeamB": "", "Time": float(NIGHT_START), "Venue": ground,
+                "Match": key}
+
+    knockout = {k: special(k, g) for k, g, _ in KNOCKOUT_GROUNDS}
+    return {
+        "Teams": {"Pool": pools},
+        "QuarterFinal": [knockout[k] for k in ("QF1", "QF2", "QF3", "QF4")],
+        "SemiFinal": [knockout[k] for k in ("SF1", "SF2")],
+        "Final": [knockout["Final"]],
+    }
+
+
+def result_entry(a, b):
+    return {"TeamA": a, "TeamB": b, "Played": False, "Winner": "", "Status": False, "Tie": False}
+
+
+def make_match_list(fixtures):
+    matches = {str(number): result_entry(a, b) for number, _, a, b, _, _, _ in fixtures}
+    for key, _, _ in KNOCKOUT_GROUNDS:
+        matches[key] = result_entry("", "")
+    return {"Matches": matches}
+
+
+def check_schedule(fixtures, schedule, match_list):
+    names = [t[0] for t in NATIONAL_TEAMS]
+    pools = schedule["Teams"]["Pool"]
+    assert set(pools["A"]) == {names[i] for i in POOL_A_INDICES}
+    assert set(pools["B"]) == {names[i] for i in POOL_B_INDICES}
+    assert [f[0] for f in fixtures] == list(range(1, 43))
+    assert sum(1 for f in fixtures if f[1] == "A") == 21
+    days = {}
+    for pool in ("A", "B"):
+        for team, entry in pools[pool].items():
+            numbers = [m["Match"] for m in entry["Match"]]
+            opponents = [m["Name"] for m in entry["Match"]]
+            assert numbers == sorted(numbers) and len(numbers) == 6
+            assert sorted(opponents) == sorted(set(pools[pool]) - {team})
+            days[team] = [f[4] for f in fixtures if team in (f[2], f[3])]
+    for team, played in days.items():
+        assert all(b - a >= 2 for a, b in zip(played, played[1:])), team
+    assert fixtures[-1][4] <= 35
+    assert {f[5] < 12.0 for f in fixtures} == {True, False}
+    lists = {"QuarterFinal": ["QF1", "QF2", "QF3", "QF4"], "SemiFinal": ["SF1", "SF2"],
+             "Final": ["Final"]}
+    for stage, keys in lists.items():
+        assert [e["Match"] for e in schedule[stage]] == keys
+    matches = match_list["Matches"]
+    assert len(matches) == 49
+    for number, _, a, b, _, _, _ in fixtures:
+        assert (matches[str(number)]["TeamA"], matches[str(number)]["TeamB"]) == (a, b)
+
+
+# ---------------------------------------------------------------------------------------------
+# Deliveries
+
+SCREEN_W, SCREEN_H = 1280.0, 720.0
+BALL_WIDTH = 24.0                                   # the ball sprite's width in points
+BALL_START = (SCREEN_W - BALL_WIDTH, SCREEN_H * 0.25)
+STUMPS = (90.0, 158.0)
+BAT_X = 205.0                                       # where the bat meets the ball
+FRAME = 1.0 / 60.0
+
+# (pitch x, pitch y, speed before pitching, speed after pitching) in points and points/second,
+# and the scale of the scoring windows. A full ball pitches near the batsman, a short one far
+# up the pitch; the ball loses pace off the surface.
+DIFFICULTIES = [
+    ("Easy", 1.0, [(330, 118, 760, 500), (430, 112, 740, 490), (560, 106, 780, 510)]),
+    ("Medium", 0.8, [(320, 116, 960, 630), (440, 110, 940, 620), (580, 104, 980, 640)]),
+    ("Difficult", 0.65, [(310, 114, 1200, 790), (450, 108, 1180, 780), (600, 102, 1220, 800)]),
+]
+
+# The windows in the order a stroke meets them, early to late, with their widths (seconds, at
+# scale 1.0). The six window is centred a little before the ball reaches the bat; everything
+# after it has to fit into the short time the ball needs from the bat to the stumps.
+SIX_BEFORE_BAT = 0.10
+WINDOWS_BEFORE_SIX = [("two", 0.08), ("four", 0.12)]  # early to late, before the six
+CATCH_WIDTH = 0.08                                     # an edge from a stroke played too early
+SIX_WIDTH = 0.14
+WINDOWS_AFTER_SIX = [("three", 0.04), ("preRun", 0.035), ("noRun", 0.035)]
+ONE_WIDTH = 0.03                                       # runs after the last playable moment
+
+
+def ms(t):
+    return round(t, 3)
+
+
+def delivery(pitch_x, pitch_y, v1, v2, scale):
+    pitch = (float(pitch_x), float(pitch_y))
+    half = math.dist(BALL_START, pitch) / v1
+    full = half + math.dist(pitch, STUMPS) / v2
+    at_bat = half + (full - half) * (pitch[0] - BAT_X) / (pitch[0] - STUMPS[0])
+
+    e = {
+        "Position": [
+            {"x": pitch[0] / SCREEN_W, "y": pitch[1] / SCREEN_H},
+            {"x": STUMPS[0] / SCREEN_W, "y": STUMPS[1] / SCREEN_H},
+        ],
+        "halfBallTime": ms(half),
+        "ballTimeFull": ms(full),
+    }
+    # Boundaries are computed once and shared, so neighbouring windows meet exactly.
+    six_lo = ms(at_bat - SIX_BEFORE_BAT * scale)
+    six_hi = ms(six_lo + SIX_WIDTH * scale)
+    e["sixTime1"], e["sixTime2"] = six_lo, six_hi
+    hi = six_lo
+    for name, width in reversed(WINDOWS_BEFORE_SIX):
+        lo = ms(hi - width * scale)
+        e[name + "Time1"], e[name + "Time2"] = lo, hi
+        hi = lo
+    e["catchTime1"], e["catchTime2"] = ms(hi - CATCH_WIDTH * scale), hi
+    lo = six_hi
+    for name, width in WINDOWS_AFTER_SIX:
+        e[name + "Time1"], e[name + "Time2"] = lo, ms(lo + width * scale)
+        lo = e[name + "Time2"]
+    e["oneTime1"], e["oneTime2"] = lo, ms(lo + ONE_WIDTH * scale)
+    # Every hit is played out as the ball reaches the bat; a stroke played after that moment
+    # plays out at once, with the ball still short of the stumps.
+    hit = ms(at_bat)
+    for name in ("catch", "noRun", "preRun", "six", "four", "three", "two", "one"):
+        e[name + "HitTime"] = hit
+    return e
+
+
+def make_bowling():
+    return {"Ball Types": {name: [delivery(*d, scale) for d in deliveries]
+                           for name, scale, deliveries in DIFFICULTIES}}
+
+
+# The bowling dial: needle offset bands [from, to) in points and the shot time each one gives,
+# with the outcome it is meant to give.
+def mid(a, b):
+    return lambda e: (e[a] + e[b]) / 2
+
+
+DIAL_BANDS = [
+    (0, 35, mid("sixTime1", "sixTime2"), "six"),
+    (35, 39, mid("catchTime1", "catchTime2"), "caught"),
+    (39, 86, mid("noRunTime1", "noRunTime2"), "dot"),
+    (86, 91, lambda e: e["catchTime1"] / 2, "bowled"),
+    (91, 156, mid("twoTime1", "twoTime2"), "two"),
+    (156, 162, mid("catchTime1", "catchTime2"), "caught"),
+    (162, 245, mid("threeTime1", "threeTime2"), "three"),
+    (245, 253, mid("oneTime2", "ballTimeFull"), "bowled"),
+    (253, 341, mid("fourTime1", "fourTime2"), "four"),
+    (341, 372, lambda e: 0.0, "bowled"),
+    (372, 467, mid("sixTime1", "sixTime2"), "six"),
+    (467, 498, mid("catchTime1", "catchTime2"), "caught"),
+    (498, 586, mid("fourTime1", "fourTime2"), "four"),
+    (586, 596, lambda e: 0.0, "bowled"),
+    (596, 676, mid("threeTime1", "threeTime2"), "three"),
+    (676, 685, lambda e: e["catchTime1"] / 2, "bowled"),
+    (685, 747, mid("twoTime1", "twoTime2"), "two"),
+    (747, 753, mid("catchTime1", "catchTime2"), "caught"),
+    (753, 801, mid("preRunTime1", "preRunTime2"), "one"),
+    (801, 806, lambda e: e["catchTime1"] / 2, "bowled"),
+    (806, 840, mid("fourTime1", "fourTime2"), "four"),
+]
+
+# How a shot time is judged: the first row that holds decides.
+SHOT_ORDER = [("noRun", "dot"), ("preRun", "one"), ("six", "six"), ("four", "four"),
+              ("three", "three"), ("two", "two"), ("one", "one")]
+
+
+def judge(e, t):
+    if t <= e["catchTime1"]:
+        return "bowled"
+    if e["catchTime1"] < t <= e["catchTime2"]:
+        return "caught"
+    for name, outcome in SHOT_ORDER:
+        if e[name + "Time1"] < t <= e[name + "Time2"]:
+            return outcome
+    return "bowled"
+
+
+WINDOW_NAMES = ["catch", "noRun", "preRun", "six", "four", "three", "two", "one"]
+SCORING = ["six", "four", "three", "two", "preRun"]
+
+
+def check_delivery(e):
+    full = e["ballTimeFull"]
+    windows = sorted((e[n + "Time1"], e[n + "Time2"]) for n in WINDOW_NAMES)
+    assert all(lo < hi for lo, hi in windows)
+    assert all(a[1] <= b[0] for a, b in zip(windows, windows[1:])), "windows overlap"
+    assert e["catchTime1"] > 0 and e["oneTime2"] < full
+    # A late stroke must still be played out before the ball is at the stumps (one frame at least).
+    assert full - e["oneTime2"] >= FRAME
+    for n in WINDOW_NAMES:
+        assert e["halfBallTime"] < e[n + "HitTime"] < full
+    for lo, hi, shot_time, outcome in DIAL_BANDS:
+        assert judge(e, shot_time(e)) == outcome, (lo, outcome)
+    (p0, p1) = e["Position"]
+    assert math.isclose(p1["x"] * SCREEN_W, STUMPS[0]) and math.isclose(p1["y"] * SCREEN_H, STUMPS[1])
+    assert STUMPS[0] < p0["x"] * SCREEN_W < BALL_START[0]
+    assert p0["y"] * SCREEN_H < min(STUMPS[1], BALL_START[1])  # the ball pitches, then rises
+
+
+def check_bowling(bowling):
+    types = bowling["Ball Types"]
+    assert list(types) == ["Easy", "Medium", "Difficult"]
+    for entries in types.values():
+        assert len(entries) >= 3
+        for e in entries:
+            check_delivery(e)
+    assert max(e["sixTime2"] - e["sixTime1"] for e in types["Easy"]) >= 0.12
+    # Harder deliveries are quicker and leave narrower scoring windows.
+    order = [types[k] for k in ("Easy", "Medium", "Difficult")]
+    for easier, harder in zip(order, order[1:]):
+        assert max(e["ballTimeFull"] for e in harder) < min(e["ballTimeFull"] for e in easier)
+        for n in SCORING:
+            widest_harder = max(e[n + "Time2"] - e[n + "Time1"] for e in harder)
+            assert widest_harder < min(e[n + "Time2"] - e[n + "Time1"] for e in easier), n
+
+
+# ---------------------------------------------------------------------------------------------
+
+def write(directory, name, root):
+    data = plistlib.dumps(root, fmt=plistlib.FMT_XML, sort_keys=True)
+    path = os.path.join(directory, name)
+    with open(path + ".tmp", "wb") as f:
+        f.write(data)
+    os.replace(path + ".tmp", path)
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "resources")
+    os.makedirs(out, exist_ok=True)
+
+    check_teams()
+    fixtures = make_fixtures()
+    schedule = make_schedule(fixtures)
+    match_list = make_match_list(fixtures)
+    check_schedule(fixtures, schedule, match_list)
+    bowling = make_bowling()
+    check_bowling(bowling)
+
+    write(out, "TeamNames.plist", make_team_names())
+    write(out, "Team.plist", make_team_document())
+    write(out, "TeamName.plist", [f[0] for f in FRANCHISES])
+    write(out, "Schedule.plist", schedule)
+    write(out, "MatchList.plist", match_list)
+    write(out, "Bowling.plist", bowling)
+
+
+if __name__ == "__main__":
+    main()
