@@ -1,0 +1,83 @@
+#include "data/CareerReset.h"
+
+#include <memory>
+#include <string>
+
+#include "data/ListManager.h"
+#include "data/PreferenceKeys.h"
+#include "data/TeamData.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Preferences.h"
+#include "engine/plist/PlistIO.h"
+
+using engine::Files;
+using engine::Preferences;
+
+namespace {
+
+struct Document {
+    const char* file;
+    const char* key;
+};
+
+constexpr Document kDocuments[] = {
+    {"Schedule.plist", "schedule"}, {"Team.plist", "team"},           {"TeamNames.plist", "about"},
+    {"Bowling.plist", "bowling"},   {"MatchList.plist", "matchlist"},
+};
+
+// The stored T20 franchise's record, with permission to set its next match; null when no T20
+// career has a team the document knows.
+std::shared_ptr<TeamData> storedT20Team() {
+    std::string name = Preferences::instance().getString(PreferenceKeys::kMyTeamT20);
+    if (name.empty() || !ListManager::getInstance()->GetPlistData("team").count(name)) return nullptr;
+    std::shared_ptr<TeamData> team = TeamData::createTeamData(name);
+    team->setCurrentMatchStatus(true);
+    return team;
+}
+
+void reinstallShippedDocument(const Document& document) {
+    Files& files = Files::instance();
+    engine::PlistReadResult shipped = engine::readPlistFile(files.fullPath(document.file));
+    if (!shipped.ok || !shipped.root.dict()) {
+        engine::logLine(std::string("career reset: the shipped ") + document.file +
+                        " cannot be read; the current one is kept");
+        return;
+    }
+    files.writeDictionary(*shipped.root.dict(), files.writablePath() + document.file);
+    ListManager::getInstance()->resetMap(*shipped.root.dict(), document.key);
+}
+
+}  // namespace
+
+void CareerReset::resetData() {
+    // The record holds a copy of the franchise's entry from before the reset.
+    std::shared_ptr<TeamData> t20 = storedT20Team();
+    int nextMatch = t20 ? t20->getnextMatch() : 0;
+
+    ListManager::getInstance();
+    for (const Document& document : kDocuments) reinstallShippedDocument(document);
+
+    Preferences& preferences = Preferences::instance();
+    for (int n = 1; n <= 5; ++n) preferences.setBool(PreferenceKeys::levelKey(n), false);
+    preferences.setBool(PreferenceKeys::kIsQuaterFinal, false);
+    preferences.setBool(PreferenceKeys::kIsSemiFinal, false);
+    preferences.setBool(PreferenceKeys::kIsFinal, false);
+    preferences.setInt(PreferenceKeys::kFirstPlay, 0);
+    preferences.setString(PreferenceKeys::kMyTeam, "");
+
+    if (!t20) return;
+    // Puts the franchise's whole pre-reset entry back over the shipped one, then saves.
+    t20->setNextMatch(nextMatch);
+    t20->commite();
+}
+
+void CareerReset::restartT20() {
+    if (std::shared_ptr<TeamData> t20 = storedT20Team()) {
+        t20->setNextMatch(0);
+        t20->commite();
+    }
+    Preferences& preferences = Preferences::instance();
+    preferences.setBool(PreferenceKeys::kFirstPlayT20, true);
+    preferences.setString(PreferenceKeys::kMyTeamT20, "");
+}

@@ -1,0 +1,73 @@
+#include "data/ListManager.h"
+
+#include "engine/base/Log.h"
+#include "engine/platform/Files.h"
+#include "engine/plist/PlistIO.h"
+
+using engine::Files;
+using engine::PlistDict;
+
+ListManager* ListManager::m_pInstance = nullptr;
+
+ListManager* ListManager::getInstance() {
+    if (!m_pInstance) m_pInstance = new ListManager();
+    return m_pInstance;
+}
+
+namespace {
+
+// The reason a working copy is unusable, or empty when it reads as a dictionary.
+std::string readWorkingCopy(const std::string& path, PlistDict& out) {
+    if (!Files::instance().exists(path)) return path + ": missing";
+    engine::PlistReadResult read = engine::readPlistFile(path);
+    if (!read.ok) return read.error;
+    if (!read.root.dict()) return path + ": the root is not a dictionary";
+    out = std::move(*read.root.dict());
+    return {};
+}
+
+// Puts the pristine copy from the resources in place of an unusable working copy. The bad file
+// is kept beside it, so nothing the player had is destroyed; if it cannot be moved, it is left
+// where it is and only the registry gets the pristine document.
+PlistDict repairWorkingCopy(const std::string& file, const std::string& path, const std::string& why) {
+    Files& files = Files::instance();
+    engine::PlistReadResult pristine = engine::readPlistFile(files.fullPath(file));
+    if (!pristine.ok || !pristine.root.dict()) {
+        engine::logLine("documents: " + why + "; the pristine " + file +
+                        " cannot be read either, registering an empty document");
+        return {};
+    }
+    PlistDict document = std::move(*pristine.root.dict());
+    std::string kept;
+    if (files.exists(path)) {
+        if (!files.moveFile(path, path + ".corrupt")) {
+            engine::logLine("documents: " + why + "; it cannot be kept aside, so it stays and the pristine " +
+                            file + " is used for this run");
+            return document;
+        }
+        kept = "; kept aside as " + file + ".corrupt";
+    }
+    files.writeDictionary(document, path);
+    engine::logLine("documents: " + why + kept + "; reinstalled the pristine " + file);
+    return document;
+}
+
+}  // namespace
+
+void ListManager::AddPlistData(const std::string& file, const std::string& key) {
+    if (documents.count(key)) return;
+    std::string path = Files::instance().writablePath() + file;
+    PlistDict document;
+    std::string why = readWorkingCopy(path, document);
+    if (!why.empty()) document = repairWorkingCopy(file, path, why);
+    documents.emplace(key, std::move(document));
+}
+
+PlistDict ListManager::GetPlistData(const std::string& key) const {
+    auto it = documents.find(key);
+    return it == documents.end() ? PlistDict() : it->second;
+}
+
+void ListManager::resetMap(const PlistDict& dict, const std::string& key) { documents[key] = dict; }
+
+void ListManager::clearForTests() { documents.clear(); }

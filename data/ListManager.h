@@ -1,0 +1,41 @@
+// The registry of the game's data documents: one in-memory copy of each, under its document
+// key ("schedule", "team", "about", "bowling", "matchlist"), for the life of the process.
+// Readers take a full copy with GetPlistData, change it and put it back with resetMap; only
+// the code that saves a document writes its file.
+// Depends on: engine Files, PlistIO, Log.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/plist/PlistValue.h"
+
+class ListManager {
+public:
+    // The one instance, created empty on the first call and never destroyed.
+    static ListManager* getInstance();
+
+    // Reads the working copy (writable folder + file) and registers it under key, unless a
+    // document is already registered there (the registered one stays). A working copy that
+    // cannot be read (missing, truncated, not a property list, root not a dictionary) is moved
+    // aside as file + ".corrupt" when it exists, replaced by the pristine copy from the
+    // resources, and the pristine document is registered; one log line says so.
+    void AddPlistData(const std::string& file, const std::string& key);
+
+    // A full copy of the document under key (empty when none is registered): changing it
+    // changes nothing others can see until resetMap.
+    engine::PlistDict GetPlistData(const std::string& key) const;
+
+    // Replaces the document under key with a copy of dict. Writes no file.
+    void resetMap(const engine::PlistDict& dict, const std::string& key);
+
+    // Empties the registry so each test starts from nothing registered.
+    void clearForTests();
+
+private:
+    ListManager() = default;
+
+    static ListManager* m_pInstance;
+
+    std::map<std::string, engine::PlistDict> documents;
+};

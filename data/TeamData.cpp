@@ -1,0 +1,86 @@
+#include "data/TeamData.h"
+
+#include "data/ListManager.h"
+#include "engine/platform/Files.h"
+
+using engine::PlistDict;
+using engine::PlistValue;
+
+namespace {
+
+const char* const kTeamDocument = "team";
+const char* const kWorldCup = "World Cup";
+
+const PlistValue& valueOf(const PlistDict& dict, const std::string& key) {
+    static const PlistValue missing;
+    auto it = dict.find(key);
+    return it == dict.end() ? missing : it->second;
+}
+
+}  // namespace
+
+std::shared_ptr<TeamData> TeamData::createTeamData(const std::string& name) {
+    std::shared_ptr<TeamData> record(new TeamData());
+    if (!name.empty()) record->initialise(name);
+    return record;
+}
+
+void TeamData::initialise(const std::string& name) {
+    entryKey = name;
+    entry = valueOf(ListManager::getInstance()->GetPlistData(kTeamDocument), name).asDict();
+}
+
+std::string TeamData::getTeamName() { return teamName = valueOf(entry, "Name").asString(); }
+std::string TeamData::getFlag() { return flag = valueOf(entry, "Flag").asString(); }
+std::string TeamData::getDress() { return dress = valueOf(entry, "Dress").asString(); }
+int TeamData::getBatingStrength() { return battingStrength = valueOf(entry, "BattingPower").asInt(); }
+int TeamData::getBallingStrngth() { return bowlingStrength = valueOf(entry, "BowlingPower").asInt(); }
+int TeamData::getWinningRatio() { return winningRatio = valueOf(entry, "WinningPercentage").asInt(); }
+int TeamData::getnextMatch() const { return valueOf(entry, "NextMatch").asInt(); }
+
+int TeamData::worldCupCounter(const char* key) const {
+    const PlistDict* worldCup = valueOf(entry, kWorldCup).dict();
+    return worldCup ? valueOf(*worldCup, key).asInt() : 0;
+}
+
+int TeamData::getNumPlay() const { return worldCupCounter("Matches"); }
+int TeamData::getNumWin() const { return worldCupCounter("Won"); }
+int TeamData::getNumLost() const { return worldCupCounter("Lost"); }
+int TeamData::getNumTie() const { return worldCupCounter("Tie"); }
+int TeamData::gettotalPoints() const { return worldCupCounter("Points"); }
+
+void TeamData::addToWorldCupCounter(const char* key, int delta) {
+    PlistDict worldCup = valueOf(entry, kWorldCup).asDict();
+    worldCup[key] = PlistValue(valueOf(worldCup, key).asInt() + delta);
+    entry[kWorldCup] = PlistValue(std::move(worldCup));
+    writeData();
+}
+
+void TeamData::setNumPlay(int delta) { addToWorldCupCounter("Matches", delta); }
+void TeamData::setNumWin(int delta) { addToWorldCupCounter("Won", delta); }
+void TeamData::setNumLost(int delta) { addToWorldCupCounter("Lost", delta); }
+void TeamData::setNumTie(int delta) { addToWorldCupCounter("Tie", delta); }
+void TeamData::setPoints(int delta) { addToWorldCupCounter("Points", delta); }
+
+void TeamData::setNextMatch(int n) {
+    if (!currentMatchStatus) return;
+    entry["NextMatch"] = PlistValue(n);
+    writeData();
+}
+
+// A record made for no team has no place in the document: storing it under the empty name
+// would only add a stray entry that the next save makes permanent.
+void TeamData::writeData() {
+    if (entryKey.empty()) return;
+    ListManager* registry = ListManager::getInstance();
+    PlistDict document = registry->GetPlistData(kTeamDocument);
+    document[entryKey] = PlistValue(entry);
+    registry->resetMap(document, kTeamDocument);
+}
+
+void TeamData::commite() {
+    ListManager* registry = ListManager::getInstance();
+    PlistDict document = registry->GetPlistData(kTeamDocument);
+    engine::Files::instance().writeDictionary(document, engine::Files::instance().writablePath() + "Team.plist");
+    registry->resetMap(document, kTeamDocument);
+}
