@@ -1,0 +1,109 @@
+// HeadlessBackend: the backend for tests and --headless runs. Supports: picture sizes read from
+// PNG and JPEG headers (no pixels kept), text sizes computed (0.5 x size per character wide,
+// size per line high), a record of the last frame's draw calls, a record of every audio call,
+// screen capture writing a small valid PNG (or failing on request), and input injected by the
+// test (queued until the director polls). Does not support: pixels, fonts, real sound.
+// Depends on: Backend, Renderer, AudioDevice, Log.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/platform/Backend.h"
+
+namespace engine {
+
+struct DrawCall {
+    enum class Kind { Quad, Strip, Rect };
+    Kind kind = Kind::Quad;
+    std::string texture;  // the texture's path (empty for plain fills)
+    Rect source;          // quads: pixel rectangle of the texture
+    Vec2 corners[4];      // quads: BL, BR, TR, TL; rects: the rectangle's corners
+    Color color;          // tint; color.a is the alpha 0..255
+    BlendMode blend = BlendMode::Normal;
+    std::size_t vertexCount = 0;  // strips
+    float alpha() const { return float(color.a) / 255.0f; }
+};
+
+struct AudioCall {
+    enum class Kind {
+        PreloadMusic,
+        PlayMusic,
+        StopMusic,
+        PauseMusic,
+        ResumeMusic,
+        MusicVolume,
+        PreloadEffect,
+        PlayEffect,
+        EffectsVolume,
+        StopAllEffects,
+    };
+    Kind kind;
+    std::string file;    // preload / play
+    bool loop = false;   // play
+    float volume = 0.0f; // volume calls
+    float pitch = 1.0f, pan = 0.0f, gain = 1.0f;  // effects
+};
+
+class HeadlessBackend : public Backend, private Renderer, private AudioDevice {
+public:
+    HeadlessBackend() = default;
+
+    // Backend
+    RefPtr<Texture> loadTexture(const std::string& fullPath) override;
+    RefPtr<Texture> renderText(const std::string& fontPath, float size, const std::string& text,
+                               Color color) override;
+    Renderer& beginFrame() override;
+    void endFrame() override;
+    bool captureFrame(const std::string& path) override;
+    AudioDevice& audio() override { return *this; }
+    void pollEvents(std::vector<InputEvent>& out) override;
+
+    // Test side.
+    void queueEvent(const InputEvent& event) { events_.push_back(event); }
+    // The draw calls of the last frame presented.
+    const std::vector<DrawCall>& drawCalls() const { return lastFrame_; }
+    std::uint64_t framesDrawn() const { return framesDrawn_; }
+    const std::vector<AudioCall>& audioCalls() const { return audio_; }
+    void clearAudioCalls() { audio_.clear(); }
+    // While set, captureFrame writes nothing and reports failure.
+    void setCaptureFails(bool fails) { captureFails_ = fails; }
+    int textureLoads() const { return textureLoads_; }
+    int textRenders() const { return textRenders_; }
+
+private:
+    // Renderer
+    void drawQuad(const Texture* texture, const Rect& sourcePixels, const Vec2 corners[4],
+                  Color tint, BlendMode blend) override;
+    void drawTriangleStrip(const Texture* texture, const Vertex* vertices, std::size_t count,
+                           BlendMode blend) override;
+    void drawRect(const Rect& rect, Color color) override;
+    void pushClip(const Rect& rect) override;
+    void popClip() override;
+
+    // AudioDevice
+    void preloadBackgroundMusic(const std::string& file) override;
+    void playBackgroundMusic(const std::string& file, bool loop) override;
+    void stopBackgroundMusic() override;
+    void pauseBackgroundMusic() override;
+    void resumeBackgroundMusic() override;
+    void setBackgroundMusicVolume(float volume) override;
+    void preloadEffect(const std::string& file) override;
+    unsigned playEffect(const std::string& file, bool loop, float pitch, float pan,
+                        float gain) override;
+    void setEffectsVolume(float volume) override;
+    void stopAllEffects() override;
+
+    std::vector<DrawCall> frame_;
+    std::vector<DrawCall> lastFrame_;
+    std::vector<Rect> clips_;
+    std::vector<AudioCall> audio_;
+    std::vector<InputEvent> events_;
+    std::uint64_t framesDrawn_ = 0;
+    unsigned nextEffectId_ = 1;
+    bool captureFails_ = false;
+    int textureLoads_ = 0;
+    int textRenders_ = 0;
+};
+
+}  // namespace engine

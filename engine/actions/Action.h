@@ -1,0 +1,61 @@
+// Action: something a node does over time, run by the ActionManager once per frame. An action
+// is started on a target, stepped each frame (the first step comes with no time elapsed, in the
+// frame it was started), and stopped when done or cancelled. FiniteTimeAction has a duration
+// and an update(t) for t from 0 to 1; instant actions have duration 0 and act in their first
+// step. Each factory returns a fresh action; clone() gives an unstarted copy.
+// Depends on: Ref, Node.
+#pragma once
+
+#include "engine/base/Ref.h"
+
+namespace engine {
+
+class Node;
+
+class Action : public Ref {
+public:
+    // Durations and elapsed times closer than this count as equal, so 60 steps of 1/60 s reach
+    // one second in the 60th step despite float rounding.
+    static constexpr double kTimeTolerance = 1e-5;
+
+    virtual RefPtr<Action> clone() const = 0;
+
+    virtual void startWithTarget(Node* target);
+    // Called once when the action ends or is cancelled; the target is forgotten.
+    virtual void stop();
+    virtual void step(float dt) = 0;
+    virtual bool isDone() const = 0;
+
+    Node* target() const { return target_; }
+    // The node the action was started on (kept after stop, for the manager).
+    Node* originalTarget() const { return originalTarget_; }
+    int tag() const { return tag_; }
+    void setTag(int tag) { tag_ = tag; }
+
+protected:
+    Node* target_ = nullptr;
+    Node* originalTarget_ = nullptr;
+    int tag_ = -1;
+};
+
+class FiniteTimeAction : public Action {
+public:
+    float duration() const { return duration_; }
+    // Progress 0..1 (1 exactly at the end).
+    virtual void update(float t) = 0;
+
+    RefPtr<FiniteTimeAction> cloneFinite() const;
+    void startWithTarget(Node* target) override;
+    void step(float dt) override;
+    bool isDone() const override;
+    double elapsed() const { return elapsed_; }
+
+protected:
+    explicit FiniteTimeAction(float duration) : duration_(duration < 0 ? 0 : duration) {}
+    float duration_;
+    double elapsed_ = 0.0;
+    bool firstStep_ = true;
+    bool finished_ = false;
+};
+
+}  // namespace engine

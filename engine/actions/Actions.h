@@ -1,0 +1,9 @@
+// Every action in one include, for game code.
+// Depends on: the action headers.
+#pragma once
+
+#include "engine/actions/Action.h"
+#include "engine/actions/Animate.h"
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/IntervalActions.h"

@@ -1,0 +1,138 @@
+// Director: the one main loop's owner. Holds the backend, the scene stack (run, replace, push,
+// pop; changes take effect at the end of the current tick, or at the start of the next one
+// when requested between ticks), the scheduler, the action manager, the event dispatcher and
+// the queued input. tick(dt) runs, in order: pending scene change, queued input, timers,
+// actions, transitions, asynchronous texture completions, pending scene change, drawing, screen
+// capture. Design resolution 1280 x 720, show-all (letter-box) policy.
+// Depends on: Backend, Scene, Transition, Scheduler, ActionManager, EventDispatcher,
+// TextureCache, Audio, Application.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/actions/ActionManager.h"
+#include "engine/base/Geometry.h"
+#include "engine/director/EventDispatcher.h"
+#include "engine/director/Scheduler.h"
+#include "engine/platform/Input.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+class Application;
+class Backend;
+
+class Director {
+public:
+    static Director& instance();
+
+    // --- platform --------------------------------------------------------------------------
+    // Installs the backend (and its audio device in Audio); null removes it.
+    void setBackend(Backend* backend);
+    Backend* backend() const { return backend_; }
+    void setApplication(Application* application) { application_ = application; }
+    Application* application() const { return application_; }
+
+    // --- design space ----------------------------------------------------------------------
+    Size designSize() const { return {1280.0f, 720.0f}; }
+    Size visibleSize() const { return designSize(); }
+    Vec2 visibleOrigin() const { return {0.0f, 0.0f}; }
+    // The window's size in pixels (the backend tells it); the viewport is the largest
+    // 16:9 rectangle centred in it.
+    void setWindowSize(Size pixels) { windowSize_ = pixels; }
+    Size windowSize() const { return windowSize_; }
+    Rect viewport() const;  // window pixels, origin top-left
+    // Window pixel (origin top-left, y down) to design point (origin bottom-left, y up).
+    Vec2 windowToDesign(Vec2 windowPixel) const;
+
+    // --- frame loop ------------------------------------------------------------------------
+    void setAnimationInterval(double seconds) { animationInterval_ = seconds; }
+    double animationInterval() const { return animationInterval_; }
+    // Collects the backend's events and handles them (touches and keys are queued).
+    void pollEvents();
+    void handleInput(const InputEvent& event);
+    void tick(float dt);
+    std::uint64_t frameCount() const { return frames_; }
+    double totalTime() const { return totalTime_; }
+
+    // While stopped, tick does nothing at all and input is dropped.
+    void stopAnimation() { animating_ = false; }
+    void startAnimation() { animating_ = true; }
+    bool isAnimating() const { return animating_; }
+    // While paused, timers and actions stand still; input and drawing go on.
+    void pause() { paused_ = true; }
+    void resume() { paused_ = false; }
+    bool isPaused() const { return paused_; }
+    // Asks the main loop to stop.
+    void end() { ended_ = true; }
+    bool isEnded() const { return ended_; }
+
+    // --- scenes ----------------------------------------------------------------------------
+    // The first scene starts running at once when nothing runs yet; otherwise like replace.
+    void runWithScene(RefPtr<Scene> scene);
+    void replaceScene(RefPtr<Scene> scene);
+    void pushScene(RefPtr<Scene> scene);
+    // Popping the last scene ends the director.
+    void popScene();
+    Scene* runningScene() const;
+    std::size_t sceneStackSize() const { return stack_.size(); }
+
+    // --- capture ---------------------------------------------------------------------------
+    using CaptureCallback = std::function<void(bool succeeded, const std::string& path)>;
+    // Written after the next drawn frame; the call-back runs on the main loop right after.
+    void captureScreen(const std::string& path, CaptureCallback callback);
+
+    Scheduler& scheduler() { return scheduler_; }
+    ActionManager& actionManager() { return actions_; }
+    EventDispatcher& eventDispatcher() { return dispatcher_; }
+
+    // Back to a clean state: no scenes (they exit and clean up), no timers, actions,
+    // listeners, queued input or captures; not paused, animating, not ended, counters at 0.
+    // Keeps the backend.
+    void reset();
+
+private:
+    Director() = default;
+
+    struct SceneChange {
+        enum class Op { Replace, Push, Pop } op;
+        RefPtr<Scene> scene;
+    };
+    void applySceneChanges();
+    void setRunning(RefPtr<Scene> scene, bool cleanupOld, bool keepOld);
+    void dispatchQueuedInput();
+    void draw();
+
+    Backend* backend_ = nullptr;
+    Application* application_ = nullptr;
+    Size windowSize_{1280.0f, 720.0f};
+    double animationInterval_ = 1.0 / 60.0;
+
+    std::vector<RefPtr<Scene>> stack_;
+    std::vector<SceneChange> changes_;
+
+    Scheduler scheduler_;
+    ActionManager actions_;
+    EventDispatcher dispatcher_;
+
+    std::vector<InputEvent> queued_;
+    std::map<int, RefPtr<Touch>> touches_;
+
+    struct Capture {
+        std::string path;
+        CaptureCallback callback;
+    };
+    std::vector<Capture> captures_;
+
+    std::uint64_t frames_ = 0;
+    double totalTime_ = 0.0;
+    bool animating_ = true;
+    bool paused_ = false;
+    bool ended_ = false;
+};
+
+}  // namespace engine

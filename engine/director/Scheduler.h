@@ -1,0 +1,71 @@
+// Scheduler: timed call-backs keyed per target: every frame, every interval, or once after a
+// delay. A timer fires in the frame where its elapsed time first reaches its delay or interval
+// (within Action::kTimeTolerance). A timer scheduled during a frame starts counting in the next
+// frame, so it never fires in the frame that scheduled it. Targets can be paused (their timers
+// neither count nor fire). Scheduling and unscheduling from inside a call-back are safe.
+// Depends on: nothing but the standard library.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class Scheduler {
+public:
+    using Callback = std::function<void(float)>;
+
+    // interval 0: every frame, with the frame time. Otherwise every interval seconds, with the
+    // time since the last call. Replaces a timer with the same target and key.
+    void schedule(Callback callback, const void* target, const std::string& key,
+                  float interval = 0.0f, bool paused = false);
+    // Once, after delay seconds, with the elapsed time.
+    void scheduleOnce(Callback callback, const void* target, const std::string& key, float delay,
+                      bool paused = false);
+    void unschedule(const std::string& key, const void* target);
+    void unscheduleAllForTarget(const void* target);
+    bool isScheduled(const std::string& key, const void* target) const;
+
+    void pauseTarget(const void* target);
+    void resumeTarget(const void* target);
+    bool isTargetPaused(const void* target) const;
+
+    // The director numbers frames; timers made in frame n start counting in frame n + 1.
+    void beginFrame(std::uint64_t frame) { frame_ = frame; }
+    void update(float dt);
+    // Drops every timer (used between tests).
+    void clear();
+
+private:
+    struct Timer {
+        std::string key;
+        Callback callback;
+        double interval = 0.0;
+        double elapsed = 0.0;
+        bool once = false;
+        bool cancelled = false;
+        std::uint64_t createdFrame = 0;
+    };
+    struct Target {
+        const void* target = nullptr;
+        bool paused = false;
+        std::vector<std::unique_ptr<Timer>> timers;
+    };
+    Target& targetFor(const void* target, bool paused);
+    Timer* findTimer(const Target& target, const std::string& key) const;
+    void add(Callback callback, const void* target, const std::string& key, double interval,
+             bool once, bool paused);
+    void compact();
+
+    std::vector<std::unique_ptr<Target>> targets_;
+    std::unordered_map<const void*, Target*> byTarget_;
+    std::uint64_t frame_ = 0;
+    bool updating_ = false;
+    bool needsCompact_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+// Backend: the one interface a platform implements to run the game (headless for tests, SDL2
+// for the desktop). It is deliberately small. Contract:
+//
+//  - loadTexture(fullPath): read a PNG or JPEG and return a texture of its pixel size, or null
+//    after one log line when the file is missing or not a picture. Called on the main loop only.
+//  - renderText(fontPath, size, text, color): one texture holding the text in that TrueType
+//    font and size, lines (split at '\n') centred horizontally. Never null: an unusable font
+//    gives a texture of a plausible size (about 0.5 x size per character wide, size per line
+//    high) after one log line.
+//  - beginFrame() returns the renderer for one frame, cleared to black; endFrame() presents it.
+//    Letter-boxing the 1280 x 720 design space into the window is the backend's business
+//    (Director::viewport gives the rectangle).
+//  - captureFrame(path): write the last presented frame to a PNG file; true when it was
+//    written.
+//  - audio(): the sound device, alive as long as the backend.
+//  - pollEvents(out): append the window and input events that arrived since the last call,
+//    touches already converted to design points (Director::windowToDesign).
+//
+// The desktop main loop is: backend.pollEvents -> Director::handleInput (through
+// Director::pollEvents), then Director::tick(dt), until Director::isEnded().
+// Depends on: Ref, Geometry, Texture, Renderer, Input, AudioDevice.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Renderer.h"
+#include "engine/platform/Texture.h"
+
+namespace engine {
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    virtual RefPtr<Texture> loadTexture(const std::string& fullPath) = 0;
+    virtual RefPtr<Texture> renderText(const std::string& fontPath, float size,
+                                       const std::string& text, Color color) = 0;
+
+    virtual Renderer& beginFrame() = 0;
+    virtual void endFrame() = 0;
+    virtual bool captureFrame(const std::string& path) = 0;
+
+    virtual AudioDevice& audio() = 0;
+
+    virtual void pollEvents(std::vector<InputEvent>& out) = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+// Texture: a picture the backend has loaded (or a rendered text line), known by its pixel size
+// and the path it came from. Backends that hold real pixels derive from it and release their
+// handle in the destructor; the headless backend uses it as it is (size only, no pixels).
+// Depends on: Ref, Geometry.
+#pragma once
+
+#include <string>
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
+
+namespace engine {
+
+class Texture : public Ref {
+public:
+    Texture(int pixelWidth, int pixelHeight, std::string path, void* handle = nullptr)
+        : width_(pixelWidth), height_(pixelHeight), path_(std::move(path)), handle_(handle) {}
+
+    int pixelWidth() const { return width_; }
+    int pixelHeight() const { return height_; }
+    // One pixel is one design point.
+    Size contentSize() const { return {float(width_), float(height_)}; }
+    // The file it was loaded from (for text textures: "text:" followed by the text).
+    const std::string& path() const { return path_; }
+    // Whatever the backend keeps for drawing it (null for the headless backend).
+    void* handle() const { return handle_; }
+
+private:
+    int width_;
+    int height_;
+    std::string path_;
+    void* handle_;
+};
+
+}  // namespace engine
