@@ -173,18 +173,17 @@ struct Reader {
     }
 
     bool readDocument(const pugi::xml_document& doc, PlistValue& out) {
-        pugi::xml_node plist;
+        pugi::xml_node plist = doc.find_child([](const pugi::xml_node& n) { return n.type() == pugi::node_element; });
+        if (!plist) {
+            error = "not a property list (no root element)";
+            return false;
+        }
         for (pugi::xml_node child : doc.children()) {
-            if (child.type() == pugi::node_element) {
-                if (plist) return fail(child, "more than one root element");
-                plist = child;
-            } else if ((child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) && !isBlank(child.value())) {
+            if (child.type() == pugi::node_element && child != plist) return fail(child, "more than one root element");
+            if (child.type() != pugi::node_element && !isLayout(child) && child.type() != pugi::node_declaration &&
+                child.type() != pugi::node_doctype) {
                 return fail(child, "text outside the root element");
             }
-        }
-        if (!plist) {
-            error = "no root element";
-            return false;
         }
         if (std::string_view(plist.name()) != "plist") return fail(plist, "root element is " + tagName(plist) + ", not <plist>");
         pugi::xml_node value;
@@ -302,7 +301,8 @@ PlistReadResult parsePlist(std::string_view xml) {
         return result;
     }
     pugi::xml_document doc;
-    unsigned options = pugi::parse_default | pugi::parse_ws_pcdata_single;
+    // As a fragment, so text after the root element is kept and can be refused.
+    unsigned options = pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_fragment;
     pugi::xml_parse_result parsed = doc.load_buffer(xml.data(), xml.size(), options, pugi::encoding_auto);
     Reader reader{xml, {}};
     if (!parsed) {
