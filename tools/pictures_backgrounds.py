@@ -1,0 +1,5 @@
+"""Painters (placeholder module)."""
+
+
+def painters():
+    return {}
