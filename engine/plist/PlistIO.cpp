@@ -292,6 +292,33 @@ void appendValue(std::string& out, const PlistValue& value, int indent) {
     }
 }
 
+// A document the reader would refuse is not written: the old file stays readable instead.
+std::string unreadableBecause(const PlistValue& value, int depth) {
+    switch (value.type()) {
+    case PlistValue::Type::String:
+        if (value.asString().size() > kMaxPlistStringBytes) return "a string is longer than the reader accepts";
+        return {};
+    case PlistValue::Type::Dict:
+    case PlistValue::Type::Array: {
+        if (depth > kMaxPlistDepth) return "nested deeper than the reader accepts";
+        if (const PlistDict* dict = value.dict()) {
+            for (const auto& [key, item] : *dict) {
+                if (key.size() > kMaxPlistStringBytes) return "a key is longer than the reader accepts";
+                std::string why = unreadableBecause(item, depth + 1);
+                if (!why.empty()) return why;
+            }
+        } else {
+            for (const PlistValue& item : *value.array()) {
+                std::string why = unreadableBecause(item, depth + 1);
+                if (!why.empty()) return why;
+            }
+        }
+        return {};
+    }
+    default: return {};
+    }
+}
+
 }  // namespace
 
 PlistReadResult parsePlist(std::string_view xml) {
@@ -364,7 +391,14 @@ bool writePlistFile(const std::string& path, const PlistValue& root) {
         logLine("plist: not writing " + path + ": the document is empty (no root value)");
         return false;
     }
-    return Files::instance().writeAtomic(path, serializePlist(root));
+    std::string why = unreadableBecause(root, 1);
+    std::string xml = why.empty() ? serializePlist(root) : std::string();
+    if (why.empty() && xml.size() > kMaxPlistBytes) why = "the document is larger than the reader accepts";
+    if (!why.empty()) {
+        logLine("plist: not writing " + path + ": " + why + "; the old file is kept");
+        return false;
+    }
+    return Files::instance().writeAtomic(path, xml);
 }
 
 }  // namespace engine

@@ -41,8 +41,9 @@ PlistReadResult parsePlist(std::string_view xml);
 PlistReadResult readPlistFile(const std::string& path);
 
 std::string serializePlist(const PlistValue& root);
-// Returns false (and logs one line) when the file could not be written or the root is None;
-// the old file is kept.
+// Returns false (and logs one line) when the file could not be written, the root is None, or
+// the document is beyond what the reader accepts (so it could never be read back); the old
+// file is kept.
 bool writePlistFile(const std::string& path, const PlistValue& root);
 
 }  // namespace engine

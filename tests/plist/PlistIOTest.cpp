@@ -180,13 +180,27 @@ TEST(PlistIO, Files) {
     EXPECT_EQ(readPlistFile(folder.file("bad.plist")).error, folder.file("bad.plist") + ": line 3: bad integer: \"x\"");
 }
 
-TEST(PlistIO, AnUnsetRootIsNotWritten) {
+TEST(PlistIO, DocumentsTheReaderWouldRefuseAreNotWritten) {
+    PlistValue deep{PlistArray{}};
+    for (int i = 0; i < kMaxPlistDepth; ++i) deep = PlistValue(PlistArray{deep});
+    std::string long_string(kMaxPlistStringBytes + 1, 'x');
+    std::string near_limit(kMaxPlistStringBytes, 'x');
+    const PlistValue refused[] = {
+        PlistValue(),
+        deep,
+        PlistValue(PlistArray{PlistValue(long_string)}),
+        PlistValue(PlistDict{{long_string, PlistValue(1)}}),
+        PlistValue(PlistArray(kMaxPlistBytes / kMaxPlistStringBytes + 1, PlistValue(near_limit))),
+    };
     crease_test::TempFolder folder;
-    crease_test::LogCapture log;
     folder.write("doc.plist", "old");
-    EXPECT_FALSE(writePlistFile(folder.file("doc.plist"), PlistValue()));
+    for (const PlistValue& doc : refused) {
+        crease_test::LogCapture log;
+        EXPECT_FALSE(writePlistFile(folder.file("doc.plist"), doc));
+        EXPECT_EQ(log.lines.size(), 1u);
+    }
     EXPECT_EQ(folder.read("doc.plist"), "old");
-    EXPECT_EQ(log.lines.size(), 1u);
+    EXPECT_TRUE(writePlistFile(folder.file("doc.plist"), PlistValue(PlistArray{PlistValue(near_limit)})));
 }
 
 }  // namespace
