@@ -120,6 +120,10 @@ std::shared_ptr<Match> MatchSchedule::getSpecialMatchSchedule(const std::string&
 }
 
 void MatchSchedule::setSpecialMatch(const std::string& key, const std::string& opponent) {
+    if (teamPool.empty()) {
+        engine::logLine("schedule: " + teamName + " is in neither pool; it is not written into " + key);
+        return;
+    }
     int i = getSpecialMatchNum(key);
     ListManager* registry = ListManager::getInstance();
     PlistDict schedule = registry->GetPlistData(kScheduleDocument);

@@ -42,6 +42,7 @@ public:
 
     // The team's index into the stage's knockout list ("QuarterFinal", "SemiFinal", "Final").
     int getSpecialMatchNum(const std::string& key) const;
+    // The two writes below change nothing (and log) for a team in neither pool.
     // Sets that index in the registered document (creating the key); writes no file.
     void setSpecialMatchNum(const std::string& key, int n);
     // A new 5-over night Match for the team's knockout fixture of the stage.

@@ -1,0 +1,75 @@
+// A fresh writable folder per test with the shipped documents installed and registered, the
+// real resources/ as the resource root, preferences opened in that folder, and every log line
+// captured.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "data/ListManager.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Preferences.h"
+#include "engine/plist/PlistIO.h"
+
+class DataFixture : public ::testing::Test {
+protected:
+    static constexpr const char* kDocuments[5][2] = {
+        {"Schedule.plist", "schedule"}, {"Team.plist", "team"},           {"TeamNames.plist", "about"},
+        {"Bowling.plist", "bowling"},   {"MatchList.plist", "matchlist"},
+    };
+
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "crease-data-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder = pattern + "/";
+        engine::Files::instance().setResourceRoot(CREASE_RESOURCE_DIR);
+        ASSERT_TRUE(engine::Files::instance().setWritablePath(folder));
+        engine::Preferences::instance().open(folder + "preferences.plist");
+        previousSink = engine::setLogSink([this](std::string_view line) { logLines.emplace_back(line); });
+        ListManager::getInstance()->clearForTests();
+    }
+
+    void TearDown() override {
+        engine::setLogSink(previousSink);
+        ListManager::getInstance()->clearForTests();
+        std::filesystem::remove_all(folder);
+    }
+
+    // What the loading scene does on a first launch: install the shipped copies, register them.
+    void installAndRegister() {
+        for (auto& [file, key] : kDocuments) {
+            std::filesystem::copy_file(std::string(CREASE_RESOURCE_DIR) + "/" + file, folder + file);
+            ListManager::getInstance()->AddPlistData(file, key);
+        }
+    }
+
+    engine::PlistDict onDisk(const std::string& file) const {
+        engine::PlistReadResult read = engine::readPlistFile(folder + file);
+        EXPECT_TRUE(read.ok) << read.error;
+        return read.root.asDict();
+    }
+
+    static engine::PlistDict shipped(const std::string& file) {
+        return engine::readPlistFile(std::string(CREASE_RESOURCE_DIR) + "/" + file).root.asDict();
+    }
+
+    std::string folder;
+    std::vector<std::string> logLines;
+    engine::LogSink previousSink;
+};
+
+// Nested lookup in a document: at(doc, {"World Cup", "Points"}).
+inline engine::PlistValue at(const engine::PlistDict& dict, std::initializer_list<std::string> path) {
+    engine::PlistValue value(dict);
+    for (const std::string& key : path) {
+        const engine::PlistDict* d = value.dict();
+        if (!d || !d->count(key)) return {};
+        value = d->at(key);
+    }
+    return value;
+}
