@@ -30,11 +30,18 @@ struct Reader {
         return false;
     }
 
-    static std::string tagName(const pugi::xml_node& node) {
-        std::string name = node.name();
-        if (name.size() > 40) name = name.substr(0, 40) + "...";
-        return "<" + name + ">";
+    // Input text quoted in a message: short, and with no line breaks or other control
+    // characters, so the message stays one line.
+    static std::string shown(std::string_view text) {
+        std::string out(text.substr(0, 40));
+        for (char& c : out) {
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+        }
+        if (text.size() > 40) out += "...";
+        return out;
     }
+
+    static std::string tagName(const pugi::xml_node& node) { return "<" + shown(node.name()) + ">"; }
 
     static bool isBlank(const char* s) {
         for (; *s; ++s) {
@@ -75,9 +82,9 @@ struct Reader {
         if (!v.empty() && v.front() == '+' && (v.size() < 2 || v[1] != '-')) v.remove_prefix(1);
         std::int64_t value = 0;
         auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), value);
-        if (ec == std::errc::result_out_of_range) return fail(node, "integer out of range: " + std::string(v.substr(0, 40)));
+        if (ec == std::errc::result_out_of_range) return fail(node, "integer out of range: " + shown(v));
         if (v.empty() || ec != std::errc() || end != v.data() + v.size()) {
-            return fail(node, "bad integer: \"" + std::string(v.substr(0, 40)) + "\"");
+            return fail(node, "bad integer: \"" + shown(v) + "\"");
         }
         out = PlistValue(value);
         return true;
@@ -90,9 +97,9 @@ struct Reader {
         if (!v.empty() && v.front() == '+' && (v.size() < 2 || v[1] != '-')) v.remove_prefix(1);
         double value = 0.0;
         auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), value, std::chars_format::general);
-        if (ec == std::errc::result_out_of_range) return fail(node, "real out of range: " + std::string(v.substr(0, 40)));
+        if (ec == std::errc::result_out_of_range) return fail(node, "real out of range: " + shown(v));
         if (v.empty() || ec != std::errc() || end != v.data() + v.size()) {
-            return fail(node, "bad real: \"" + std::string(v.substr(0, 40)) + "\"");
+            return fail(node, "bad real: \"" + shown(v) + "\"");
         }
         out = PlistValue(value);
         return true;
@@ -124,7 +131,7 @@ struct Reader {
             if (!pendingKey) {
                 if (std::string_view(child.name()) != "key") return fail(child, tagName(child) + " where <dict> expects <key>");
                 if (!textOf(child, key)) return false;
-                if (dict.count(key)) return fail(child, "key \"" + key.substr(0, 40) + "\" appears twice");
+                if (dict.count(key)) return fail(child, "key \"" + shown(key) + "\" appears twice");
                 pendingKey = child;
                 continue;
             }
@@ -133,7 +140,7 @@ struct Reader {
             dict.emplace(std::move(key), std::move(value));
             pendingKey = pugi::xml_node();
         }
-        if (pendingKey) return fail(pendingKey, "key \"" + key.substr(0, 40) + "\" has no value");
+        if (pendingKey) return fail(pendingKey, "key \"" + shown(key) + "\" has no value");
         out = PlistValue(std::move(dict));
         return true;
     }

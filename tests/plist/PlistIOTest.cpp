@@ -126,6 +126,8 @@ TEST(PlistIO, MalformedInputIsRefusedWithOneLine) {
         {wrap("<integer></integer>"), "bad integer"},
         {wrap("<integer>1.5</integer>"), "bad integer"},
         {wrap("<integer>+-3</integer>"), "bad integer"},
+        {wrap("<integer>1\r\n2</integer>"), "bad integer: \"1?2\""},
+        {wrap("<dict><key>two\nlines</key></dict>"), "key \"two?lines\" has no value"},
         {wrap("<integer>9223372036854775808</integer>"), "integer out of range"},
         {wrap("<integer>-9223372036854775809</integer>"), "integer out of range"},
         {wrap("<real>1,5</real>"), "bad real"},
