@@ -1,0 +1,43 @@
+#include "app/GameApplication.h"
+
+#include "app/LoadingScene.h"
+#include "data/PreferenceKeys.h"
+#include "engine/audio/Audio.h"
+#include "engine/director/Director.h"
+#include "engine/platform/Preferences.h"
+
+namespace {
+
+// A stored 0.0 cannot be told from an absent key, so it becomes full volume again.
+float volumeWithDefault(const char* key) {
+    auto& prefs = engine::Preferences::instance();
+    if (prefs.getFloat(key) == 0.0f) prefs.setFloat(key, 1.0f);
+    return prefs.getFloat(key);
+}
+
+}  // namespace
+
+bool GameApplication::applicationDidFinishLaunching() {
+    auto& director = engine::Director::instance();
+    director.setAnimationInterval(1.0 / 60.0);
+    director.runWithScene(LoadingScene::scene());
+
+    effectsVolume = volumeWithDefault(PreferenceKeys::kSound);
+    musicVolume = volumeWithDefault(PreferenceKeys::kMusic);
+
+    auto& audio = engine::Audio::instance();
+    audio.playBackgroundMusic("sounds/Gamebgmusic.mp3", true);
+    audio.setBackgroundMusicVolume(musicVolume);
+    audio.setEffectsVolume(effectsVolume);
+    return true;
+}
+
+void GameApplication::applicationDidEnterBackground() {
+    engine::Director::instance().stopAnimation();
+    engine::Audio::instance().pauseBackgroundMusic();
+}
+
+void GameApplication::applicationWillEnterForeground() {
+    engine::Director::instance().startAnimation();
+    engine::Audio::instance().resumeBackgroundMusic();
+}

@@ -1,0 +1,24 @@
+// GameApplication: the one application object. The platform calls it when launching has
+// finished (set up the director, show the loading scene, apply the volume defaults, start the
+// music) and when the app goes to the background or comes back (stop or restart the frame
+// loop and pause or resume the music). Nothing is saved at those moments: every change was
+// saved when it was made.
+// Depends on: engine Director, Audio, Preferences; LoadingScene.
+#pragma once
+
+#include "engine/director/Application.h"
+
+class GameApplication : public engine::Application {
+public:
+    bool applicationDidFinishLaunching() override;
+    void applicationDidEnterBackground() override;
+    void applicationWillEnterForeground() override;
+
+    // The volumes applied at launch (0 to 1).
+    float musicVolume() const { return musicVolume; }
+    float effectsVolume() const { return effectsVolume; }
+
+private:
+    float musicVolume = 1.0f;
+    float effectsVolume = 1.0f;
+};

@@ -1,0 +1,80 @@
+#include "app/LoadingScene.h"
+
+#include "data/ListManager.h"
+#include "data/PreferenceKeys.h"
+#include "engine/audio/Audio.h"
+#include "engine/director/Director.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Preferences.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "screens/GameMenu.h"
+
+namespace {
+
+struct Document {
+    const char* file;
+    const char* key;
+};
+
+constexpr Document kDocuments[] = {
+    {"Schedule.plist", "schedule"},   {"Team.plist", "team"},
+    {"TeamNames.plist", "about"},     {"Bowling.plist", "bowling"},
+    {"MatchList.plist", "matchlist"},
+};
+
+constexpr const char* kMusic[] = {"sounds/crowdcheer.mp3", "sounds/Gamebgmusic.mp3"};
+constexpr const char* kEffects[] = {
+    "sounds/click.mp3",    "sounds/click3.mp3",    "sounds/coin toss.mp3", "sounds/dotball.mp3",
+    "sounds/quack1.mp3",   "sounds/six.mp3",       "sounds/applause.mp3",  "sounds/runsound.mp3",
+    "sounds/ohh.mp3",      "sounds/catch.mp3",     "sounds/bowled.mp3",    "sounds/bat_shot1.mp3",
+};
+
+}  // namespace
+
+engine::RefPtr<engine::Scene> LoadingScene::scene() {
+    return engine::sceneWithLayer<LoadingScene>();
+}
+
+bool LoadingScene::init() {
+    if (!Layer::init()) return false;
+
+    engine::Size visible = engine::Director::instance().visibleSize();
+    if (auto picture = engine::Sprite::create("loading.jpg")) {
+        picture->setPosition(visible.width * 0.5f, visible.height * 0.5f);
+        addChild(picture);
+    }
+
+    auto& frames = engine::SpriteFrameCache::instance();
+    frames.addSpriteFramesWithFile("worldcup0.plist", "worldcup0.png");
+    frames.addSpriteFramesWithFile("worldcup1.plist", "worldcup1.png");
+    frames.addSpriteFramesWithFile("ipl.plist", "ipl.png");
+
+    LoadingParticle();
+
+    scheduleOnce([this](float elapsed) { LoadNextScene(elapsed); }, 3.0f, "LoadNextScene");
+    return true;
+}
+
+void LoadingScene::LoadingParticle() {
+    auto& audio = engine::Audio::instance();
+    for (const char* music : kMusic) audio.preloadBackgroundMusic(music);
+    for (const char* effect : kEffects) audio.preloadEffect(effect);
+
+    ListManager* documents = ListManager::getInstance();
+
+    auto& prefs = engine::Preferences::instance();
+    auto& files = engine::Files::instance();
+    if (prefs.getBool(PreferenceKeys::kIsFirst, true)) {
+        for (const Document& doc : kDocuments) {
+            files.writeDictionary(files.readDictionary(doc.file), files.writablePath() + doc.file);
+        }
+        prefs.setBool(PreferenceKeys::kIsFirst, false);
+    }
+
+    for (const Document& doc : kDocuments) documents->AddPlistData(doc.file, doc.key);
+}
+
+void LoadingScene::LoadNextScene(float) {
+    engine::Director::instance().replaceScene(GameMenu::scene());
+}

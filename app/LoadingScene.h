@@ -1,0 +1,21 @@
+// LoadingScene: the first scene. Building it preloads the sounds and the three sprite sheets,
+// installs the five data documents in the writable folder on the very first run, and
+// registers them with ListManager; all of that is done before the scene is first drawn.
+// 3.0 s after it starts running it hands over to the main menu.
+// Depends on: engine Layer, Sprite, SpriteFrameCache, Audio, Files, Preferences; ListManager;
+// GameMenu.
+#pragma once
+
+#include "engine/scene/Layer.h"
+
+class LoadingScene : public engine::Layer {
+public:
+    static engine::RefPtr<engine::Scene> scene();
+
+    bool init() override;
+
+    // The preload and document-registration step, run once from init().
+    void LoadingParticle();
+    // Replaces the running scene by the main menu, with no transition.
+    void LoadNextScene(float elapsed);
+};
