@@ -1,0 +1,106 @@
+// A fresh World Cup career for a test: a new temporary writable folder holding the shipped
+// documents, registered as the loading scene registers them, an empty preference store and a
+// seeded random source. Helpers play a fixture the way the match scene ends one.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "competition/Match.h"
+#include "data/ListManager.h"
+#include "data/MatchSchedule.h"
+#include "data/PreferenceKeys.h"
+#include "data/TeamData.h"
+#include "engine/base/Random.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Preferences.h"
+
+enum class Outcome { Win, Loss, Tie };
+
+class CareerFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        namespace fs = std::filesystem;
+        char pattern[] = "/tmp/crease-competition-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        folder = pattern;
+        engine::Files& files = engine::Files::instance();
+        files.setResourceRoot(CREASE_RESOURCE_DIR);
+        ASSERT_TRUE(files.setWritablePath(folder));
+        engine::Preferences::instance().open(files.writablePath() + "preferences.plist");
+        ListManager::getInstance()->clearForTests();
+        for (const auto& [file, key] : kDocuments) {
+            fs::copy_file(files.fullPath(file), files.writablePath() + file);
+            ListManager::getInstance()->AddPlistData(file, key);
+        }
+        engine::seedRandom(7);
+    }
+
+    void TearDown() override {
+        engine::Files::instance().setBeforeRenameHookForTesting(nullptr);
+        std::filesystem::remove_all(folder);
+    }
+
+    // The career of this team has begun (the fixture picker stores the team when it opens).
+    static void startCareer(const std::string& team) {
+        engine::Preferences::instance().setString(PreferenceKeys::kMyTeam, team);
+    }
+
+    // The record the fixture picker builds for the team's league fixture `index` (0 to 5).
+    static std::shared_ptr<Match> leagueMatch(const std::string& team, int index) {
+        auto schedule = MatchSchedule::createMatchSchedule(team);
+        std::shared_ptr<Match> match = schedule->getTeamSchedule().at(static_cast<std::size_t>(index));
+        match->setIsWcup(true);
+        return match;
+    }
+
+    // What the match scene writes into the record at the end, then the competition update.
+    static void finish(Match& match, Outcome outcome) {
+        TeamData& a = *match.getTeamA();
+        TeamData& b = *match.getTeamB();
+        a.setCurrentMatchStatus(outcome == Outcome::Win);
+        b.setCurrentMatchStatus(outcome == Outcome::Loss);
+        if (outcome == Outcome::Win) match.setWinnerTeam(a.getTeamName());
+        if (outcome == Outcome::Loss) match.setWinnerTeam(b.getTeamName());
+        if (outcome == Outcome::Tie) {
+            match.setWinnerTeam("NO Winner");
+            match.setIsTie(true);
+        }
+        match.gameOver(&match);
+    }
+
+    static std::shared_ptr<Match> playLeague(const std::string& team, int index, Outcome outcome) {
+        std::shared_ptr<Match> match = leagueMatch(team, index);
+        finish(*match, outcome);
+        return match;
+    }
+
+    static engine::PlistDict document(const std::string& key) {
+        return ListManager::getInstance()->GetPlistData(key);
+    }
+    static engine::PlistDict resultOf(const std::string& fixture) {
+        return document("matchlist")["Matches"].asDict()[fixture].asDict();
+    }
+    static engine::PlistDict worldCupOf(const std::string& team) {
+        return document("team")[team].asDict()["World Cup"].asDict();
+    }
+    static int counter(const std::string& team, const std::string& key) {
+        return worldCupOf(team)[key].asInt();
+    }
+    static bool preference(const char* key) { return engine::Preferences::instance().getBool(key); }
+
+    // The document as it is on disk in the writable folder.
+    static engine::PlistDict onDisk(const std::string& file) {
+        engine::Files& files = engine::Files::instance();
+        return files.readDictionary(files.writablePath() + file);
+    }
+
+    static constexpr std::pair<const char*, const char*> kDocuments[] = {
+        {"Schedule.plist", "schedule"}, {"Team.plist", "team"}, {"TeamNames.plist", "about"},
+        {"Bowling.plist", "bowling"},   {"MatchList.plist", "matchlist"}};
+
+    std::string folder;
+};
