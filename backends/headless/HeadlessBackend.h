@@ -22,6 +22,8 @@ struct DrawCall {
     Color color;          // tint; color.a is the alpha 0..255
     BlendMode blend = BlendMode::Normal;
     std::size_t vertexCount = 0;  // strips
+    bool clipped = false;         // drawn inside a clip rectangle...
+    Rect clip;                    // ...this one (the intersection of those in force)
     float alpha() const { return float(color.a) / 255.0f; }
 };
 
@@ -80,6 +82,7 @@ private:
     void drawRect(const Rect& rect, Color color) override;
     void pushClip(const Rect& rect) override;
     void popClip() override;
+    void record(DrawCall call);
 
     // AudioDevice
     void preloadBackgroundMusic(const std::string& file) override;

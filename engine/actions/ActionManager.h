@@ -5,6 +5,7 @@
 // Depends on: Action, Node.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -19,6 +20,8 @@ public:
     void removeAction(Action* action);
     void removeActionByTag(int tag, Node* target);
     void removeAllActionsFromTarget(Node* target);
+    // Drops the node's actions without stopping them (the node is being destroyed).
+    void forgetTarget(Node* target);
     Action* getActionByTag(int tag, Node* target) const;
     int numberOfRunningActions(Node* target) const;
     void pauseTarget(Node* target);
@@ -29,20 +32,26 @@ public:
     void clear();
 
 private:
+    struct Entry {
+        RefPtr<Action> action;  // null once removed; dropped after the pass
+        std::uint64_t steppedInPass = 0;
+    };
     struct Record {
         Node* target = nullptr;
         bool paused = false;
-        std::vector<RefPtr<Action>> actions;  // null entries are removed after the pass
+        bool dead = false;  // the node is gone
+        std::vector<Entry> entries;
     };
     Record* find(Node* target) const;
-    void stepAction(Record* record, std::size_t index, float dt);
+    void sweep(float dt);
     void compact();
 
     std::vector<std::unique_ptr<Record>> records_;
     std::unordered_map<Node*, Record*> byTarget_;
+    std::uint64_t pass_ = 0;
     bool updating_ = false;
+    bool addedDuringPass_ = false;
     bool needsCompact_ = false;
-    std::vector<std::pair<Node*, Action*>> startedDuringUpdate_;
 };
 
 }  // namespace engine

@@ -20,6 +20,7 @@ public:
     static RefPtr<CallFunc> create(std::function<void()> function);
     explicit CallFunc(std::function<void()> function) : function_(std::move(function)) {}
     RefPtr<Action> clone() const override;
+    void startWithTarget(Node* target) override;
     void update(float t) override;
 
 private:

@@ -103,7 +103,6 @@ private:
         RefPtr<Scene> scene;
     };
     void applySceneChanges();
-    void setRunning(RefPtr<Scene> scene, bool cleanupOld, bool keepOld);
     void dispatchQueuedInput();
     void draw();
 

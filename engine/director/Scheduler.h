@@ -53,6 +53,7 @@ private:
     struct Target {
         const void* target = nullptr;
         bool paused = false;
+        bool dead = false;
         std::vector<std::unique_ptr<Timer>> timers;
     };
     Target& targetFor(const void* target, bool paused);

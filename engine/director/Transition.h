@@ -36,9 +36,10 @@ public:
     Scene* outgoing() const { return outgoing_.get(); }
     bool isFinished() const { return finished_; }
 
-    // The director's side: begin with the scene that was running (may be null), then advance
-    // once per tick; finish() hands back the incoming scene.
-    void begin(RefPtr<Scene> outgoing);
+    // The director's side: begin with the scene that was running (may be null; replacing: the
+    // transition takes its place and cleans it up at the end, otherwise it stays underneath),
+    // then advance once per tick; finish() hands back the incoming scene.
+    void begin(RefPtr<Scene> outgoing, bool replacing);
     // Returns true once the duration has elapsed.
     bool advance(float dt);
     RefPtr<Scene> finish();
@@ -52,6 +53,7 @@ private:
     float duration_;
     double elapsed_ = 0.0;
     bool finished_ = false;
+    bool replacing_ = true;
     RefPtr<Scene> incoming_;
     RefPtr<Scene> outgoing_;
 };

@@ -5,6 +5,7 @@
 // Depends on: Ref, Texture, Backend (through the Director), Files, Log.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -44,6 +45,7 @@ private:
     struct Pending {
         std::string name;
         std::function<void(Texture*)> callback;
+        std::uint64_t frame = 0;  // the frame it was asked for in
     };
     std::unordered_map<std::string, RefPtr<Texture>> textures_;
     std::vector<Pending> pending_;

@@ -1,0 +1,298 @@
+#include "backends/headless/HeadlessBackend.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+namespace {
+
+std::uint32_t bigEndian32(const unsigned char* p) {
+    return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) |
+           std::uint32_t(p[3]);
+}
+
+bool pngSize(const std::string& bytes, int& w, int& h) {
+    static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (bytes.size() < 24 || bytes.compare(0, 8, reinterpret_cast<const char*>(signature), 8) != 0 ||
+        bytes.compare(12, 4, "IHDR") != 0)
+        return false;
+    auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    w = int(bigEndian32(p + 16));
+    h = int(bigEndian32(p + 20));
+    return w > 0 && h > 0;
+}
+
+bool jpegSize(const std::string& bytes, int& w, int& h) {
+    auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const std::size_t n = bytes.size();
+    if (n < 4 || p[0] != 0xFF || p[1] != 0xD8) return false;
+    std::size_t i = 2;
+    while (i + 4 <= n) {
+        if (p[i] != 0xFF) return false;
+        unsigned char marker = p[i + 1];
+        if (marker == 0xFF) { ++i; continue; }
+        if (marker == 0xD8 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) { i += 2; continue; }
+        std::size_t length = (std::size_t(p[i + 2]) << 8) | p[i + 3];
+        // Start-of-frame markers carry the size; C4, C8 and CC are other tables.
+        bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame) {
+            if (i + 9 > n) return false;
+            h = int((std::size_t(p[i + 5]) << 8) | p[i + 6]);
+            w = int((std::size_t(p[i + 7]) << 8) | p[i + 8]);
+            return w > 0 && h > 0;
+        }
+        if (marker == 0xD9 || length < 2) return false;
+        i += 2 + length;
+    }
+    return false;
+}
+
+std::uint32_t crc32(const unsigned char* data, std::size_t n, std::uint32_t crc = 0) {
+    static const std::array<std::uint32_t, 256> table = [] {
+        std::array<std::uint32_t, 256> t{};
+        for (std::uint32_t i = 0; i < 256; ++i) {
+            std::uint32_t c = i;
+            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[i] = c;
+        }
+        return t;
+    }();
+    crc = ~crc;
+    for (std::size_t i = 0; i < n; ++i) crc = table[(crc ^ data[i]) & 0xFF] ^ (crc >> 8);
+    return ~crc;
+}
+
+void put32(std::string& out, std::uint32_t v) {
+    out.push_back(char(v >> 24));
+    out.push_back(char(v >> 16));
+    out.push_back(char(v >> 8));
+    out.push_back(char(v));
+}
+
+void chunk(std::string& out, const char* type, const std::string& data) {
+    put32(out, std::uint32_t(data.size()));
+    std::string body = std::string(type, 4) + data;
+    out += body;
+    put32(out, crc32(reinterpret_cast<const unsigned char*>(body.data()), body.size()));
+}
+
+// A small black RGB picture with the design's 16:9 shape, stored without compression.
+std::string blankPng(int w, int h) {
+    std::string raw;
+    for (int y = 0; y < h; ++y) {
+        raw.push_back(0);  // no filter
+        raw.append(std::size_t(w) * 3, '\0');
+    }
+    std::string z = "\x78\x01";
+    std::size_t pos = 0;
+    do {
+        std::size_t len = std::min<std::size_t>(65535, raw.size() - pos);
+        bool last = pos + len == raw.size();
+        z.push_back(last ? 1 : 0);
+        z.push_back(char(len & 0xFF));
+        z.push_back(char(len >> 8));
+        z.push_back(char(~len & 0xFF));
+        z.push_back(char((~len >> 8) & 0xFF));
+        z.append(raw, pos, len);
+        pos += len;
+    } while (pos < raw.size());
+    std::uint32_t a = 1, b = 0;
+    for (unsigned char c : raw) {
+        a = (a + c) % 65521;
+        b = (b + a) % 65521;
+    }
+    put32(z, (b << 16) | a);
+
+    std::string png("\x89PNG\r\n\x1a\n", 8);
+    std::string ihdr;
+    put32(ihdr, std::uint32_t(w));
+    put32(ihdr, std::uint32_t(h));
+    ihdr += std::string("\x08\x02\x00\x00\x00", 5);  // 8-bit RGB
+    chunk(png, "IHDR", ihdr);
+    chunk(png, "IDAT", z);
+    chunk(png, "IEND", "");
+    return png;
+}
+
+Rect intersect(const Rect& a, const Rect& b) {
+    float x0 = std::max(a.minX(), b.minX()), y0 = std::max(a.minY(), b.minY());
+    float x1 = std::min(a.maxX(), b.maxX()), y1 = std::min(a.maxY(), b.maxY());
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+std::size_t codePoints(const std::string& s) {
+    std::size_t n = 0;
+    for (unsigned char c : s) n += (c & 0xC0) != 0x80;
+    return n;
+}
+
+}  // namespace
+
+RefPtr<Texture> HeadlessBackend::loadTexture(const std::string& fullPath) {
+    std::ifstream in(fullPath, std::ios::binary);
+    if (!in) {
+        logLine("HeadlessBackend: cannot open picture \"" + fullPath + "\"");
+        return nullptr;
+    }
+    // The size sits near the start for PNG; JPEG may put it after a large metadata block.
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    int w = 0, h = 0;
+    if (!pngSize(bytes, w, h) && !jpegSize(bytes, w, h)) {
+        logLine("HeadlessBackend: \"" + fullPath + "\" is not a PNG or JPEG picture");
+        return nullptr;
+    }
+    ++textureLoads_;
+    return makeRef<Texture>(w, h, fullPath);
+}
+
+RefPtr<Texture> HeadlessBackend::renderText(const std::string&, float size, const std::string& text,
+                                            Color) {
+    ++textRenders_;
+    std::size_t widest = 0, lines = 0, start = 0;
+    while (true) {
+        std::size_t end = text.find('\n', start);
+        std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        widest = std::max(widest, codePoints(line));
+        ++lines;
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    int w = int(0.5f * size * float(widest) + 0.5f);
+    int h = text.empty() ? 0 : int(size * float(lines) + 0.5f);
+    return makeRef<Texture>(w, h, "text:" + text);
+}
+
+Renderer& HeadlessBackend::beginFrame() {
+    frame_.clear();
+    clips_.clear();
+    return *this;
+}
+
+void HeadlessBackend::endFrame() {
+    lastFrame_.swap(frame_);
+    ++framesDrawn_;
+}
+
+bool HeadlessBackend::captureFrame(const std::string& path) {
+    if (captureFails_) {
+        logLine("HeadlessBackend: capture to \"" + path + "\" failed (as asked)");
+        return false;
+    }
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    std::string png = blankPng(64, 36);
+    out.write(png.data(), std::streamsize(png.size()));
+    if (!out) {
+        logLine("HeadlessBackend: cannot write \"" + path + "\"");
+        return false;
+    }
+    return true;
+}
+
+void HeadlessBackend::pollEvents(std::vector<InputEvent>& out) {
+    out.insert(out.end(), events_.begin(), events_.end());
+    events_.clear();
+}
+
+// --- Renderer --------------------------------------------------------------------------------
+
+void HeadlessBackend::drawQuad(const Texture* texture, const Rect& sourcePixels,
+                               const Vec2 corners[4], Color tint, BlendMode blend) {
+    DrawCall call;
+    call.kind = DrawCall::Kind::Quad;
+    call.texture = texture ? texture->path() : std::string();
+    call.source = sourcePixels;
+    for (int i = 0; i < 4; ++i) call.corners[i] = corners[i];
+    call.color = tint;
+    call.blend = blend;
+    record(std::move(call));
+}
+
+void HeadlessBackend::drawTriangleStrip(const Texture* texture, const Vertex* vertices,
+                                        std::size_t count, BlendMode blend) {
+    DrawCall call;
+    call.kind = DrawCall::Kind::Strip;
+    call.texture = texture ? texture->path() : std::string();
+    call.vertexCount = count;
+    call.color = count ? vertices[0].color : Color();
+    call.blend = blend;
+    record(std::move(call));
+}
+
+void HeadlessBackend::drawRect(const Rect& rect, Color color) {
+    DrawCall call;
+    call.kind = DrawCall::Kind::Rect;
+    call.corners[0] = rect.origin;
+    call.corners[1] = {rect.maxX(), rect.minY()};
+    call.corners[2] = {rect.maxX(), rect.maxY()};
+    call.corners[3] = {rect.minX(), rect.maxY()};
+    call.color = color;
+    record(std::move(call));
+}
+
+void HeadlessBackend::record(DrawCall call) {
+    if (!clips_.empty()) {
+        call.clipped = true;
+        call.clip = clips_.back();
+    }
+    frame_.push_back(std::move(call));
+}
+
+void HeadlessBackend::pushClip(const Rect& rect) {
+    clips_.push_back(clips_.empty() ? rect : intersect(clips_.back(), rect));
+}
+
+void HeadlessBackend::popClip() {
+    if (!clips_.empty()) clips_.pop_back();
+}
+
+// --- AudioDevice -----------------------------------------------------------------------------
+
+void HeadlessBackend::preloadBackgroundMusic(const std::string& file) {
+    audio_.push_back({AudioCall::Kind::PreloadMusic, file});
+}
+
+void HeadlessBackend::playBackgroundMusic(const std::string& file, bool loop) {
+    AudioCall call{AudioCall::Kind::PlayMusic, file};
+    call.loop = loop;
+    audio_.push_back(call);
+}
+
+void HeadlessBackend::stopBackgroundMusic() { audio_.push_back({AudioCall::Kind::StopMusic, ""}); }
+void HeadlessBackend::pauseBackgroundMusic() { audio_.push_back({AudioCall::Kind::PauseMusic, ""}); }
+void HeadlessBackend::resumeBackgroundMusic() { audio_.push_back({AudioCall::Kind::ResumeMusic, ""}); }
+
+void HeadlessBackend::setBackgroundMusicVolume(float volume) {
+    AudioCall call{AudioCall::Kind::MusicVolume, ""};
+    call.volume = volume;
+    audio_.push_back(call);
+}
+
+void HeadlessBackend::preloadEffect(const std::string& file) {
+    audio_.push_back({AudioCall::Kind::PreloadEffect, file});
+}
+
+unsigned HeadlessBackend::playEffect(const std::string& file, bool loop, float pitch, float pan,
+                                     float gain) {
+    AudioCall call{AudioCall::Kind::PlayEffect, file};
+    call.loop = loop;
+    call.pitch = pitch;
+    call.pan = pan;
+    call.gain = gain;
+    audio_.push_back(call);
+    return nextEffectId_++;
+}
+
+void HeadlessBackend::setEffectsVolume(float volume) {
+    AudioCall call{AudioCall::Kind::EffectsVolume, ""};
+    call.volume = volume;
+    audio_.push_back(call);
+}
+
+void HeadlessBackend::stopAllEffects() { audio_.push_back({AudioCall::Kind::StopAllEffects, ""}); }
+
+}  // namespace engine

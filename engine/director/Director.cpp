@@ -1,0 +1,254 @@
+#include "engine/director/Director.h"
+
+#include <algorithm>
+
+#include "engine/audio/Audio.h"
+#include "engine/director/Application.h"
+#include "engine/director/Transition.h"
+#include "engine/platform/Backend.h"
+#include "engine/scene/TextureCache.h"
+
+namespace engine {
+
+Director& Director::instance() {
+    // Never destroyed: nodes released during exit still reach the scheduler and managers.
+    static Director* director = new Director;
+    return *director;
+}
+
+void Director::setBackend(Backend* backend) {
+    backend_ = backend;
+    Audio::instance().setDevice(backend ? &backend->audio() : nullptr);
+}
+
+Rect Director::viewport() const {
+    const Size design = designSize();
+    if (windowSize_.width <= 0 || windowSize_.height <= 0) return Rect({0, 0}, design);
+    const float scale = std::min(windowSize_.width / design.width, windowSize_.height / design.height);
+    const float w = design.width * scale, h = design.height * scale;
+    return {(windowSize_.width - w) * 0.5f, (windowSize_.height - h) * 0.5f, w, h};
+}
+
+Vec2 Director::windowToDesign(Vec2 windowPixel) const {
+    const Rect view = viewport();
+    const float scale = view.size.width / designSize().width;
+    return {(windowPixel.x - view.origin.x) / scale,
+            designSize().height - (windowPixel.y - view.origin.y) / scale};
+}
+
+// --- input -----------------------------------------------------------------------------------
+
+void Director::pollEvents() {
+    if (!backend_) return;
+    std::vector<InputEvent> events;
+    backend_->pollEvents(events);
+    for (const auto& event : events) handleInput(event);
+}
+
+void Director::handleInput(const InputEvent& event) {
+    switch (event.type) {
+        case InputEvent::Type::Quit:
+            end();
+            return;
+        case InputEvent::Type::EnterBackground:
+            if (application_) application_->applicationDidEnterBackground();
+            return;
+        case InputEvent::Type::EnterForeground:
+            if (application_) application_->applicationWillEnterForeground();
+            return;
+        default:
+            // Nothing reacts while the frame loop is stopped; stale taps must not fire later.
+            if (animating_) queued_.push_back(event);
+    }
+}
+
+void Director::dispatchQueuedInput() {
+    std::vector<InputEvent> events;
+    events.swap(queued_);
+    RefPtr<Scene> root(runningScene());
+    // No scene, or a transition under way: the input is dropped.
+    if (!root || dynamic_cast<Transition*>(root.get())) {
+        touches_.clear();
+        return;
+    }
+    using Phase = EventDispatcher::TouchPhase;
+    for (const auto& event : events) {
+        switch (event.type) {
+            case InputEvent::Type::TouchBegan: {
+                auto touch = makeRef<Touch>(event.touchId, event.location);
+                touches_[event.touchId] = touch;
+                dispatcher_.dispatchTouches(root.get(), Phase::Began, {touch.get()});
+                break;
+            }
+            case InputEvent::Type::TouchMoved:
+            case InputEvent::Type::TouchEnded:
+            case InputEvent::Type::TouchCancelled: {
+                auto it = touches_.find(event.touchId);
+                if (it == touches_.end()) break;  // began before a scene could see it
+                RefPtr<Touch> touch = it->second;
+                touch->moveTo(event.location);
+                Phase phase = event.type == InputEvent::Type::TouchMoved ? Phase::Moved
+                              : event.type == InputEvent::Type::TouchEnded ? Phase::Ended
+                                                                           : Phase::Cancelled;
+                if (phase != Phase::Moved) touches_.erase(event.touchId);
+                dispatcher_.dispatchTouches(root.get(), phase, {touch.get()});
+                break;
+            }
+            case InputEvent::Type::KeyPressed:
+            case InputEvent::Type::KeyReleased:
+                dispatcher_.dispatchKey(root.get(), event.key,
+                                        event.type == InputEvent::Type::KeyPressed);
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+// --- frame -----------------------------------------------------------------------------------
+
+void Director::tick(float dt) {
+    if (!animating_ || ended_) return;
+    ++frames_;
+    totalTime_ += dt;
+    scheduler_.beginFrame(frames_);
+    applySceneChanges();
+    dispatchQueuedInput();
+    if (!paused_) {
+        scheduler_.update(dt);
+        actions_.update(dt);
+    }
+    if (auto* transition = dynamic_cast<Transition*>(runningScene())) {
+        if (transition->advance(dt)) {
+            RefPtr<Scene> hold(transition);
+            RefPtr<Scene> incoming = transition->finish();
+            stack_.back() = incoming;
+            transition->onExit();
+            transition->cleanup();
+            if (incoming) incoming->onEnterTransitionDidFinish();
+        }
+    }
+    TextureCache::instance().processAsyncLoads();
+    applySceneChanges();
+    draw();
+}
+
+void Director::draw() {
+    std::vector<Capture> captures;
+    captures.swap(captures_);
+    if (!backend_) {
+        for (auto& c : captures)
+            if (c.callback) c.callback(false, c.path);
+        return;
+    }
+    Renderer& renderer = backend_->beginFrame();
+    if (Scene* scene = runningScene()) scene->visit(renderer, Affine(), 1.0f);
+    backend_->endFrame();
+    for (auto& c : captures) {
+        bool ok = backend_->captureFrame(c.path);
+        if (c.callback) c.callback(ok, c.path);
+    }
+}
+
+void Director::captureScreen(const std::string& path, CaptureCallback callback) {
+    captures_.push_back({path, std::move(callback)});
+}
+
+// --- scenes ----------------------------------------------------------------------------------
+
+Scene* Director::runningScene() const { return stack_.empty() ? nullptr : stack_.back().get(); }
+
+void Director::runWithScene(RefPtr<Scene> scene) {
+    if (!scene) return;
+    if (!stack_.empty() || !changes_.empty()) {
+        replaceScene(std::move(scene));
+        return;
+    }
+    changes_.push_back({SceneChange::Op::Push, std::move(scene)});
+    applySceneChanges();
+}
+
+void Director::replaceScene(RefPtr<Scene> scene) {
+    if (scene) changes_.push_back({SceneChange::Op::Replace, std::move(scene)});
+}
+
+void Director::pushScene(RefPtr<Scene> scene) {
+    if (scene) changes_.push_back({SceneChange::Op::Push, std::move(scene)});
+}
+
+void Director::popScene() { changes_.push_back({SceneChange::Op::Pop, nullptr}); }
+
+void Director::applySceneChanges() {
+    // Entering scenes may ask for more changes; they are applied in turn.
+    while (!changes_.empty()) {
+        SceneChange change = std::move(changes_.front());
+        changes_.erase(changes_.begin());
+        RefPtr<Scene> scene = change.scene;
+        auto* transition = dynamic_cast<Transition*>(scene.get());
+        switch (change.op) {
+            case SceneChange::Op::Replace:
+            case SceneChange::Op::Push: {
+                const bool replacing = change.op == SceneChange::Op::Replace && !stack_.empty();
+                RefPtr<Scene> old = stack_.empty() ? nullptr : stack_.back();
+                if (transition) {
+                    if (replacing)
+                        stack_.back() = scene;
+                    else
+                        stack_.push_back(scene);
+                    transition->begin(old, replacing);
+                    transition->onEnter();
+                    break;
+                }
+                if (old && old->isRunning()) old->onExit();
+                if (replacing) {
+                    old->cleanup();
+                    stack_.back() = scene;
+                } else {
+                    stack_.push_back(scene);
+                }
+                scene->onEnter();
+                scene->onEnterTransitionDidFinish();
+                break;  // old is released here: its destructor runs unless someone holds it
+            }
+            case SceneChange::Op::Pop: {
+                if (stack_.empty()) break;
+                RefPtr<Scene> old = stack_.back();
+                stack_.pop_back();
+                if (old->isRunning()) old->onExit();
+                old->cleanup();
+                if (stack_.empty()) {
+                    end();
+                } else {
+                    stack_.back()->onEnter();
+                    stack_.back()->onEnterTransitionDidFinish();
+                }
+                break;
+            }
+        }
+    }
+}
+
+void Director::reset() {
+    changes_.clear();
+    while (!stack_.empty()) {
+        RefPtr<Scene> old = stack_.back();
+        stack_.pop_back();
+        if (old->isRunning()) old->onExit();
+        old->cleanup();
+    }
+    queued_.clear();
+    touches_.clear();
+    captures_.clear();
+    scheduler_.clear();
+    actions_.clear();
+    dispatcher_.clear();
+    frames_ = 0;
+    totalTime_ = 0.0;
+    animating_ = true;
+    paused_ = false;
+    ended_ = false;
+    animationInterval_ = 1.0 / 60.0;
+    windowSize_ = designSize();
+}
+
+}  // namespace engine

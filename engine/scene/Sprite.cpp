@@ -1,0 +1,94 @@
+#include "engine/scene/Sprite.h"
+
+#include <cmath>
+
+#include "engine/scene/SpriteFrameCache.h"
+#include "engine/scene/TextureCache.h"
+
+namespace engine {
+
+Sprite::Sprite() { setAnchorPoint({0.5f, 0.5f}); }
+
+RefPtr<Sprite> Sprite::create() { return makeRef<Sprite>(); }
+
+RefPtr<Sprite> Sprite::create(const std::string& file) {
+    return createWithTexture(TextureCache::instance().addImage(file));
+}
+
+RefPtr<Sprite> Sprite::create(const std::string& file, const Rect& rectPixels) {
+    return createWithTexture(TextureCache::instance().addImage(file), rectPixels);
+}
+
+RefPtr<Sprite> Sprite::createWithSpriteFrameName(const std::string& name) {
+    return createWithSpriteFrame(SpriteFrameCache::instance().getSpriteFrameByName(name));
+}
+
+RefPtr<Sprite> Sprite::createWithSpriteFrame(SpriteFrame* frame) {
+    if (!frame) return nullptr;
+    auto sprite = makeRef<Sprite>();
+    sprite->setSpriteFrame(frame);
+    return sprite;
+}
+
+RefPtr<Sprite> Sprite::createWithTexture(RefPtr<Texture> texture) {
+    if (!texture) return nullptr;
+    auto sprite = makeRef<Sprite>();
+    sprite->setTexture(std::move(texture));
+    return sprite;
+}
+
+RefPtr<Sprite> Sprite::createWithTexture(RefPtr<Texture> texture, const Rect& rectPixels) {
+    if (!texture) return nullptr;
+    auto sprite = makeRef<Sprite>();
+    sprite->texture_ = std::move(texture);
+    sprite->setTextureRect(rectPixels);
+    return sprite;
+}
+
+void Sprite::setTexture(RefPtr<Texture> texture) {
+    texture_ = std::move(texture);
+    Rect whole;
+    if (texture_) whole = Rect(0, 0, float(texture_->pixelWidth()), float(texture_->pixelHeight()));
+    setTextureRect(whole);
+}
+
+void Sprite::setTexture(const std::string& file) {
+    if (RefPtr<Texture> texture = TextureCache::instance().addImage(file)) setTexture(texture);
+}
+
+void Sprite::setTextureRect(const Rect& rectPixels) {
+    rect_ = rectPixels;
+    setContentSize(rectPixels.size);
+}
+
+void Sprite::setSpriteFrame(SpriteFrame* frame) {
+    if (!frame) return;
+    texture_ = frame->textureRef();
+    rect_ = frame->rect();
+    setContentSize(frame->originalSize());
+}
+
+void Sprite::setSpriteFrame(const std::string& frameName) {
+    setSpriteFrame(SpriteFrameCache::instance().getSpriteFrameByName(frameName));
+}
+
+RefPtr<SpriteFrame> Sprite::getSpriteFrame() const {
+    if (!texture_) return nullptr;
+    return makeRef<SpriteFrame>(texture_, rect_);
+}
+
+bool Sprite::isFrameDisplayed(const SpriteFrame* frame) const {
+    return frame && frame->texture() == texture_.get() && frame->rect() == rect_;
+}
+
+void Sprite::draw(Renderer& renderer, const Affine& world, float alpha) {
+    if (!texture_) return;
+    Size s = contentSize();
+    Vec2 corners[4] = {world.apply({0, 0}), world.apply({s.width, 0}),
+                       world.apply({s.width, s.height}), world.apply({0, s.height})};
+    Color tint = color();
+    tint.a = std::uint8_t(std::lround(alpha * 255.0f));
+    renderer.drawQuad(texture_.get(), rect_, corners, tint, blend_);
+}
+
+}  // namespace engine
