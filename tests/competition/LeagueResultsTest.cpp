@@ -210,6 +210,10 @@ TEST_P(Replay, TakesTheEarlierResultBackBeforeAddingTheNewOne) {
     EXPECT_FALSE(result.at("Tie").asBool());
 }
 
+std::string nameOf(Outcome outcome) {
+    return outcome == Outcome::Win ? "Win" : outcome == Outcome::Loss ? "Loss" : "Tie";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Results, Replay,
     ::testing::Values(ReplayCase{Outcome::Win, Outcome::Win, true},
@@ -218,7 +222,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ReplayCase{Outcome::Loss, Outcome::Win, false},
                       ReplayCase{Outcome::Tie, Outcome::Win, true},
                       ReplayCase{Outcome::Tie, Outcome::Tie, false},
-                      ReplayCase{Outcome::Loss, Outcome::Tie, true}));
+                      ReplayCase{Outcome::Loss, Outcome::Tie, true}),
+    [](const ::testing::TestParamInfo<ReplayCase>& info) {
+        return nameOf(info.param.first) + "Then" + nameOf(info.param.replay) +
+               (info.param.sameRecord ? "SameRecord" : "NewRecord");
+    });
 
 TEST_F(LeagueResults, LosingAReplayedWinMovesThreePointsOffThePlayer) {
     startCareer("Sri Lanka");

@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "CareerFixture.h"
+
+using engine::PlistDict;
+using engine::PlistValue;
+
+namespace {
+
+// League standings, fewest points first (the last is the group's top team).
+const std::vector<std::string> kFirstGroup{"Netherlands", "Zimbabwe", "Ireland", "Afghanistan",
+                                           "Bangladesh", "West Indies", "South Africa"};
+const std::vector<std::string> kSecondGroup{"Scotland", "Sri Lanka", "Pakistan", "New Zealand",
+                                            "England", "Australia", "India"};
+
+struct Pairing {
+    const char* key;
+    const char* stage;
+    int index;
+    const char* teamA;
+    const char* teamB;
+};
+
+struct DrawCase {
+    const char* player;
+    std::vector<Pairing> pairings;
+};
+
+class Knockout : public CareerFixture {
+protected:
+    // Points 0, 3, ..., 18 up each group's list.
+    static void setStandings() {
+        PlistDict teams = document("team");
+        for (const auto* group : {&kFirstGroup, &kSecondGroup}) {
+            for (std::size_t place = 0; place < group->size(); ++place) {
+                PlistDict entry = teams[(*group)[place]].asDict();
+                PlistDict record = entry["World Cup"].asDict();
+                record["Points"] = PlistValue(static_cast<int>(place) * 3);
+                entry["World Cup"] = PlistValue(record);
+                teams[(*group)[place]] = PlistValue(entry);
+            }
+        }
+        ListManager::getInstance()->resetMap(teams, "team");
+    }
+
+    static void setWinningPercentage(const std::string& team, int percentage) {
+        PlistDict teams = document("team");
+        PlistDict entry = teams[team].asDict();
+        entry["WinningPercentage"] = PlistValue(percentage);
+        teams[team] = PlistValue(entry);
+        ListManager::getInstance()->resetMap(teams, "team");
+    }
+
+    // The record the bracket builds for the player's match of the stage.
+    static std::shared_ptr<Match> knockoutMatch(const std::string& team, const std::string& stage) {
+        std::shared_ptr<Match> match =
+            MatchSchedule::createMatchSchedule(team)->getSpecialMatchSchedule(stage);
+        match->setIsWcup(true);
+        match->setIsQuaterFinal(stage == "QuarterFinal");
+        match->setIsSemiFinal(stage == "SemiFinal");
+        match->setIsFinal(stage == "Final");
+        return match;
+    }
+
+    static PlistDict scheduleEntry(const std::string& stage, int index) {
+        return document("schedule").at(stage).asArray().at(static_cast<std::size_t>(index)).asDict();
+    }
+};
+
+class KnockoutDraw : public Knockout, public ::testing::WithParamInterface<DrawCase> {};
+
+TEST_P(KnockoutDraw, PairsEachStageFromTheStandingsWithThePlayerAsTeamA) {
+    const DrawCase& c = GetParam();
+    setStandings();
+    startCareer(c.player);
+    Match::createMatch()->quaterFinalTeams();
+    Match::createMatch()->semiFinalTeams();
+    Match::createMatch()->finalTeams();
+
+    for (const Pairing& p : c.pairings) {
+        const PlistDict result = resultOf(p.key);
+        EXPECT_EQ(result.at("TeamA").asString(), p.teamA) << p.key;
+        EXPECT_EQ(result.at("TeamB").asString(), p.teamB) << p.key;
+        const PlistDict fixture = scheduleEntry(p.stage, p.index);
+        EXPECT_EQ(fixture.at("Match").asString(), p.key);
+        EXPECT_EQ(fixture.at("TeamA").asString(), p.teamA) << p.key;
+        EXPECT_EQ(fixture.at("TeamB").asString(), p.teamB) << p.key;
+        for (const char* team : {p.teamA, p.teamB})
+            EXPECT_EQ(MatchSchedule::createMatchSchedule(team)->getSpecialMatchNum(p.stage), p.index)
+                << p.key << " " << team;
+    }
+    EXPECT_EQ(onDisk("MatchList.plist"), document("matchlist"));
+    EXPECT_EQ(onDisk("Schedule.plist"), document("schedule"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Standings, KnockoutDraw,
+    ::testing::Values(
+        DrawCase{"South Africa",  // top of the first group
+                 {{"QF1", "QuarterFinal", 0, "South Africa", "New Zealand"},
+                  {"QF2", "QuarterFinal", 1, "England", "West Indies"},
+                  {"QF3", "QuarterFinal", 2, "Australia", "Bangladesh"},
+                  {"QF4", "QuarterFinal", 3, "India", "Afghanistan"},
+                  {"SF1", "SemiFinal", 0, "South Africa", "Australia"},
+                  {"SF2", "SemiFinal", 1, "India", "West Indies"},
+                  {"Final", "Final", 0, "South Africa", "India"}}},
+        DrawCase{"India",  // top of the second group
+                 {{"QF1", "QuarterFinal", 0, "New Zealand", "South Africa"},
+                  {"QF4", "QuarterFinal", 3, "India", "Afghanistan"},
+                  {"SF1", "SemiFinal", 0, "Australia", "South Africa"},
+                  {"SF2", "SemiFinal", 1, "India", "West Indies"},
+                  {"Final", "Final", 0, "India", "South Africa"}}},
+        DrawCase{"West Indies",  // second of the first group: the final leaves it out
+                 {{"QF1", "QuarterFinal", 0, "New Zealand", "South Africa"},
+                  {"QF2", "QuarterFinal", 1, "West Indies", "England"},
+                  {"SF2", "SemiFinal", 1, "West Indies", "India"},
+                  {"Final", "Final", 0, "India", "South Africa"}}}),
+    [](const ::testing::TestParamInfo<DrawCase>& info) {
+        std::string name = info.param.player;
+        std::erase(name, ' ');
+        return name;
+    });
+
+TEST_F(Knockout, SavesTheScheduleBeforeTheResultList) {
+    setStandings();
+    startCareer("South Africa");
+    std::vector<std::string> written;
+    engine::Files::instance().setBeforeRenameHookForTesting([&](const std::string& temp) {
+        written.push_back(temp.substr(temp.rfind('/') + 1));
+        return true;
+    });
+    for (auto draw : {&Match::quaterFinalTeams, &Match::semiFinalTeams, &Match::finalTeams}) {
+        written.clear();
+        (Match::createMatch().get()->*draw)();
+        ASSERT_EQ(written.size(), 2u);
+        EXPECT_EQ(written[0].rfind(".Schedule.plist", 0), 0u) << written[0];
+        EXPECT_EQ(written[1].rfind(".MatchList.plist", 0), 0u) << written[1];
+    }
+}
+
+// The player's run through the knockout stage, lost at the stage given (3: the final won).
+class KnockoutRun : public Knockout, public ::testing::WithParamInterface<int> {};
+
+TEST_P(KnockoutRun, EachWinDrawsTheNextStageAndALossEndsTheRun) {
+    struct Step {
+        const char* stage;
+        std::vector<const char*> keys;
+        const char* reachedKey;  // set after a win here
+        const char* nextKey;     // drawn after a win here
+    };
+    const Step steps[] = {{"QuarterFinal", {"QF1", "QF2", "QF3", "QF4"}, PreferenceKeys::kIsSemiFinal, "SF1"},
+                          {"SemiFinal", {"SF1", "SF2"}, PreferenceKeys::kIsFinal, "Final"},
+                          {"Final", {"Final"}, nullptr, nullptr}};
+    const int losingStep = GetParam();
+    setStandings();
+    startCareer("South Africa");
+    Match::createMatch()->quaterFinalTeams();
+    for (int i = 0; i < 3 && i <= losingStep; ++i) {
+        const Step& step = steps[i];
+        SCOPED_TRACE(step.stage);
+        std::shared_ptr<Match> match = knockoutMatch("South Africa", step.stage);
+        const std::string key = match->getSpecialMatch();
+        const bool lose = i == losingStep;
+        finish(*match, lose ? Outcome::Loss : Outcome::Win);
+
+        EXPECT_EQ(resultOf(key).at("Winner").asString(),
+                  lose ? match->getTeamB()->getTeamName() : "South Africa");
+        EXPECT_TRUE(resultOf(key).at("Status").asBool());
+        for (const char* other : step.keys) EXPECT_TRUE(resultOf(other).at("Played").asBool()) << other;
+        EXPECT_EQ(onDisk("MatchList.plist"), document("matchlist"));
+        if (!step.reachedKey) continue;
+        EXPECT_EQ(preference(step.reachedKey), !lose);
+        EXPECT_EQ(resultOf(step.nextKey).at("TeamA").asString(), lose ? "" : "South Africa");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(LostAt, KnockoutRun, ::testing::Values(0, 1, 2, 3));
+
+TEST_F(Knockout, SemiFinalPairingsIgnoreTheOtherQuarterFinalResults) {
+    setStandings();
+    // QF2 is England against the West Indies and QF4 India against Afghanistan; make the
+    // West Indies and India lose them on every draw.
+    setWinningPercentage("West Indies", 0);
+    setWinningPercentage("England", 90);
+    setWinningPercentage("India", 0);
+    setWinningPercentage("Afghanistan", 90);
+    startCareer("South Africa");
+    Match::createMatch()->quaterFinalTeams();
+    finish(*knockoutMatch("South Africa", "QuarterFinal"), Outcome::Win);
+
+    EXPECT_EQ(resultOf("QF2").at("Winner").asString(), "England");
+    EXPECT_EQ(resultOf("QF4").at("Winner").asString(), "Afghanistan");
+    EXPECT_EQ(resultOf("SF1").at("TeamA").asString(), "South Africa");
+    EXPECT_EQ(resultOf("SF1").at("TeamB").asString(), "Australia");
+    EXPECT_EQ(resultOf("SF2").at("TeamA").asString(), "India");
+    EXPECT_EQ(resultOf("SF2").at("TeamB").asString(), "West Indies");
+}
+
+TEST_F(Knockout, ASimulatedKnockoutTieHasNoWinner) {
+    setStandings();
+    for (const char* team : {"England", "West Indies"}) setWinningPercentage(team, 5);
+    startCareer("South Africa");
+    Match::createMatch()->quaterFinalTeams();
+    const PlistDict teams = document("team");
+    finish(*knockoutMatch("South Africa", "QuarterFinal"), Outcome::Win);
+    EXPECT_EQ(document("team"), teams) << "knockout results count in no statistics";
+    const PlistDict qf2 = resultOf("QF2");
+    EXPECT_EQ(qf2.at("Winner").asString(), "No");
+    EXPECT_FALSE(qf2.at("Status").asBool());
+    EXPECT_TRUE(qf2.at("Tie").asBool());
+}
+
+}  // namespace
