@@ -14,11 +14,8 @@ public:
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
 
-    // The volumes applied at launch (0 to 1).
-    float musicVolume() const { return musicVolume; }
-    float effectsVolume() const { return effectsVolume; }
-
 private:
+    // The volumes applied at launch (0 to 1); nothing reads them afterwards.
     float musicVolume = 1.0f;
     float effectsVolume = 1.0f;
 };
