@@ -136,6 +136,7 @@ void Scheduler::compact() {
 }
 
 void Scheduler::clear() {
+    frame_ = 0;
     if (updating_) {
         for (auto& t : targets_)
             for (auto& timer : t->timers) timer->cancelled = true;

@@ -1,0 +1,245 @@
+// Scene changes, transitions, the frame loop, pausing and screen capture.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "Support.h"
+#include "engine/actions/Actions.h"
+#include "engine/director/Transition.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Sprite.h"
+#include "engine/testing/HeadlessGame.h"
+
+using namespace engine;
+using enginetest::countedScene;
+
+namespace {
+
+struct DirectorTest : ::testing::Test {
+    HeadlessGame game;
+    Director& director = Director::instance();
+};
+
+TEST_F(DirectorTest, ReplaceReleasesTheOldSceneAndPushKeepsItForPop) {
+    int firstGone = 0, secondGone = 0, thirdGone = 0;
+    game.run(countedScene(&firstGone));
+    director.replaceScene(countedScene(&secondGone));
+    EXPECT_EQ(firstGone, 0) << "nothing changes until the tick";
+    game.frame();
+    EXPECT_EQ(firstGone, 1);
+
+    Scene* second = director.runningScene();
+    int secondTimer = 0;
+    second->schedule([&](float) { ++secondTimer; }, "t");
+    director.pushScene(countedScene(&thirdGone));
+    game.advance(1);
+    EXPECT_EQ(secondGone, 0);
+    EXPECT_FALSE(second->isRunning());
+    EXPECT_LE(secondTimer, 1) << "the scene underneath is paused";
+    EXPECT_EQ(director.sceneStackSize(), 2u);
+
+    director.popScene();
+    game.frame();
+    EXPECT_EQ(thirdGone, 1);
+    EXPECT_EQ(director.runningScene(), second);
+    EXPECT_TRUE(second->isRunning());
+    int before = secondTimer;
+    game.advance(0.5);
+    EXPECT_EQ(secondTimer, before + 30) << "its timers run again";
+}
+
+TEST_F(DirectorTest, AHandlerMayReplaceItsOwnScene) {
+    int gone = 0;
+    auto scene = countedScene(&gone);
+    scene->runAction(CallFunc::create([&] { director.replaceScene(Scene::create()); }));
+    scene->scheduleOnce([&](float) { director.replaceScene(Scene::create()); }, 0, "also");
+    game.run(scene);
+    scene.reset();
+    game.frame();
+    EXPECT_EQ(gone, 1);
+    game.frames(2);
+    EXPECT_TRUE(director.runningScene());
+}
+
+TEST_F(DirectorTest, TransitionsFinishInTheirStatedTime) {
+    const Transition::Kind kinds[] = {Transition::Kind::SlideInFromLeft, Transition::Kind::SlideInFromRight,
+                                      Transition::Kind::Fade, Transition::Kind::FadeUp};
+    for (Transition::Kind kind : kinds) {
+        for (bool push : {false, true}) {
+            SCOPED_TRACE(std::to_string(int(kind)) + (push ? " push" : " replace"));
+            director.reset();
+            int outGone = 0;
+            game.run(countedScene(&outGone));
+            Scene* out = director.runningScene();
+            auto in = Scene::create();
+            auto transition = Transition::create(kind, 0.5f, in);
+            if (push)
+                director.pushScene(transition);
+            else
+                director.replaceScene(transition);
+            transition.reset();
+            game.frames(29);
+            EXPECT_TRUE(dynamic_cast<Transition*>(director.runningScene()));
+            game.frame();
+            EXPECT_EQ(director.runningScene(), in.get());
+            EXPECT_TRUE(in->isRunning());
+            EXPECT_EQ(director.sceneStackSize(), push ? 2u : 1u);
+            EXPECT_EQ(outGone, push ? 0 : 1);
+            if (push) {
+                director.popScene();
+                game.frame();
+                EXPECT_EQ(director.runningScene(), out);
+            }
+        }
+    }
+}
+
+TEST_F(DirectorTest, BothScenesDrawWhileASlideRuns) {
+    enginetest::writePng(game.writablePath() + "old.png", 10, 10);
+    enginetest::writePng(game.writablePath() + "new.png", 10, 10);
+    auto out = Scene::create();
+    auto in = Scene::create();
+    out->addChild(Sprite::create(game.writablePath() + "old.png"));
+    in->addChild(Sprite::create(game.writablePath() + "new.png"));
+    game.run(out);
+    director.replaceScene(Transition::slideInFromLeft(1.0f, in));
+    game.advance(0.5);  // asked for between frames: it counts from the next frame on
+    ASSERT_EQ(game.drawCalls().size(), 2u);
+    // Half way: the old scene has moved half a screen right, the new one is half a screen short.
+    EXPECT_NEAR(game.drawCallsOf("old.png").at(0).corners[0].x, 640 - 5, 0.01f);
+    EXPECT_NEAR(game.drawCallsOf("new.png").at(0).corners[0].x, -640 - 5, 0.01f);
+}
+
+TEST_F(DirectorTest, InputIsIgnoredWhileATransitionRuns) {
+    game.run(Scene::create());
+    auto in = Scene::create();
+    int touches = 0;
+    auto l = TouchListenerOneByOne::create();
+    l->onTouchBegan = [&](Touch*) { return ++touches, false; };
+    in->addEventListener(l);
+    director.replaceScene(Transition::slideInFromRight(0.2f, in));
+    game.tap(5, 5);
+    game.advance(0.2);
+    EXPECT_EQ(touches, 0);
+    game.tap(5, 5);
+    EXPECT_EQ(touches, 1);
+}
+
+TEST_F(DirectorTest, StoppedFrameLoopDoesNothingAndRestarts) {
+    auto scene = Scene::create();
+    int timer = 0, touches = 0;
+    scene->schedule([&](float) { ++timer; }, "t");
+    auto l = TouchListenerOneByOne::create();
+    l->onTouchBegan = [&](Touch*) { return ++touches, false; };
+    scene->addEventListener(l);
+    game.run(scene);
+    game.frame();
+    director.stopAnimation();
+    EXPECT_FALSE(director.isAnimating());
+    const auto frames = director.frameCount();
+    const auto drawn = game.backend().framesDrawn();
+    game.tap(1, 1);
+    game.advance(1);
+    EXPECT_EQ(timer, 1);
+    EXPECT_EQ(touches, 0);
+    EXPECT_EQ(director.frameCount(), frames);
+    EXPECT_EQ(game.backend().framesDrawn(), drawn);
+    director.startAnimation();
+    game.advance(1);
+    EXPECT_EQ(timer, 61);
+    EXPECT_EQ(touches, 0) << "taps made while stopped are not replayed";
+}
+
+TEST_F(DirectorTest, PauseStopsTimersAndActionsButNotDrawing) {
+    auto scene = Scene::create();
+    int timer = 0;
+    scene->schedule([&](float) { ++timer; }, "t");
+    auto node = Node::create();
+    scene->addChild(node);
+    node->runAction(MoveBy::create(1, {60, 0}));
+    game.run(scene);
+    game.advance(0.5);
+    director.pause();
+    const auto drawn = game.backend().framesDrawn();
+    game.advance(1);
+    EXPECT_EQ(timer, 30);
+    EXPECT_NEAR(node->position().x, 29, 0.01f);
+    EXPECT_EQ(game.backend().framesDrawn(), drawn + 60);
+    director.resume();
+    game.advance(0.5);
+    EXPECT_EQ(timer, 60);
+    EXPECT_NEAR(node->position().x, 59, 0.01f);
+}
+
+TEST_F(DirectorTest, CaptureRunsItsCallBackAfterTheNextFrame) {
+    game.run(Scene::create());
+    const std::string path = game.writablePath() + "screenshot.png";
+    std::vector<std::pair<bool, std::string>> results;
+    auto callback = [&](bool ok, const std::string& p) { results.push_back({ok, p}); };
+    director.captureScreen(path, callback);
+    EXPECT_TRUE(results.empty());
+    game.frame();
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_TRUE(results[0].first);
+    EXPECT_EQ(results[0].second, path);
+    std::ifstream in(path, std::ios::binary);
+    std::string head(8, '\0');
+    in.read(head.data(), 8);
+    EXPECT_EQ(head, std::string("\x89PNG\r\n\x1a\n", 8));
+
+    game.backend().setCaptureFails(true);
+    director.captureScreen(game.writablePath() + "second.png", callback);
+    game.frame();
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_FALSE(results[1].first);
+    EXPECT_FALSE(std::filesystem::exists(game.writablePath() + "second.png"));
+}
+
+TEST_F(DirectorTest, PoppingTheLastSceneEndsAndResetCleansUp) {
+    int gone = 0;
+    game.run(countedScene(&gone));
+    director.popScene();
+    game.frame();
+    EXPECT_TRUE(director.isEnded());
+    EXPECT_EQ(gone, 1);
+    director.reset();
+    EXPECT_FALSE(director.isEnded());
+    EXPECT_EQ(director.frameCount(), 0u);
+}
+
+TEST_F(DirectorTest, LetterBoxMapsWindowPixelsToDesignPoints) {
+    director.setWindowSize({1920, 1200});  // 16:10: bars above and below
+    Rect view = director.viewport();
+    EXPECT_EQ(view, Rect(0, 60, 1920, 1080));
+    Vec2 topLeft = director.windowToDesign({0, 60});
+    Vec2 centre = director.windowToDesign({960, 600});
+    EXPECT_NEAR(topLeft.x, 0, 1e-3f);
+    EXPECT_NEAR(topLeft.y, 720, 1e-3f);
+    EXPECT_NEAR(centre.x, 640, 1e-3f);
+    EXPECT_NEAR(centre.y, 360, 1e-3f);
+}
+
+// A screen as the game writes them.
+struct ProbeLayer : Layer {
+    static inline int initCalls = 0;
+    bool failInit = false;
+    explicit ProbeLayer(bool fail = false) : failInit(fail) {}
+    bool init() override {
+        ++initCalls;
+        return !failInit && Layer::init();
+    }
+};
+
+TEST_F(DirectorTest, SceneFactoryHelpersBuildALayerInItsScene) {
+    RefPtr<Scene> good = sceneWithLayer<ProbeLayer>();
+    RefPtr<Scene> bad = sceneWithLayer<ProbeLayer>(true);
+    EXPECT_EQ(ProbeLayer::initCalls, 2);
+    ASSERT_EQ(good->children().size(), 1u);
+    EXPECT_TRUE(bad->children().empty());
+    EXPECT_EQ(good->children()[0]->contentSize(), Size(1280, 720));
+    game.run(good);
+    EXPECT_TRUE(game.layer<ProbeLayer>());
+}
+
+}  // namespace

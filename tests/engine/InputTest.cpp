@@ -1,0 +1,222 @@
+// Touches and keys: who gets them first, claiming and swallowing, menus, and handlers that
+// change the tree while they run.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Support.h"
+#include "engine/actions/Actions.h"
+#include "engine/scene/Menu.h"
+#include "engine/testing/HeadlessGame.h"
+
+using namespace engine;
+
+namespace {
+
+struct InputTest : ::testing::Test {
+    HeadlessGame game;
+    RefPtr<Scene> scene = Scene::create();
+    std::vector<std::string> log;
+
+    void SetUp() override {
+        enginetest::writePng(game.writablePath() + "button.png", 100, 50);
+        enginetest::writePng(game.writablePath() + "button_on.png", 100, 50);
+        game.run(scene);
+    }
+
+    // A one-by-one listener on a new child of parent that logs "<name> <phase>".
+    TouchListenerOneByOne* oneByOne(Node* parent, const std::string& name, bool claim,
+                                    bool swallow, int z = 0) {
+        auto node = Node::create();
+        parent->addChild(node, z);
+        auto l = TouchListenerOneByOne::create();
+        l->swallowTouches = swallow;
+        l->onTouchBegan = [this, name, claim](Touch*) {
+            log.push_back(name + " began");
+            return claim;
+        };
+        l->onTouchMoved = [this, name](Touch*) { log.push_back(name + " moved"); };
+        l->onTouchEnded = [this, name](Touch*) { log.push_back(name + " ended"); };
+        return static_cast<TouchListenerOneByOne*>(node->addEventListener(l));
+    }
+
+    void allAtOnce(Node* parent, const std::string& name) {
+        auto l = TouchListenerAllAtOnce::create();
+        l->onTouchesBegan = [this, name](const std::vector<Touch*>& t) { log.push_back(name + " began " + std::to_string(t.size())); };
+        l->onTouchesEnded = [this, name](const std::vector<Touch*>&) { log.push_back(name + " ended"); };
+        parent->addEventListener(l);
+    }
+
+    RefPtr<MenuItemImage> button(int tag) {
+        auto item = MenuItemImage::create(game.writablePath() + "button.png", game.writablePath() + "button_on.png",
+                                          [this](Ref* sender) { log.push_back("item " + std::to_string(static_cast<Node*>(sender)->tag())); });
+        item->setTag(tag);
+        return item;
+    }
+};
+
+using Log = std::vector<std::string>;
+
+TEST_F(InputTest, FrontMostFirstAndSwallowingHidesTheTouchFromThoseBehind) {
+    allAtOnce(scene.get(), "all");
+    oneByOne(scene.get(), "back", true, false, -5);
+    oneByOne(scene.get(), "watcher", false, false, 1);
+    oneByOne(scene.get(), "front", true, true, 3);
+    game.tap(10, 10);
+    EXPECT_EQ(log, (Log{"front began", "front ended"})) << "the front listener swallowed the touch";
+
+    log.clear();
+    scene->children().back()->removeFromParent();  // take the swallowing one away
+    game.tap(10, 10);
+    // Not claimed by the watcher; claimed without swallowing by the back one: everyone sees it.
+    EXPECT_EQ(log, (Log{"watcher began", "back began", "all began 1", "back ended", "all ended"}));
+}
+
+TEST_F(InputTest, LaterEventsGoOnlyToTheClaimer) {
+    oneByOne(scene.get(), "claims", true, false, 1);
+    oneByOne(scene.get(), "declines", false, false, 2);
+    game.drag(10, 10, 50, 10, 2.0 / 60);
+    EXPECT_EQ(log, (Log{"declines began", "claims began", "claims moved", "claims moved", "claims ended"}));
+}
+
+TEST_F(InputTest, NestedNodesFollowDrawingOrder) {
+    // A child with negative z is drawn before its parent, so its parent hears first.
+    auto parent = Node::create();
+    scene->addChild(parent, 1);
+    oneByOne(parent.get(), "under-child", false, false, -1);
+    oneByOne(parent.get(), "over-child", false, false, 1);
+    auto l = TouchListenerOneByOne::create();
+    l->onTouchBegan = [this](Touch*) { log.push_back("parent began"); return false; };
+    parent->addEventListener(l);
+    oneByOne(scene.get(), "sibling-behind", false, false, 0);
+    game.tap(1, 1);
+    EXPECT_EQ(log, (Log{"over-child began", "parent began", "under-child began", "sibling-behind began"}));
+}
+
+TEST_F(InputTest, MenuClaimsOnlyTouchesThatBeginOnAnEnabledShownItem) {
+    allAtOnce(scene.get(), "all");
+    auto menu = Menu::create({button(1), button(2)});
+    menu->getChildByTag(1)->setPosition(200, 200);  // covers 150..250 x 175..225
+    menu->getChildByTag(2)->setPosition(600, 200);
+    scene->addChild(menu);
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        float x, y;
+        Log expected;
+    };
+    const Case cases[] = {
+        {"on an item", [] {}, 200, 200, {"item 1"}},
+        {"on the item's edge", [] {}, 250, 225, {"item 1"}},
+        {"between items", [] {}, 400, 200, {"all began 1", "all ended"}},
+        {"disabled item", [&] { static_cast<MenuItemImage*>(menu->getChildByTag(2))->setEnabled(false); }, 600, 200,
+         {"all began 1", "all ended"}},
+        {"hidden item", [&] { menu->getChildByTag(1)->setVisible(false); }, 200, 200, {"all began 1", "all ended"}},
+        {"hidden menu", [&] { menu->setVisible(false); }, 200, 200, {"all began 1", "all ended"}},
+        {"disabled menu", [&] { menu->setEnabled(false); }, 200, 200, {"all began 1", "all ended"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        menu->setVisible(true);
+        menu->setEnabled(true);
+        for (int tag : {1, 2}) {
+            menu->getChildByTag(tag)->setVisible(true);
+            static_cast<MenuItemImage*>(menu->getChildByTag(tag))->setEnabled(true);
+        }
+        c.arrange();
+        log.clear();
+        game.tap(c.x, c.y);
+        EXPECT_EQ(log, c.expected);
+    }
+}
+
+TEST_F(InputTest, MenuItemShowsPressedPictureAndFiresOnlyWhenReleasedOnIt) {
+    auto item = button(5);
+    item->setPosition(300, 300);
+    item->setScale(1.5f);  // 150 x 75 around (300, 300)
+    auto menu = Menu::create({item});
+    scene->addChild(menu);
+    game.touchDown(370, 300);
+    EXPECT_TRUE(item->isSelected());
+    EXPECT_TRUE(game.isOnScreen(item->pressedImage()));
+    EXPECT_FALSE(game.isOnScreen(item->normalImage()));
+    game.touchMove(500, 300);
+    EXPECT_FALSE(item->isSelected());
+    game.touchUp(500, 300);
+    EXPECT_TRUE(log.empty()) << "released off the item";
+    game.touchDown(300, 300);
+    game.touchMove(500, 300);
+    game.touchMove(301, 301);
+    game.touchUp(301, 301);
+    EXPECT_EQ(log, (Log{"item 5"}));
+    EXPECT_FALSE(item->isSelected());
+}
+
+TEST_F(InputTest, HandlersMayRemoveListenersAndNodesWhileDispatching) {
+    auto doomed = Node::create();
+    scene->addChild(doomed, 2);
+    auto l = TouchListenerOneByOne::create();
+    l->onTouchBegan = [&](Touch*) {
+        log.push_back("doomed began");
+        doomed->removeFromParent();  // destroys the node and its listener mid-dispatch
+        doomed.reset();
+        return true;
+    };
+    doomed->addEventListener(l);
+    l.reset();
+    TouchListenerOneByOne* self = oneByOne(scene.get(), "self-removing", false, false, 1);
+    self->onTouchBegan = [&, self](Touch*) {
+        log.push_back("self-removing began");
+        self->node()->removeEventListener(self);
+        return false;
+    };
+    oneByOne(scene.get(), "behind", false, false, 0);
+    auto menuItem = button(9);
+    menuItem->setCallback([&](Ref*) {
+        log.push_back("menu removes itself");
+        menuItem->parent()->removeFromParent();
+    });
+    menuItem->setPosition(800, 400);
+    scene->addChild(Menu::create({menuItem}), 3);
+    game.tap(10, 10);
+    game.tap(10, 10);
+    game.tap(800, 400);
+    game.tap(800, 400);
+    EXPECT_EQ(log, (Log{"doomed began", "self-removing began", "behind began", "behind began", "menu removes itself",
+                        "behind began"}));
+}
+
+TEST_F(InputTest, BackKeyReachesKeyListenersAndPausedDirectorStillDispatches) {
+    std::vector<KeyCode> keys;
+    auto keyListener = KeyListener::create();
+    keyListener->onKeyReleased = [&](KeyCode k) { keys.push_back(k); };
+    scene->addEventListener(keyListener);
+    oneByOne(scene.get(), "touch", false, false);
+    int timerCalls = 0;
+    scene->schedule([&](float) { ++timerCalls; }, "t");
+    game.director().pause();
+    game.back();
+    game.tap(1, 1);
+    EXPECT_EQ(keys, std::vector<KeyCode>{KeyCode::Back});
+    EXPECT_EQ(log, (Log{"touch began"}));
+    EXPECT_EQ(timerCalls, 0);
+    game.director().resume();
+    game.frame();
+    EXPECT_EQ(timerCalls, 1);
+}
+
+TEST_F(InputTest, ListenersOfAScenePushedUnderAreAsleepUntilItComesBack) {
+    oneByOne(scene.get(), "under", false, false);
+    auto top = Scene::create();
+    oneByOne(top.get(), "top", false, false);
+    game.director().pushScene(top);
+    game.frame();
+    game.tap(5, 5);
+    game.director().popScene();
+    game.frame();
+    game.tap(5, 5);
+    EXPECT_EQ(log, (Log{"top began", "under began"}));
+}
+
+}  // namespace

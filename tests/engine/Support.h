@@ -1,0 +1,43 @@
+// Helpers shared by the engine tests: tiny picture files, a sprite sheet, and nodes that report
+// when they are destroyed.
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/director/Director.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
+
+namespace enginetest {
+
+// Only the header matters to the headless backend: signature and IHDR with the size.
+inline void writePng(const std::string& path, int w, int h) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream out(path, std::ios::binary);
+    const unsigned char head[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    out.write(reinterpret_cast<const char*>(head), sizeof head);
+    for (int v : {w, h}) {
+        const char be[4] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+        out.write(be, 4);
+    }
+    const char rest[] = {8, 6, 0, 0, 0, 0, 0, 0, 0};
+    out.write(rest, sizeof rest);
+}
+
+// A scene that counts its destruction.
+struct CountedScene : engine::Scene {
+    explicit CountedScene(int* destroyed) : destroyed_(destroyed) {}
+    ~CountedScene() override { ++*destroyed_; }
+    int* destroyed_;
+};
+
+inline engine::RefPtr<engine::Scene> countedScene(int* destroyed) {
+    return engine::makeRef<CountedScene>(destroyed);
+}
+
+// Current frame number, for "this fired in frame N" checks.
+inline std::uint64_t frameNow() { return engine::Director::instance().frameCount(); }
+
+}  // namespace enginetest
