@@ -1,0 +1,138 @@
+#include "backends/sdl/SdlAudio.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <SDL.h>
+
+#include "engine/base/Log.h"
+#include "engine/platform/Files.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kChannels = 16;
+
+int mixVolume(float volume) {
+    if (!(volume > 0.0f)) return 0;  // also NaN
+    return int(std::lround(std::min(volume, 1.0f) * float(MIX_MAX_VOLUME)));
+}
+
+}  // namespace
+
+SdlAudio::SdlAudio() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        logLine(std::string("sdl: no sound: ") + SDL_GetError());
+        return;
+    }
+    Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+        logLine(std::string("sdl: no sound: ") + Mix_GetError());
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    open_ = true;
+    Mix_AllocateChannels(kChannels);
+    channelGain_.assign(kChannels, 1.0f);
+}
+
+SdlAudio::~SdlAudio() {
+    if (!open_) return;
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    for (auto& [file, m] : music_) Mix_FreeMusic(m);
+    for (auto& [file, c] : effects_) Mix_FreeChunk(c);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudio::reportOnce(const std::string& file, const char* what) {
+    if (reported_.insert(file).second)
+        logLine("sdl: cannot play " + file + " as " + what + ": " + Mix_GetError());
+}
+
+Mix_Music* SdlAudio::music(const std::string& file) {
+    if (!open_) return nullptr;
+    if (auto it = music_.find(file); it != music_.end()) return it->second;
+    Mix_Music* m = Mix_LoadMUS(Files::instance().fullPath(file).c_str());
+    if (!m) {
+        reportOnce(file, "music");
+        return nullptr;
+    }
+    music_[file] = m;
+    return m;
+}
+
+Mix_Chunk* SdlAudio::effect(const std::string& file) {
+    if (!open_) return nullptr;
+    if (auto it = effects_.find(file); it != effects_.end()) return it->second;
+    Mix_Chunk* c = Mix_LoadWAV(Files::instance().fullPath(file).c_str());
+    if (!c) {
+        reportOnce(file, "an effect");
+        return nullptr;
+    }
+    effects_[file] = c;
+    return c;
+}
+
+void SdlAudio::preloadBackgroundMusic(const std::string& file) { music(file); }
+
+void SdlAudio::playBackgroundMusic(const std::string& file, bool loop) {
+    Mix_Music* m = music(file);
+    if (!m) return;
+    if (Mix_PlayMusic(m, loop ? -1 : 1) != 0) reportOnce(file, "music");
+}
+
+void SdlAudio::stopBackgroundMusic() {
+    if (open_) Mix_HaltMusic();
+}
+
+void SdlAudio::pauseBackgroundMusic() {
+    if (open_) Mix_PauseMusic();
+}
+
+void SdlAudio::resumeBackgroundMusic() {
+    if (open_) Mix_ResumeMusic();
+}
+
+void SdlAudio::setBackgroundMusicVolume(float volume) {
+    if (open_) Mix_VolumeMusic(mixVolume(volume));
+}
+
+void SdlAudio::preloadEffect(const std::string& file) { effect(file); }
+
+unsigned SdlAudio::playEffect(const std::string& file, bool loop, float /*pitch*/, float pan,
+                              float gain) {
+    Mix_Chunk* c = effect(file);
+    if (!c) return 0;
+    int channel = Mix_PlayChannel(-1, c, loop ? -1 : 0);
+    if (channel < 0 || channel >= kChannels) return 0;  // every channel busy
+    channelGain_[channel] = gain;
+    Mix_Volume(channel, mixVolume(effectsVolume_ * gain));
+    if (pan == 0.0f) {
+        Mix_SetPanning(channel, 255, 255);  // also removes a pan left by an earlier effect
+    } else {
+        float p = std::clamp(pan, -1.0f, 1.0f);
+        auto side = [](float v) { return Uint8(std::lround(255.0f * std::clamp(v, 0.0f, 1.0f))); };
+        Mix_SetPanning(channel, side(1.0f - p), side(1.0f + p));
+    }
+    unsigned id = nextEffectId_++;
+    if (nextEffectId_ == 0) nextEffectId_ = 1;  // 0 means "nothing played"
+    return id;
+}
+
+void SdlAudio::setEffectsVolume(float volume) {
+    effectsVolume_ = volume;
+    if (!open_) return;
+    for (int channel = 0; channel < kChannels; ++channel)
+        Mix_Volume(channel, mixVolume(effectsVolume_ * channelGain_[channel]));
+}
+
+void SdlAudio::stopAllEffects() {
+    if (open_) Mix_HaltChannel(-1);
+}
+
+}  // namespace engine

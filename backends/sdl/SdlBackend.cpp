@@ -1,0 +1,249 @@
+#include "backends/sdl/SdlBackend.h"
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+
+#include <SDL_image.h>
+
+#include "backends/sdl/SdlTexture.h"
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kWindowWidth = 1280;
+constexpr int kWindowHeight = 720;
+
+KeyCode keyOf(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_ESCAPE:
+        case SDLK_BACKSPACE:
+        case SDLK_AC_BACK:
+            return KeyCode::Back;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return KeyCode::Enter;
+        case SDLK_SPACE:
+            return KeyCode::Space;
+        case SDLK_MENU:
+        case SDLK_APPLICATION:
+            return KeyCode::Menu;
+        default:
+            return KeyCode::None;
+    }
+}
+
+SDL_Renderer* openRenderer(SDL_Window* window) {
+    if (SDL_Renderer* r = SDL_CreateRenderer(
+            window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE))
+        return r;
+    if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE)) return r;
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+}  // namespace
+
+std::unique_ptr<SdlBackend> SdlBackend::create(const std::string& title, std::string& error) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // Naming a render driver turns batching off unless asked for.
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return nullptr;
+    }
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    SDL_Window* window = SDL_CreateWindow(
+        title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth, kWindowHeight,
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Renderer* renderer = window ? openRenderer(window) : nullptr;
+    if (!renderer) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        if (window) SDL_DestroyWindow(window);
+        IMG_Quit();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return nullptr;
+    }
+    SDL_SetWindowMinimumSize(window, kWindowWidth / 4, kWindowHeight / 4);
+    return std::unique_ptr<SdlBackend>(new SdlBackend(window, renderer));
+}
+
+SdlBackend::SdlBackend(SDL_Window* window, SDL_Renderer* renderer)
+    : window_(window),
+      renderer_(renderer),
+      rendererAlive_(std::make_shared<bool>(true)),
+      frame_(std::make_unique<SdlRenderer>(renderer)),
+      text_(std::make_unique<SdlText>(renderer, rendererAlive_)),
+      audio_(std::make_unique<SdlAudio>()) {
+    updateViewport();
+}
+
+SdlBackend::~SdlBackend() {
+    text_.reset();
+    audio_.reset();
+    frame_.reset();
+    *rendererAlive_ = false;  // destroying the renderer destroys every texture made with it
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+    IMG_Quit();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+}
+
+void SdlBackend::setTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
+
+std::string SdlBackend::title() const { return SDL_GetWindowTitle(window_); }
+
+std::string SdlBackend::rendererName() const {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer_, &info) == 0 ? info.name : "";
+}
+
+RefPtr<Texture> SdlBackend::loadTexture(const std::string& fullPath) {
+    SDL_Texture* texture = IMG_LoadTexture(renderer_, fullPath.c_str());
+    if (!texture) {
+        logLine("sdl: cannot load the picture " + fullPath + ": " + IMG_GetError());
+        return nullptr;
+    }
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    return makeRef<SdlTexture>(texture, w, h, fullPath, rendererAlive_);
+}
+
+RefPtr<Texture> SdlBackend::renderText(const std::string& fontPath, float size,
+                                       const std::string& text, Color color) {
+    return text_->render(fontPath, size, text, color);
+}
+
+SDL_Rect SdlBackend::updateViewport() {
+    int ww = 0, wh = 0, ow = 0, oh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    Director& director = Director::instance();
+    director.setWindowSize({float(ww), float(wh)});
+    Rect v = director.viewport();
+    float sx = ww > 0 ? float(ow) / float(ww) : 1.0f;
+    float sy = wh > 0 ? float(oh) / float(wh) : 1.0f;
+    int x0 = int(std::lround(v.origin.x * sx)), y0 = int(std::lround(v.origin.y * sy));
+    int x1 = int(std::lround((v.origin.x + v.size.width) * sx));
+    int y1 = int(std::lround((v.origin.y + v.size.height) * sy));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Renderer& SdlBackend::beginFrame() {
+    frameReady_ = frame_->begin(updateViewport());
+    return *frame_;
+}
+
+void SdlBackend::endFrame() {
+    if (frameReady_)
+        frame_->present();
+    else
+        SDL_RenderPresent(renderer_);
+}
+
+bool SdlBackend::captureFrame(const std::string& path) {
+    SDL_Surface* surface = frame_->readFrame();
+    if (!surface) {
+        logLine("sdl: no frame to capture into " + path);
+        return false;
+    }
+    // Written beside the target and renamed, so a reader never sees half a picture.
+    const std::string temp = path + ".part";
+    bool saved = IMG_SavePNG(surface, temp.c_str()) == 0;
+    SDL_FreeSurface(surface);
+    std::error_code ec;
+    if (saved) std::filesystem::rename(temp, path, ec);
+    if (!saved || ec) {
+        logLine("sdl: cannot write the capture " + path + ": " +
+                (saved ? ec.message() : std::string(IMG_GetError())));
+        std::filesystem::remove(temp, ec);
+        return false;
+    }
+    return true;
+}
+
+Vec2 SdlBackend::toDesign(int windowX, int windowY) const {
+    return Director::instance().windowToDesign({float(windowX), float(windowY)});
+}
+
+void SdlBackend::pollEvents(std::vector<InputEvent>& out) {
+    updateViewport();
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) translate(event, out);
+}
+
+void SdlBackend::translate(const SDL_Event& event, std::vector<InputEvent>& out) {
+    InputEvent e;
+    auto touch = [&](InputEvent::Type type, Vec2 at) {
+        InputEvent t;
+        t.type = type;
+        t.location = at;
+        out.push_back(t);
+        lastTouch_ = at;
+        touching_ = type == InputEvent::Type::TouchBegan || type == InputEvent::Type::TouchMoved;
+    };
+    switch (event.type) {
+        case SDL_QUIT:
+            e.type = InputEvent::Type::Quit;
+            out.push_back(e);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT && !touching_) {
+                Vec2 at = toDesign(event.button.x, event.button.y);
+                // The letter-box bands are not part of the screen.
+                if (at.x < 0 || at.x > 1280 || at.y < 0 || at.y > 720) break;
+                touch(InputEvent::Type::TouchBegan, at);
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (touching_) touch(InputEvent::Type::TouchMoved, toDesign(event.motion.x, event.motion.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT && touching_)
+                touch(InputEvent::Type::TouchEnded, toDesign(event.button.x, event.button.y));
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (event.key.repeat) break;
+            e.key = keyOf(event.key.keysym.sym);
+            if (e.key == KeyCode::None) break;
+            e.type = event.type == SDL_KEYDOWN ? InputEvent::Type::KeyPressed
+                                               : InputEvent::Type::KeyReleased;
+            out.push_back(e);
+            break;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    if (touching_) touch(InputEvent::Type::TouchCancelled, lastTouch_);
+                    if (event.window.event == SDL_WINDOWEVENT_MINIMIZED && !minimised_) {
+                        minimised_ = true;
+                        e.type = InputEvent::Type::EnterBackground;
+                        out.push_back(e);
+                    }
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                    if (minimised_) {
+                        minimised_ = false;
+                        e.type = InputEvent::Type::EnterForeground;
+                        out.push_back(e);
+                    }
+                    break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    updateViewport();
+                    break;
+                default:
+                    break;
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,75 @@
+// SdlBackend: the desktop backend. A resizable window (1280 x 720 at first) showing the design
+// area letter-boxed, pictures through SDL_image, text through SDL_ttf, sound through
+// SDL_mixer, and the mouse and keyboard as the phone's touch screen and back key. Works with
+// SDL_VIDEODRIVER=offscreen (no display) and SDL_AUDIODRIVER=dummy, so captures are real
+// pictures on a machine with no screen.
+//
+// Supports: PNG and JPEG pictures (linear filtering); the left mouse button as one finger
+// (down, moves while held, up; a press in the letter-box bands is ignored; losing the window's
+// focus mid-touch cancels it); Escape, Backspace and the Android back key as Back, Return as
+// Enter, Space, the menu key; minimising as going to the background and restoring as coming
+// back; closing the window as quit; capture of the last shown frame's design area to PNG.
+// Does not support: several fingers, the mouse wheel, text input, gamepads, changing the
+// design resolution.
+// Depends on: Backend, Director (window size and window-to-design mapping), SdlRenderer,
+// SdlText, SdlAudio, SdlTexture, Log, SDL2, SDL2_image.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+
+#include "backends/sdl/SdlAudio.h"
+#include "backends/sdl/SdlRenderer.h"
+#include "backends/sdl/SdlText.h"
+#include "engine/platform/Backend.h"
+
+namespace engine {
+
+class SdlBackend : public Backend {
+public:
+    // Opens the window and the sound device. Null, with error set to one line, when there is
+    // no display or no renderer. Sound failing is not an error: the game plays silently.
+    static std::unique_ptr<SdlBackend> create(const std::string& title, std::string& error);
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    SDL_Window* window() const { return window_; }
+    void setTitle(const std::string& title);
+    std::string title() const;
+    // The name of SDL's render driver in use ("opengl", "software", ...).
+    std::string rendererName() const;
+
+    RefPtr<Texture> loadTexture(const std::string& fullPath) override;
+    RefPtr<Texture> renderText(const std::string& fontPath, float size, const std::string& text,
+                               Color color) override;
+    Renderer& beginFrame() override;
+    void endFrame() override;
+    bool captureFrame(const std::string& path) override;
+    AudioDevice& audio() override { return *audio_; }
+    void pollEvents(std::vector<InputEvent>& out) override;
+
+private:
+    SdlBackend(SDL_Window* window, SDL_Renderer* renderer);
+    // Tells the director the window's size and returns the letter-box viewport in output
+    // pixels (these differ from window units on high-density screens).
+    SDL_Rect updateViewport();
+    Vec2 toDesign(int windowX, int windowY) const;
+    void translate(const SDL_Event& event, std::vector<InputEvent>& out);
+
+    SDL_Window* window_;
+    SDL_Renderer* renderer_;
+    std::shared_ptr<bool> rendererAlive_;
+    std::unique_ptr<SdlRenderer> frame_;
+    std::unique_ptr<SdlText> text_;
+    std::unique_ptr<SdlAudio> audio_;
+    bool frameReady_ = false;  // beginFrame could set up a target
+    bool touching_ = false;
+    Vec2 lastTouch_;
+    bool minimised_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,163 @@
+#include "backends/sdl/SdlRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "backends/sdl/SdlTexture.h"
+#include "engine/base/Log.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float kDesignWidth = 1280.0f;
+constexpr float kDesignHeight = 720.0f;
+
+SDL_BlendMode sdlBlend(BlendMode blend) {
+    return blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+SDL_Color sdlColor(Color c) { return {c.r, c.g, c.b, c.a}; }
+
+SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
+    int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+}  // namespace
+
+SdlRenderer::~SdlRenderer() {
+    if (target_) SDL_DestroyTexture(target_);
+}
+
+bool SdlRenderer::begin(const SDL_Rect& viewport) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (!target_ || w != targetWidth_ || h != targetHeight_) {
+        if (target_) SDL_DestroyTexture(target_);
+        target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                    std::max(w, 1), std::max(h, 1));
+        targetWidth_ = w;
+        targetHeight_ = h;
+        framePresented_ = false;
+        if (!target_) {
+            logLine(std::string("sdl: cannot make the frame target: ") + SDL_GetError());
+            return false;
+        }
+    }
+    SDL_SetRenderTarget(renderer_, target_);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderClear(renderer_);
+
+    viewport_ = viewport;
+    scaleX_ = float(viewport.w) / kDesignWidth;
+    scaleY_ = float(viewport.h) / kDesignHeight;
+    clips_.assign(1, viewport);
+    applyClip();
+    return true;
+}
+
+void SdlRenderer::present() {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, target_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+    framePresented_ = true;
+}
+
+SDL_Surface* SdlRenderer::readFrame() {
+    if (!framePresented_ || viewport_.w <= 0 || viewport_.h <= 0) return nullptr;
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, viewport_.w, viewport_.h, 24, SDL_PIXELFORMAT_RGB24);
+    if (!surface) return nullptr;
+    SDL_SetRenderTarget(renderer_, target_);
+    int read = SDL_RenderReadPixels(renderer_, &viewport_, SDL_PIXELFORMAT_RGB24, surface->pixels,
+                                    surface->pitch);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    if (read != 0) {
+        logLine(std::string("sdl: cannot read the frame back: ") + SDL_GetError());
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return surface;
+}
+
+SDL_FPoint SdlRenderer::toPixels(Vec2 design) const {
+    return {float(viewport_.x) + design.x * scaleX_,
+            float(viewport_.y) + (kDesignHeight - design.y) * scaleY_};
+}
+
+void SdlRenderer::applyClip() {
+    const SDL_Rect& clip = clips_.back();
+    if (clip.w > 0 && clip.h > 0) SDL_RenderSetClipRect(renderer_, &clip);
+}
+
+void SdlRenderer::pushClip(const Rect& rect) {
+    SDL_FPoint topLeft = toPixels({rect.minX(), rect.maxY()});
+    SDL_FPoint bottomRight = toPixels({rect.maxX(), rect.minY()});
+    int x0 = int(std::lround(topLeft.x)), y0 = int(std::lround(topLeft.y));
+    int x1 = int(std::lround(bottomRight.x)), y1 = int(std::lround(bottomRight.y));
+    SDL_Rect pixels{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    clips_.push_back(intersect(clips_.back(), pixels));
+    applyClip();
+}
+
+void SdlRenderer::popClip() {
+    if (clips_.size() > 1) clips_.pop_back();
+    applyClip();
+}
+
+void SdlRenderer::drawQuad(const Texture* texture, const Rect& src, const Vec2 corners[4],
+                           Color tint, BlendMode blend) {
+    SDL_Texture* handle = SdlTexture::handleOf(texture);
+    if (!handle || tint.a == 0 || clips_.back().w == 0 || clips_.back().h == 0) return;
+    float tw = float(texture->pixelWidth()), th = float(texture->pixelHeight());
+    float u0 = src.minX() / tw, u1 = src.maxX() / tw;
+    float v0 = src.minY() / th, v1 = src.maxY() / th;  // v0: the picture's top row
+    SDL_Color color = sdlColor(tint);
+    // Corners come bottom-left, bottom-right, top-right, top-left.
+    const SDL_FPoint uv[4] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
+    SDL_Vertex quad[4];
+    for (int i = 0; i < 4; ++i) quad[i] = {toPixels(corners[i]), color, uv[i]};
+    static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_SetTextureBlendMode(handle, sdlBlend(blend));
+    SDL_RenderGeometry(renderer_, handle, quad, 4, kIndices, 6);
+}
+
+void SdlRenderer::drawTriangleStrip(const Texture* texture, const Vertex* vertices,
+                                    std::size_t count, BlendMode blend) {
+    if (count < 3 || clips_.back().w == 0 || clips_.back().h == 0) return;
+    SDL_Texture* handle = SdlTexture::handleOf(texture);
+    vertices_.clear();
+    for (std::size_t i = 0; i < count; ++i) {
+        const Vertex& v = vertices[i];
+        vertices_.push_back({toPixels(v.position), sdlColor(v.color), {v.uv.x, v.uv.y}});
+    }
+    indices_.clear();
+    for (int i = 0; i + 2 < int(count); ++i) {
+        indices_.push_back(i);
+        indices_.push_back(i + 1);
+        indices_.push_back(i + 2);
+    }
+    if (handle)
+        SDL_SetTextureBlendMode(handle, sdlBlend(blend));
+    else
+        SDL_SetRenderDrawBlendMode(renderer_, sdlBlend(blend));
+    SDL_RenderGeometry(renderer_, handle, vertices_.data(), int(vertices_.size()), indices_.data(),
+                       int(indices_.size()));
+}
+
+void SdlRenderer::drawRect(const Rect& rect, Color color) {
+    if (color.a == 0 || clips_.back().w == 0 || clips_.back().h == 0) return;
+    SDL_FPoint topLeft = toPixels({rect.minX(), rect.maxY()});
+    SDL_FRect pixels{topLeft.x, topLeft.y, rect.size.width * scaleX_, rect.size.height * scaleY_};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRectF(renderer_, &pixels);
+}
+
+}  // namespace engine

@@ -1,0 +1,217 @@
+#include "desktop/DesktopApp.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <thread>
+
+#include "app/GameApplication.h"
+#include "backends/headless/HeadlessBackend.h"
+#include "backends/sdl/SdlBackend.h"
+#include "desktop/ScriptRunner.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/director/Director.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Preferences.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "engine/scene/TextureCache.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr double kFixedFrame = 1.0 / 60.0;
+// A windowed frame longer than this (a stall, a debugger stop) counts as this long, so the
+// ball never jumps through the bat.
+constexpr double kLongestFrame = 1.0 / 15.0;
+// Frame times add up in floating point; a moment due within this is due now.
+constexpr double kTimeTolerance = 1e-5;
+
+void say(const std::string& line) { std::cerr << "crease: " << line << '\n'; }
+
+bool isFolder(const fs::path& p) {
+    std::error_code ec;
+    return fs::is_directory(p, ec);
+}
+
+std::uint64_t seedFromClock() {
+    auto wall = std::chrono::system_clock::now().time_since_epoch().count();
+    auto mono = Clock::now().time_since_epoch().count();
+    return std::uint64_t(wall) ^ (std::uint64_t(mono) << 17);
+}
+
+}  // namespace
+
+DesktopApp::DesktopApp(CommandLine options, std::optional<Script> script, std::string programPath)
+    : options_(std::move(options)), script_(std::move(script)), programPath_(std::move(programPath)) {}
+
+DesktopApp::~DesktopApp() = default;
+
+bool DesktopApp::resolveFolders(int& status) {
+    std::error_code ec;
+    if (options_.resourceDir) {
+        fs::path dir = fs::absolute(*options_.resourceDir, ec);
+        if (ec || !isFolder(dir)) {
+            say("--resources: '" + *options_.resourceDir + "' is not a folder");
+            status = kExitUsage;
+            return false;
+        }
+        resourceDir_ = dir.lexically_normal().string();
+    } else {
+        // Installed: <prefix>/bin/crease beside <prefix>/share/crease/resources. Built: the
+        // source tree's resources.
+        fs::path program = fs::canonical("/proc/self/exe", ec);
+        if (ec) program = fs::absolute(programPath_, ec);
+        fs::path installed = program.parent_path() / ".." / "share" / "crease" / "resources";
+        if (isFolder(installed))
+            resourceDir_ = installed.lexically_normal().string();
+        else if (isFolder(CREASE_RESOURCE_DIR))
+            resourceDir_ = CREASE_RESOURCE_DIR;
+        else {
+            say("cannot find the game's resources (try --resources DIR)");
+            status = kExitFailure;
+            return false;
+        }
+    }
+
+    if (options_.dataDir) {
+        fs::path dir = fs::absolute(*options_.dataDir, ec);
+        if (ec) {
+            say("--data-dir: '" + *options_.dataDir + "' cannot be used");
+            status = kExitUsage;
+            return false;
+        }
+        dataDir_ = dir.lexically_normal().string();
+    } else {
+        // XDG: a relative XDG_DATA_HOME is to be ignored.
+        const char* xdg = std::getenv("XDG_DATA_HOME");
+        const char* home = std::getenv("HOME");
+        if (xdg && xdg[0] == '/')
+            dataDir_ = (fs::path(xdg) / "crease").string();
+        else if (home && home[0] == '/')
+            dataDir_ = (fs::path(home) / ".local" / "share" / "crease").string();
+        else {
+            say("no home folder to keep progress in (set HOME or use --data-dir DIR)");
+            status = kExitFailure;
+            return false;
+        }
+    }
+    if (fs::exists(dataDir_, ec) && !isFolder(dataDir_)) {
+        say("the data folder " + dataDir_ + " is a file, not a folder");
+        status = options_.dataDir ? kExitUsage : kExitFailure;
+        return false;
+    }
+    return true;
+}
+
+std::unique_ptr<engine::Backend> DesktopApp::openBackend() {
+    if (options_.headless) return std::make_unique<engine::HeadlessBackend>();
+    std::string error;
+    std::unique_ptr<engine::SdlBackend> sdl = engine::SdlBackend::create("Crease", error);
+    if (!sdl) say(error + " (try --headless, or SDL_VIDEODRIVER=offscreen)");
+    return sdl;
+}
+
+void DesktopApp::requestScreenshot(const std::string& file, bool exitAfter) {
+    engine::Director::instance().captureScreen(file, [this, exitAfter](bool ok, const std::string& path) {
+        if (!ok) {
+            say("cannot write the screenshot " + path);
+            failed_ = true;
+        }
+        if (exitAfter) screenshotDone_ = true;
+    });
+}
+
+int DesktopApp::run() {
+    int status = kExitOk;
+    if (!resolveFolders(status)) return status;
+
+    std::unique_ptr<engine::Backend> backend = openBackend();
+    if (!backend) return kExitFailure;
+
+    auto& files = engine::Files::instance();
+    files.setResourceRoot(resourceDir_);
+    if (!files.setWritablePath(dataDir_)) {
+        say("cannot create the data folder " + dataDir_);
+        return kExitFailure;
+    }
+    engine::Preferences::instance().open(files.writablePath() + "preferences.plist");
+
+    std::uint64_t seed = options_.seed ? *options_.seed : seedFromClock();
+    engine::seedRandom(seed);
+    if (!options_.seed) engine::logLine("crease: random seed " + std::to_string(seed));
+
+    if (script_) {
+        auto& director = engine::Director::instance();
+        drivers_.push_back(std::make_unique<ScriptRunner>(
+            std::move(*script_),
+            ScriptRunner::Target{[&director](const engine::InputEvent& e) { director.handleInput(e); },
+                                 [this](const std::string& file) { requestScreenshot(file, false); },
+                                 [&director] { director.end(); }}));
+    }
+
+    GameApplication application;
+    auto& director = engine::Director::instance();
+    director.setBackend(backend.get());
+    director.setApplication(&application);
+    if (application.applicationDidFinishLaunching())
+        loop();
+    else {
+        say("the game could not start");
+        failed_ = true;
+    }
+
+    // Scenes, caches and sound go before the backend whose textures and device they use.
+    director.reset();
+    engine::TextureCache::instance().reset();
+    engine::SpriteFrameCache::instance().reset();
+    director.setApplication(nullptr);
+    director.setBackend(nullptr);
+    drivers_.clear();
+    backend.reset();
+    return failed_ ? kExitFailure : kExitOk;
+}
+
+void DesktopApp::loop() {
+    auto& director = engine::Director::instance();
+    const bool headless = options_.headless;
+    Clock::time_point last = Clock::now();
+    while (!director.isEnded()) {
+        const Clock::time_point start = Clock::now();
+        double dt = kFixedFrame;
+        if (!headless) dt = std::min(std::chrono::duration<double>(start - last).count(), kLongestFrame);
+        last = start;
+
+        director.pollEvents();
+        if (director.isEnded()) break;
+        if (director.isAnimating()) {
+            const double now = director.totalTime();
+            for (auto& driver : drivers_)
+                if (!driver->finished()) driver->frame(now);
+            if (options_.screenshotFile && !screenshotRequested_ &&
+                now + kTimeTolerance >= options_.screenshotAt.value_or(0.0)) {
+                screenshotRequested_ = true;
+                requestScreenshot(*options_.screenshotFile, true);
+            }
+        }
+        director.tick(float(dt));
+        if (screenshotDone_) break;
+
+        if (headless) {
+            // Nobody else can play: the run is over when its drivers are done.
+            bool busy = options_.screenshotFile.has_value();
+            for (auto& driver : drivers_) busy = busy || !driver->finished();
+            if (!busy) break;
+        } else {
+            std::this_thread::sleep_until(
+                start + std::chrono::duration_cast<Clock::duration>(
+                            std::chrono::duration<double>(director.animationInterval())));
+        }
+    }
+}

@@ -1,0 +1,57 @@
+// DesktopApp: the crease program once its command line and script have been read. Finds the
+// resources and the writable folder, opens the preferences there, seeds the random sources,
+// opens the backend (a window, or none with --headless), launches the game through
+// GameApplication, and runs the main loop: events, the drivers (script, built-in player),
+// the frame's tick, the --screenshot capture. This is the one place that reads the clock: for
+// the seed when none is given and for the frame timing of a windowed run.
+//
+// Nothing is written before the backend is open and the folders are known good, so a run that
+// fails to start leaves the writable folder as it was (not even created).
+// Depends on: CommandLine, Script, ScriptRunner, FrameDriver, GameApplication, Director,
+// Files, Preferences, Random, Log, HeadlessBackend, SdlBackend.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "desktop/CommandLine.h"
+#include "desktop/FrameDriver.h"
+#include "desktop/Script.h"
+
+namespace engine {
+class Backend;
+}
+
+class DesktopApp {
+public:
+    static constexpr int kExitOk = 0;
+    static constexpr int kExitFailure = 1;
+    static constexpr int kExitUsage = 2;
+
+    // programPath: argv[0], used to find installed resources beside the program.
+    DesktopApp(CommandLine options, std::optional<Script> script, std::string programPath);
+    ~DesktopApp();
+
+    // Runs the game to its end and returns the exit status. Problems go to stderr as one
+    // line each.
+    int run();
+
+private:
+    // The folders, made absolute; false (with a message) when they cannot be used.
+    bool resolveFolders(int& status);
+    std::unique_ptr<engine::Backend> openBackend();
+    void loop();
+    void requestScreenshot(const std::string& file, bool exitAfter);
+
+    CommandLine options_;
+    std::optional<Script> script_;
+    std::string programPath_;
+    std::string resourceDir_;
+    std::string dataDir_;
+    std::vector<std::unique_ptr<FrameDriver>> drivers_;
+    bool screenshotRequested_ = false;
+    bool screenshotDone_ = false;
+    bool failed_ = false;
+};

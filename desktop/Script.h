@@ -1,0 +1,46 @@
+// Script: timed input for the crease program, read and checked in full before the game starts,
+// so a typo on the last line is reported before anything runs. One command a line:
+//
+//   wait SECONDS                 let game time pass
+//   tap X Y                      touch down, then up a frame later
+//   drag X1 Y1 X2 Y2 SECONDS     touch down, move along the line for the time, up
+//   back                         the device back key
+//   screenshot FILE              write the next drawn frame as PNG
+//   quit                         end the game
+//
+// Coordinates are design points: origin bottom-left, x 0..1280, y 0..720. A word starting with
+// '#' starts a comment that runs to the end of the line; blank lines are fine.
+// Depends on: Geometry.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+
+struct ScriptCommand {
+    enum class Kind { Wait, Tap, Drag, Back, Screenshot, Quit };
+
+    Kind kind = Kind::Wait;
+    engine::Vec2 from;    // tap, drag
+    engine::Vec2 to;      // drag
+    double seconds = 0;   // wait, drag
+    std::string file;     // screenshot
+    int line = 0;         // where it came from, for messages
+};
+
+class Script {
+public:
+    // Checks every line. On the first bad one returns nothing and sets error to
+    // "script NAME:LINE: what is wrong".
+    static std::optional<Script> parse(const std::string& text, const std::string& name,
+                                       std::string& error);
+    // Reads the file, then parse(); an unreadable file is an error too.
+    static std::optional<Script> load(const std::string& path, std::string& error);
+
+    const std::vector<ScriptCommand>& commands() const { return commands_; }
+
+private:
+    std::vector<ScriptCommand> commands_;
+};

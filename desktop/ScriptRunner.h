@@ -1,0 +1,43 @@
+// ScriptRunner: plays a Script against the game, one call per frame before the frame's tick.
+// Timing, at whatever frame length the main loop uses:
+//  - wait S: the next command runs in the first frame that starts S seconds later;
+//  - tap: the touch begins in this frame and ends in the next; the next command runs in the
+//    frame after the end;
+//  - drag: the touch begins at the start point; each later frame moves it along the line by
+//    the time elapsed, reaching the end point after S seconds; it ends there a frame later;
+//  - back: pressed and released in this frame;
+//  - screenshot and quit take no time: the capture is of the frame drawn next.
+// Depends on: FrameDriver, Script, Input.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "desktop/FrameDriver.h"
+#include "desktop/Script.h"
+#include "engine/platform/Input.h"
+
+class ScriptRunner : public FrameDriver {
+public:
+    // Where the commands go (the director in the program, a recorder in tests).
+    struct Target {
+        std::function<void(const engine::InputEvent&)> input;
+        std::function<void(const std::string& file)> screenshot;
+        std::function<void()> quit;
+    };
+
+    ScriptRunner(Script script, Target target);
+
+    void frame(double now) override;
+    bool finished() const override { return next_ >= script_.commands().size(); }
+
+private:
+    void touch(engine::InputEvent::Type type, engine::Vec2 at);
+    void advance() { ++next_, phase_ = 0; }
+
+    Script script_;
+    Target target_;
+    std::size_t next_ = 0;
+    int phase_ = 0;         // progress through the current command
+    double started_ = 0;    // game time the current command started
+};

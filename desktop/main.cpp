@@ -1,0 +1,41 @@
+// The crease program: reads the command line and the script (both fully, before anything
+// else happens), then hands over to DesktopApp.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "desktop/CommandLine.h"
+#include "desktop/DesktopApp.h"
+#include "desktop/Script.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    std::optional<CommandLine> options = CommandLine::parse(args, error);
+    if (!options) {
+        std::cerr << "crease: " << error << '\n';
+        return DesktopApp::kExitUsage;
+    }
+    if (options->help) {
+        std::cout << CommandLine::usage();
+        return DesktopApp::kExitOk;
+    }
+    if (options->version) {
+        std::cout << "crease " << CREASE_VERSION << '\n';
+        return DesktopApp::kExitOk;
+    }
+    if (options->autoplay) {
+        std::cerr << "crease: --autoplay: the built-in player is not part of this build yet\n";
+        return DesktopApp::kExitUsage;
+    }
+    std::optional<Script> script;
+    if (options->scriptFile) {
+        script = Script::load(*options->scriptFile, error);
+        if (!script) {
+            std::cerr << "crease: " << error << '\n';
+            return DesktopApp::kExitUsage;
+        }
+    }
+    DesktopApp app(std::move(*options), std::move(script), argc > 0 ? argv[0] : "crease");
+    return app.run();
+}
