@@ -68,7 +68,6 @@ TEST_F(DirectorTest, TransitionsFinishInTheirStatedTime) {
     for (Transition::Kind kind : kinds) {
         for (bool push : {false, true}) {
             SCOPED_TRACE(std::to_string(int(kind)) + (push ? " push" : " replace"));
-            director.reset();
             int outGone = 0;
             game.run(countedScene(&outGone));
             Scene* out = director.runningScene();
@@ -91,6 +90,7 @@ TEST_F(DirectorTest, TransitionsFinishInTheirStatedTime) {
                 game.frame();
                 EXPECT_EQ(director.runningScene(), out);
             }
+            director.reset();  // before outGone goes out of scope
         }
     }
 }
@@ -232,6 +232,7 @@ struct ProbeLayer : Layer {
 };
 
 TEST_F(DirectorTest, SceneFactoryHelpersBuildALayerInItsScene) {
+    ProbeLayer::initCalls = 0;
     RefPtr<Scene> good = sceneWithLayer<ProbeLayer>();
     RefPtr<Scene> bad = sceneWithLayer<ProbeLayer>(true);
     EXPECT_EQ(ProbeLayer::initCalls, 2);
