@@ -1,0 +1,163 @@
+// Runs of the real crease program, on the offscreen video driver and the dummy sound driver.
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string slurp(const fs::path& p) {
+    std::ifstream in(p);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class ProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("crease-program-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    // args is pasted into a shell command line as it stands; env is given to env(1) first.
+    Result run(const std::string& args, const std::string& env = "") {
+        std::string cmd = "cd '" + dir_.string() +
+                          "' && env " + env + " SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" +
+                          CREASE_PROGRAM + "' " + args + " >out.txt 2>err.txt";
+        int raw = std::system(cmd.c_str());
+        Result r;
+        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        r.out = slurp(dir_ / "out.txt");
+        r.err = slurp(dir_ / "err.txt");
+        return r;
+    }
+
+    void write(const std::string& name, const std::string& text) { std::ofstream(dir_ / name) << text; }
+
+    fs::path dir_;
+};
+
+TEST_F(ProgramTest, AWindowedRunWritesARealScreenshotAndInstallsTheGame) {
+    Result r = run("--screenshot shot.png --at 1.0 --data-dir fresh --seed 3");
+    ASSERT_EQ(r.status, 0) << r.err;
+    SDL_Surface* shot = IMG_Load((dir_ / "shot.png").c_str());
+    ASSERT_TRUE(shot) << IMG_GetError();
+    EXPECT_EQ(shot->w, 1280);
+    EXPECT_EQ(shot->h, 720);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_RGBA32, 0);
+    std::set<Uint32> colours;
+    for (int y = 0; y < rgba->h; y += 4)
+        for (int x = 0; x < rgba->w; x += 4)
+            colours.insert(static_cast<const Uint32*>(rgba->pixels)[y * rgba->pitch / 4 + x]);
+    EXPECT_GT(colours.size(), 1u) << "the picture is one flat colour";
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(shot);
+    // The game really launched: the first run installed its documents and preferences.
+    for (const char* f : {"Schedule.plist", "Team.plist", "TeamNames.plist", "Bowling.plist",
+                          "MatchList.plist", "preferences.plist"})
+        EXPECT_TRUE(fs::exists(dir_ / "fresh" / f)) << f;
+}
+
+TEST_F(ProgramTest, BadCommandLinesAndScriptsExitTwoAndLeaveTheDataFolderAlone) {
+    write("typo.txt", "wait 1\ntap 100\n");
+    write("file-not-folder", "keep me");
+    struct Case {
+        std::string args;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"--bogus", "crease: unknown option '--bogus' (try --help)"},
+        {"--seed many", "crease: --seed: 'many' is not a whole number from 0 to 18446744073709551615"},
+        {"--at 2", "crease: --at needs --screenshot"},
+        {"--headless", "crease: --headless needs --script, --screenshot or --autoplay"},
+        {"--script missing.txt", "crease: script missing.txt: cannot be read"},
+        {"--script typo.txt", "crease: script typo.txt:2: expected 'tap X Y'"},
+        {"--resources nowhere", "crease: --resources: 'nowhere' is not a folder"},
+    };
+    for (const Case& c : cases) {
+        Result r = run(c.args + " --data-dir data");
+        EXPECT_EQ(r.status, 2) << c.args;
+        EXPECT_EQ(r.err, c.message + "\n") << c.args;
+        EXPECT_FALSE(fs::exists(dir_ / "data")) << c.args;
+    }
+    Result r = run("--headless --screenshot s.png --data-dir file-not-folder");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("is a file, not a folder"), std::string::npos) << r.err;
+    EXPECT_EQ(slurp(dir_ / "file-not-folder"), "keep me");
+}
+
+TEST_F(ProgramTest, HelpAndVersionPrintAndExitZero) {
+    Result help = run("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.rfind("usage: crease [options]\n", 0), 0u);
+    EXPECT_NE(help.out.find("--autoplay MODE"), std::string::npos);
+    EXPECT_EQ(help.err, "");
+    Result version = run("--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out.rfind("crease ", 0), 0u);
+    EXPECT_FALSE(fs::exists(dir_ / "data"));
+}
+
+TEST_F(ProgramTest, AHeadlessScriptRunsToItsEndAndTakesItsScreenshots) {
+    write("menu.txt",
+          "wait 0.5\n"
+          "screenshot early.png\n"
+          "wait 4\n"
+          "tap 640 360\n"
+          "back\n"
+          "screenshot late.png\n");
+    Result r = run("--headless --script menu.txt --seed 9 --data-dir data");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(fs::exists(dir_ / "early.png"));
+    EXPECT_TRUE(fs::exists(dir_ / "late.png"));
+    EXPECT_TRUE(fs::exists(dir_ / "data" / "Team.plist"));
+}
+
+TEST_F(ProgramTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
+    Result r = run("--headless --screenshot no/such/folder/s.png --data-dir data");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("crease: cannot write the screenshot no/such/folder/s.png"),
+              std::string::npos)
+        << r.err;
+}
+
+TEST_F(ProgramTest, TheWritableFolderDefaultsToTheUsersDataHome) {
+    struct Case {
+        std::string env;
+        fs::path folder;
+    };
+    const Case cases[] = {
+        {"XDG_DATA_HOME=" + (dir_ / "xdg").string(), dir_ / "xdg" / "crease"},
+        {"-u XDG_DATA_HOME HOME=" + (dir_ / "home").string(),
+         dir_ / "home" / ".local" / "share" / "crease"},
+        {"XDG_DATA_HOME=relative HOME=" + (dir_ / "home2").string(),
+         dir_ / "home2" / ".local" / "share" / "crease"},
+    };
+    for (const Case& c : cases) {
+        Result r = run("--headless --screenshot s.png", c.env);
+        EXPECT_EQ(r.status, 0) << c.env << ": " << r.err;
+        EXPECT_TRUE(fs::exists(c.folder / "preferences.plist")) << c.env;
+    }
+    EXPECT_FALSE(fs::exists(dir_ / "relative"));
+}
+
+}  // namespace
