@@ -2,14 +2,16 @@
 """Draws every picture of the game, packs the sprite sheets and writes resources/manifest.txt.
 
   tools/make_pictures.py            everything
-  tools/make_pictures.py NAME...    only the named pictures' files (sheets untouched), for
-                                    trying out a painter; run without names before committing
+  tools/make_pictures.py PATTERN... only the pictures whose names match the shell-style
+                                    patterns (files only, sheets untouched), for trying out a
+                                    painter; run without patterns before committing
 
 Each picture is painted by the painter registered for its name in one of the pictures_*
 modules, at the size given in resource_names.py; files go to resources/<name> (PNG, or JPEG at
 quality 85 for .jpg names), frames into the sheet named in the table.  The output depends only
 on these scripts and the fonts, so every run gives the same bytes.
 """
+import fnmatch
 import io
 import multiprocessing
 import os
@@ -86,10 +88,9 @@ def manifest_lines():
 
 def main(argv):
     table = rn.picture_table()
-    names = argv or [n for n, _, _, _ in rn.PICTURES]
-    unknown = [n for n in names if n not in table]
-    if unknown:
-        raise SystemExit("unknown picture names: " + ", ".join(unknown))
+    names = [n for n, _, _, _ in rn.PICTURES if not argv or any(fnmatch.fnmatchcase(n, a) for a in argv)]
+    if not names:
+        raise SystemExit("no picture matches " + " ".join(argv))
     with multiprocessing.Pool() as pool:
         results = pool.map(render, names, chunksize=1)
     frames = {s: {} for s in rn.SHEETS}
