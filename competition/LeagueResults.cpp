@@ -123,6 +123,10 @@ void Match::gameOver(Match* m) {
     auto knockoutStep = [m](const std::string& key, std::initializer_list<const char*> stage,
                             void (Match::*nextDraw)(), const char* reachedKey) {
         PlistDict matches = ResultList::matches();
+        if (!matches.count(key)) {
+            engine::logLine("A knockout result for \"" + key + "\", which the result list does not hold");
+            return;
+        }
         PlistDict entry = ResultList::entry(matches, key);
         entry["Winner"] = PlistValue(m->getWinnerTeam());
         entry["Played"] = PlistValue(true);
@@ -165,6 +169,10 @@ void Match::arrangpoints() {
     b->initialise(b->getTeamName());
 
     const int n = m->getMatchNum();
+    if (n < 1 || n > ResultList::kLeagueFixtures) {
+        engine::logLine("A league result for fixture " + std::to_string(n) + ", which the league does not have");
+        return;
+    }
     chekFrReplay(n);
     if (a->getCurrentMatchStatus()) {
         recordWin(m, a.get(), b.get());

@@ -154,6 +154,22 @@ TEST_F(LeagueResults, LosingTheSixthFixtureClosesTheLeagueWithoutAQuarterFinalDr
               engine::Files::instance().readDictionary("Schedule.plist"));
 }
 
+TEST_F(LeagueResults, AWorldCupRecordWithNoFixtureToRecordChangesNothing) {
+    startCareer("India");
+    const PlistDict teams = document("team");
+    const PlistDict results = document("matchlist");
+    std::shared_ptr<Match> noFixture = leagueMatch("India", 0);
+    noFixture->setMatchnum(0);
+    std::shared_ptr<Match> noKnockoutKey = leagueMatch("India", 0);
+    noKnockoutKey->setIsQuaterFinal(true);
+    noKnockoutKey->setSpecialMatch("");
+    for (Match* match : {noFixture.get(), noKnockoutKey.get()}) {
+        finish(*match, Outcome::Win);
+        EXPECT_EQ(document("team"), teams);
+        EXPECT_EQ(document("matchlist"), results);
+    }
+}
+
 // --- replays --------------------------------------------------------------------------------
 
 // Adds (sign +1) or takes back (sign -1) one result as the team's side saw it.
