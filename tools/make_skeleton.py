@@ -44,6 +44,10 @@ PRACTICE = "Practice"
 # Body measurements (skeleton units, y up, root bone at the origin)
 
 GROUND = -400.0
+# Everything is drawn and posed at the sizes below, then the whole figure is grown by this much
+# about the ground line, so he stands about 950 units (330 points in the match) tall.
+GROWTH = 1.05
+LIFT = -GROUND * (GROWTH - 1)  # raises the grown figure's soles back onto the ground
 ANKLE = 35.0  # ankle height above the sole
 THIGH, SHIN = 230.0, 220.0
 UPPER, FORE = 160.0, 150.0
@@ -186,8 +190,8 @@ def animation(keys, duration, setup):
             offset = nearest(local[name][2] - setup[name][2], previous[name])
             previous[name] = offset
             rotate[name].append({"time": r(time), "angle": r(offset)})
-        translate.append({"time": r(time), "x": r(local["hips"][0] - setup["hips"][0]),
-                          "y": r(local["hips"][1] - setup["hips"][1])})
+        translate.append({"time": r(time), "x": r((local["hips"][0] - setup["hips"][0]) * GROWTH),
+                          "y": r((local["hips"][1] - setup["hips"][1]) * GROWTH)})
     for name, _, _ in BONES:
         if any(k["angle"] != 0 for k in rotate[name]):
             timelines.setdefault(name, {})["rotate"] = rotate[name]
@@ -572,8 +576,10 @@ def main():
         bone = {"name": name}
         if parent:
             bone["parent"] = parent
-        bone.update({"x": r(x), "y": r(y), "rotation": r(rotation),
-                     "length": LENGTHS.get(name, 0.0)})
+        if name == "hips":
+            y += LIFT / GROWTH
+        bone.update({"x": r(x * GROWTH), "y": r(y * GROWTH), "rotation": r(rotation),
+                     "length": r(LENGTHS.get(name, 0.0) * GROWTH)})
         bones.append(bone)
 
     slots, attachments = [], {}
@@ -582,8 +588,9 @@ def main():
         rotation, to_bone = FRAMES[frame]
         cx, cy = to_bone((c.minx + c.maxx) / 2, (c.miny + c.maxy) / 2)
         region = "%s/%s" % (PRACTICE, part) if skinned else part
-        attachments[slot] = {"region": region, "x": r(cx), "y": r(cy), "rotation": rotation,
-                             "width": r(c.w / PX), "height": r(c.h / PX)}
+        attachments[slot] = {"region": region, "x": r(cx * GROWTH), "y": r(cy * GROWTH),
+                             "rotation": rotation, "width": r(c.w / PX * GROWTH),
+                             "height": r(c.h / PX * GROWTH)}
         entry = {"name": slot, "bone": bone, "attachment": slot}
         if tinted:
             entry["color"] = BACK_TINT

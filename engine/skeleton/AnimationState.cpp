@@ -21,7 +21,8 @@ float sampleTime(const Animation& animation, bool loop, float time) {
 BonePose blend(const BonePose& from, const BonePose& to, float a) {
     float turn = std::remainder(to.rotation - from.rotation, 360.0f);
     return {from.x + (to.x - from.x) * a, from.y + (to.y - from.y) * a, from.rotation + turn * a,
-            from.scaleX + (to.scaleX - from.scaleX) * a, from.scaleY + (to.scaleY - from.scaleY) * a};
+            from.scaleX + (to.scaleX - from.scaleX) * a,
+            from.scaleY + (to.scaleY - from.scaleY) * a};
 }
 
 }  // namespace

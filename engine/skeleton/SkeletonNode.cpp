@@ -39,8 +39,8 @@ std::uint8_t multiply(std::uint8_t a, std::uint8_t b) { return std::uint8_t(a * 
 
 }  // namespace
 
-RefPtr<SkeletonNode> SkeletonNode::create(const std::string& jsonFile,
-                                          const std::string& atlasFile, float scale) {
+RefPtr<SkeletonNode> SkeletonNode::create(const std::string& jsonFile, const std::string& atlasFile,
+                                          float scale) {
     auto data = std::make_shared<SkeletonData>();
     TextureAtlas atlas;
     std::vector<RefPtr<Texture>> pages;

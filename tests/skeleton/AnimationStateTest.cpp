@@ -39,7 +39,7 @@ TEST(AnimationState, KeysInterpolateStepHoldAndLoop) {
         {"swing", false, 0.6f, kArm, 180, 10},  // a finished animation holds its last key
         {"steps", false, 0.45f, kHand, 0, 20},  // stepped: the first key holds until the next
         {"steps", false, 0.5f, kHand, 0, 24},
-        {"steps", false, 0.9f, kHand, 0, 24},   // after the last key it holds
+        {"steps", false, 0.9f, kHand, 0, 24},  // after the last key it holds
     };
     for (const Case& c : cases) {
         Player p;
@@ -83,9 +83,9 @@ TEST(AnimationState, QueuedAnimationsStartWhenTheOneBeforeEnds) {
         bool loop;
         float addAt, delay, startsAt;
     } cases[] = {
-        {"swing", false, 0.1f, 0, 0.4f},   // a single play ends after its duration
-        {"swing", false, 0.6f, 0, 0.6f},   // already over: at once
-        {"idle", true, 0.3f, 0, 1.0f},     // a loop ends with the cycle it is in
+        {"swing", false, 0.1f, 0, 0.4f},  // a single play ends after its duration
+        {"swing", false, 0.6f, 0, 0.6f},  // already over: at once
+        {"idle", true, 0.3f, 0, 1.0f},    // a loop ends with the cycle it is in
         {"idle", true, 1.3f, 0, 2.0f},
         {"idle", true, 0.1f, 0.25f, 0.25f},  // a delay counts from the start of the one before
         {nullptr, false, 0.0f, 0.5f, 0.5f},  // an empty track waits out the delay

@@ -43,9 +43,11 @@ const Shipped& shipped() {
 std::vector<std::string> teamNames() {
     std::vector<std::string> names;
     PlistReadResult national = readPlistFile(std::string(CREASE_RESOURCE_DIR) + "/TeamNames.plist");
-    PlistReadResult franchises = readPlistFile(std::string(CREASE_RESOURCE_DIR) + "/TeamName.plist");
+    PlistReadResult franchises =
+        readPlistFile(std::string(CREASE_RESOURCE_DIR) + "/TeamName.plist");
     if (!national.ok || !franchises.ok) return names;
-    for (const PlistValue& v : *national.root.dict()->at("Names").array()) names.push_back(v.asString());
+    for (const PlistValue& v : *national.root.dict()->at("Names").array())
+        names.push_back(v.asString());
     for (const PlistValue& v : *franchises.root.array()) names.push_back(v.asString());
     return names;
 }
@@ -117,7 +119,9 @@ TEST(ShippedSkeleton, StandsOnTheGroundAtTheSizeTheMatchShows) {
         int b = data->findBone(bone);
         return skeleton.boneWorld(b).apply({data->bones[b].length, 0});
     };
-    auto joint = [&](const char* bone) { return skeleton.boneWorld(data->findBone(bone)).apply({0, 0}); };
+    auto joint = [&](const char* bone) {
+        return skeleton.boneWorld(data->findBone(bone)).apply({0, 0});
+    };
     for (const char* name : {"stance1", "stroke"}) {
         AnimationState state(data);
         state.setAnimation(0, name, false);
@@ -148,7 +152,8 @@ TEST(ShippedSkeleton, StanceLoopsSeamlesslyAndTheStrokeStartsFromTheGuard) {
         return skeleton.pose();
     };
     Skeleton setup(data);
-    std::vector<BonePose> loopStart = poseAt("stance1", 0), loopEnd = poseAt("stance1", stance->duration);
+    std::vector<BonePose> loopStart = poseAt("stance1", 0),
+                          loopEnd = poseAt("stance1", stance->duration);
     std::vector<BonePose> strokeStart = poseAt("stroke", 0);
     for (size_t b = 0; b < data->bones.size(); ++b) {
         const std::string& bone = data->bones[b].name;
