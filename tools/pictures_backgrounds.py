@@ -84,6 +84,7 @@ def stands(img, light, seed):
                 col = CROWD[rnd.randrange(len(CROWD))]
                 col = k.shade(col, dim * rnd.uniform(0.75, 1.0))
                 r = rnd.uniform(2.6, 3.6) + tier * 0.5
+                col = k.mix(col, L["stands"], 0.25)
                 crowd.paste(col, (int(x), int(y), int(x + r * 2), int(y + r * 2.2)))
                 x += r * 2 + rnd.uniform(0.5, 2.5)
             y += 9 + tier * 2
@@ -242,6 +243,9 @@ def title(img, text, y=662, size=96):
 
 
 def caption(img, center, text, size=48, color=P.white):
+    if color == P.navy:
+        k.label(img, center, text, size, color, shadow_opacity=0)
+        return
     k.label(img, center, text, size, color, outline=P.navy_dark, outline_width=2, shadow_opacity=0.4)
 
 
@@ -298,8 +302,10 @@ def toss(size):
 
 def worldcup_bg(size):
     img = k.new(SIZE, (0, 0, 0, 255))
-    k.paint(img, Mask(SIZE).rect((0, 0, W, H)), k.vgradient(SIZE, k.rgb("1B4F9C"), k.rgb("071A3A")))
-    rays(img, (W / 2, up(360)), P.sky, 24, 20)
+    # Light towards the bottom: the trophy scene and the locked-fixture message write in black.
+    k.paint(img, Mask(SIZE).rect((0, 0, W, H)), k.vgradient(SIZE, None, None, [
+        (0.0, k.rgb("123E82")), (0.45, k.rgb("2F80D8")), (0.8, k.rgb("8FD0F5")), (1.0, k.rgb("D9F1FF"))]))
+    rays(img, (W / 2, up(360)), P.white, 24, 22)
     globe = Mask(SIZE)
     c, r = (W / 2, up(330)), 300
     for i in range(-3, 4):
@@ -323,6 +329,8 @@ def ipl_bg(size):
     for x, col in ((220, k.rgb("F48FB1")), (1060, k.rgb("80DEEA"))):
         beam = Mask(SIZE).polygon([(x - 20, 0), (x + 20, 0), (640, up(100)), (560, up(80))])
         k.paint(img, beam.get().filter(ImageFilter.GaussianBlur(20)).point(lambda v: v // 5), col)
+    img.alpha_composite(k.vgradient(SIZE, None, None, [(0.0, (255, 214, 236, 0)), (0.6, (255, 214, 236, 0)),
+                                                      (1.0, (255, 214, 236, 215))]))
     title(img, "T20 LEAGUE", 680, 84)
     return img
 

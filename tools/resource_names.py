@@ -170,7 +170,7 @@ def _pictures():
     add("on_vibrate.png", "file", (170, 72))
     add("off_vibrate.png", "file", (170, 72))
     add("statistics.jpg", "file", BACKGROUND)
-    add("btn.png", "frame", (420, 170))
+    add("btn.png", "frame", (400, 140))   # clear of the back button at (211, 57)
     add("helpscreen.jpg", "file", BACKGROUND)
 
     # Net practice: the two halves of the picture are the bowl and bat buttons.
