@@ -1,0 +1,242 @@
+#include "competition/PointTable.h"
+
+#include <array>
+#include <utility>
+
+#include "competition/Standings.h"
+#include "data/ListManager.h"
+#include "data/PreferenceKeys.h"
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/director/EventListener.h"
+#include "engine/platform/Preferences.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/MenuItemImage.h"
+#include "engine/scene/TextureCache.h"
+#include "engine/ui/ScrollView.h"
+
+using engine::Label;
+using engine::PlistDict;
+using engine::PlistValue;
+using engine::RefPtr;
+using engine::Sprite;
+
+std::vector<PlistValue> PointTable::gVA;
+std::vector<PlistValue> PointTable::gVB;
+
+namespace {
+
+const char* const kFont = "fonts/Teko-Regular.ttf";
+constexpr float kFontSize = 42.0f;
+
+// Columns, left to right on screen: Match, Tie, Lost, Won, Points. The header lists them in
+// the order of the titles below, each at its column's x.
+const std::array<const char*, 5> kColumnTitles{"Tie", "Match", "Lost", "Won", "Points"};
+const std::array<float, 5> kColumnX{526.0f, 322.0f, 723.0f, 927.0f, 1134.0f};
+// The "World Cup" key shown in each column, same order as the titles.
+const std::array<const char*, 5> kColumnKeys{"Tie", "Matches", "Lost", "Won", "Points"};
+
+// The two header pictures, touched to switch groups; edges included.
+const engine::Rect kFirstHeaderArea{0.0f, 485.0f, 636.0f, 115.0f};
+const engine::Rect kSecondHeaderArea{640.0f, 485.0f, 636.0f, 115.0f};
+
+PointTable::FixturePickerFactory& fixturePickerFactory() {
+    static PointTable::FixturePickerFactory factory;
+    return factory;
+}
+
+RefPtr<Label> columnLabel(const std::string& text, float x, float y) {
+    RefPtr<Label> label = Label::createWithTTF(text, kFont, kFontSize);
+    label->setPosition(x, y);
+    return label;
+}
+
+}  // namespace
+
+engine::RefPtr<engine::Scene> PointTable::scene() { return engine::sceneWithLayer<PointTable>(); }
+
+engine::RefPtr<PointTable> PointTable::create() { return engine::createLayer<PointTable>(); }
+
+// The cache lets go of every picture; those still on screen live on in their sprites, the
+// table's own are freed with it.
+PointTable::~PointTable() { engine::TextureCache::instance().removeAllTextures(); }
+
+void PointTable::setFixturePickerFactory(FixturePickerFactory factory) {
+    fixturePickerFactory() = std::move(factory);
+}
+
+bool PointTable::init() {
+    if (!Layer::init()) return false;
+
+    ListManager* registry = ListManager::getInstance();
+    const PlistDict about = registry->GetPlistData("about");
+    teamNames = about.count("Names") ? about.at("Names").asArray() : engine::PlistArray{};
+    teamFlags = about.count("Flags") ? about.at("Flags").asArray() : engine::PlistArray{};
+    teamDocument = registry->GetPlistData("team");
+    columnTitles.assign(kColumnTitles.begin(), kColumnTitles.end());
+
+    if (RefPtr<Sprite> background = Sprite::create("point_screen.jpg")) {
+        background->setPosition(640.0f, 360.0f);
+        addChild(background);
+    }
+    setTexture();
+    sortPoints();
+    addHeader();
+    addGroupView(0);
+    addGroupView(1);
+
+    firstGroupHeader = Sprite::createWithSpriteFrameName("group_A.png");
+    secondGroupHeader = Sprite::createWithSpriteFrameName("group_B.png");
+    if (firstGroupHeader) {
+        firstGroupHeader->setPosition(320.0f, 567.0f);
+        addChild(firstGroupHeader);
+    }
+    if (secondGroupHeader) {
+        secondGroupHeader->setPosition(957.0f, 567.0f);
+        addChild(secondGroupHeader);
+    }
+    showGroup(0);
+    addFooter();
+
+    auto touches = engine::TouchListenerAllAtOnce::create();
+    touches->onTouchesEnded = [this](const std::vector<engine::Touch*>& ended) { touchesEnded(ended); };
+    addEventListener(touches);
+    return true;
+}
+
+void PointTable::setTexture() {
+    // The second group first, as the two lists are independent of each other.
+    for (int group : {1, 0}) {
+        const std::vector<int>& indices = group == 0 ? Standings::firstGroup() : Standings::secondGroup();
+        groupIndices[group].clear();
+        groupFlagSprites[group].clear();
+        for (int index : indices) {
+            const std::string flag = static_cast<std::size_t>(index) < teamFlags.size()
+                                         ? teamFlags[static_cast<std::size_t>(index)].asString()
+                                         : std::string();
+            groupFlagSprites[group].push_back(Sprite::createWithSpriteFrameName(flag + " (2).png"));
+            groupIndices[group].push_back(index);
+        }
+    }
+}
+
+void PointTable::sortPoints() {
+    gVA.clear();
+    gVB.clear();
+    const PlistDict teams = ListManager::getInstance()->GetPlistData("team");
+    for (int group : {0, 1}) {
+        std::vector<PlistValue>& standings = group == 0 ? gVA : gVB;
+        sortedIndices[group].clear();
+        sortedFlagSprites[group].clear();
+        groupEntries[group].clear();
+        for (std::size_t position : Standings::ascendingOrder(teams, teamNames, groupIndices[group])) {
+            const int index = groupIndices[group][position];
+            const std::string name = static_cast<std::size_t>(index) < teamNames.size()
+                                         ? teamNames[static_cast<std::size_t>(index)].asString()
+                                         : std::string();
+            sortedIndices[group].push_back(index);
+            sortedFlagSprites[group].push_back(groupFlagSprites[group][position]);
+            auto entry = teams.find(name);
+            groupEntries[group][name] = entry == teams.end() ? PlistValue(PlistDict{}) : entry->second;
+            standings.emplace_back(name);
+        }
+    }
+}
+
+void PointTable::addHeader() {
+    columnLabels.clear();
+    for (std::size_t i = 0; i < columnTitles.size(); ++i) {
+        if (RefPtr<Sprite> divider = Sprite::createWithSpriteFrameName("divider.png")) {
+            divider->setPosition(200.0f * static_cast<float>(i) + 235.0f, 475.0f);
+            divider->setScaleY(0.75f);
+            addChild(divider, 4);
+        }
+        RefPtr<Label> title = columnLabel(columnTitles[i], kColumnX[i], 453.0f);
+        addChild(title, 4);
+        columnLabels.push_back(title);
+    }
+}
+
+void PointTable::addGroupView(int group) {
+    RefPtr<engine::ScrollView> view = engine::ScrollView::create();
+    view->setDirection(engine::ScrollView::Direction::Vertical);
+    view->setBounceEnabled(true);
+    view->setContentSize({1280.0f, 420.0f});
+    view->setInnerContainerSize({1280.0f, 820.0f});
+    view->setPosition(0.0f, 0.0f);
+
+    for (std::size_t row = 0; row < sortedIndices[group].size(); ++row) {
+        const float y = 100.0f * static_cast<float>(row);
+        const int index = sortedIndices[group][row];
+        const std::string name = teamNames[static_cast<std::size_t>(index)].asString();
+        if (RefPtr<Sprite> tab = Sprite::createWithSpriteFrameName("tab.png")) {
+            tab->setPosition(640.0f, y + 160.0f);
+            view->addChild(tab, 3);
+        }
+        if (const RefPtr<Sprite>& flag = sortedFlagSprites[group][row]) {
+            flag->setPosition(120.0f, y + 160.0f);
+            view->addChild(flag, 3);
+        }
+        const PlistDict record = Standings::worldCupRecord(groupEntries[group], name);
+        for (std::size_t column = 0; column < kColumnKeys.size(); ++column) {
+            auto value = record.find(kColumnKeys[column]);
+            const int number = value == record.end() ? 0 : value->second.asInt();
+            view->addChild(columnLabel(std::to_string(number), kColumnX[column], y + 150.0f), 3);
+        }
+    }
+    addChild(view);
+    (group == 0 ? firstGroupView : secondGroupView) = view;
+}
+
+void PointTable::addFooter() {
+    if (RefPtr<Sprite> footer = Sprite::create("point_screen_01.jpg")) {
+        footer->setPosition(640.0f, 22.0f);
+        addChild(footer, 14);
+    }
+    RefPtr<engine::MenuItemImage> continueButton = engine::MenuItemImage::createWithSpriteFrameNames(
+        "continue.png", "continue_touch.png", [this](engine::Ref* sender) { keyBackClicked(sender); });
+    RefPtr<engine::Menu> menu = engine::Menu::create();
+    menu->setPosition(0.0f, 0.0f);
+    if (continueButton) {
+        continueButton->setPosition(640.0f, 33.0f);
+        menu->addChild(continueButton);
+    }
+    addChild(menu, 15);
+}
+
+void PointTable::showGroup(int group) {
+    if (firstGroupView) firstGroupView->setVisible(group == 0);
+    if (firstGroupHeader) firstGroupHeader->setVisible(group == 0);
+    if (secondGroupView) secondGroupView->setVisible(group == 1);
+    if (secondGroupHeader) secondGroupHeader->setVisible(group == 1);
+}
+
+void PointTable::touchesEnded(const std::vector<engine::Touch*>& touches) {
+    if (touches.empty()) return;
+    touchPoint = touches.front()->location();
+    if (kFirstHeaderArea.contains(touchPoint)) {
+        showGroup(0);
+    } else if (kSecondHeaderArea.contains(touchPoint)) {
+        showGroup(1);
+    }
+}
+
+void PointTable::keyBackClicked(engine::Ref*) {
+    const std::string team = engine::Preferences::instance().getString(PreferenceKeys::kMyTeam);
+    // The fixture picker's scene, through the factory its screen registers.
+    const FixturePickerFactory& factory = fixturePickerFactory();
+    if (!factory) {
+        engine::logLine("points table: no fixture picker to continue to");
+        return;
+    }
+    engine::Director::instance().replaceScene(factory(team));
+}
+
+engine::ScrollView* PointTable::groupView(int group) const {
+    return (group == 0 ? firstGroupView : secondGroupView).get();
+}
+
+engine::Sprite* PointTable::groupHeader(int group) const {
+    return (group == 0 ? firstGroupHeader : secondGroupHeader).get();
+}

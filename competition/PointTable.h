@@ -1,0 +1,76 @@
+// The World Cup points table: the fourteen national teams in their two groups of seven,
+// ordered by points, one group shown at a time (touch a group's header to switch), with each
+// team's matches, wins, losses, ties and points. Building it also refreshes the class-level
+// standings gVA and gVB. Continue leads to the fixture picker of the player's team.
+// Depends on: Standings, ListManager, PreferenceKeys, engine Layer, Sprite, Label, Menu,
+// ScrollView, touch listeners, Director, TextureCache.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/base/Ref.h"
+#include "engine/plist/PlistValue.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+
+namespace engine {
+class Label;
+class ScrollView;
+class Touch;
+}  // namespace engine
+
+class PointTable : public engine::Layer {
+public:
+    // The team names of the first and second group, fewest points first: refilled by every
+    // sortPoints(), so by every points table built.
+    static std::vector<engine::PlistValue> gVA;
+    static std::vector<engine::PlistValue> gVB;
+
+    static engine::RefPtr<engine::Scene> scene();
+    static engine::RefPtr<PointTable> create();
+
+    ~PointTable() override;
+    bool init() override;
+
+    // One flag sprite per team of each group, in group-list order.
+    void setTexture();
+    // Orders both groups by points into the sorted lists, gVA and gVB.
+    void sortPoints();
+    // Continue: to the fixture picker of the player's team ("MYTEAM").
+    void keyBackClicked(engine::Ref* sender);
+
+    // The scene the continue button opens for the player's team. The fixture picker screen
+    // registers its scene factory here.
+    using FixturePickerFactory = std::function<engine::RefPtr<engine::Scene>(const std::string& team)>;
+    static void setFixturePickerFactory(FixturePickerFactory factory);
+
+    engine::ScrollView* groupView(int group) const;
+    engine::Sprite* groupHeader(int group) const;
+
+private:
+    void addHeader();
+    void addGroupView(int group);
+    void addFooter();
+    void showGroup(int group);
+    void touchesEnded(const std::vector<engine::Touch*>& touches);
+
+    engine::PlistArray teamNames;
+    engine::PlistArray teamFlags;
+    engine::PlistDict teamDocument;
+    // [0] the first group, [1] the second.
+    std::vector<int> groupIndices[2];
+    std::vector<engine::RefPtr<engine::Sprite>> groupFlagSprites[2];
+    std::vector<int> sortedIndices[2];
+    std::vector<engine::RefPtr<engine::Sprite>> sortedFlagSprites[2];
+    engine::PlistDict groupEntries[2];
+    std::vector<std::string> columnTitles;
+    std::vector<engine::RefPtr<engine::Label>> columnLabels;
+    engine::RefPtr<engine::ScrollView> firstGroupView;
+    engine::RefPtr<engine::ScrollView> secondGroupView;
+    engine::RefPtr<engine::Sprite> firstGroupHeader;
+    engine::RefPtr<engine::Sprite> secondGroupHeader;
+    engine::Vec2 touchPoint;
+};

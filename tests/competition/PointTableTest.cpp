@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "competition/PointTable.h"
+#include "data/ListManager.h"
+#include "data/PreferenceKeys.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Preferences.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "engine/scene/TextureCache.h"
+#include "engine/testing/HeadlessGame.h"
+#include "engine/ui/ScrollView.h"
+
+using engine::PlistDict;
+using engine::PlistValue;
+
+namespace {
+
+class PointTableScreen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ListManager::getInstance()->clearForTests();
+        for (const auto& [file, key] : kDocuments) {
+            std::filesystem::copy_file(engine::Files::instance().fullPath(file), game.writablePath() + file);
+            ListManager::getInstance()->AddPlistData(file, key);
+        }
+        for (const char* sheet : {"worldcup0.plist", "worldcup1.plist", "ipl.plist"})
+            ASSERT_TRUE(engine::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet));
+    }
+    void TearDown() override { PointTable::setFixturePickerFactory(nullptr); }
+
+    static void setRecord(const std::string& team, int matches, int won, int points) {
+        PlistDict teams = ListManager::getInstance()->GetPlistData("team");
+        PlistDict entry = teams[team].asDict();
+        PlistDict record = entry["World Cup"].asDict();
+        record["Matches"] = PlistValue(matches);
+        record["Won"] = PlistValue(won);
+        record["Points"] = PlistValue(points);
+        entry["World Cup"] = PlistValue(record);
+        teams[team] = PlistValue(entry);
+        ListManager::getInstance()->resetMap(teams, "team");
+    }
+
+    PointTable* open() {
+        game.run(PointTable::scene());
+        game.frame();
+        return game.layer<PointTable>();
+    }
+
+    // The text of the label at this place in the group's rows.
+    std::string rowText(PointTable* table, int group, float x, float y) {
+        for (engine::Label* label : game.findAllOf<engine::Label>(table->groupView(group)))
+            if (label->position().x == x && label->position().y == y) return label->getString();
+        return "(none)";
+    }
+
+    static std::vector<std::string> names(const std::vector<PlistValue>& list) {
+        std::vector<std::string> out;
+        for (const PlistValue& v : list) out.push_back(v.asString());
+        return out;
+    }
+
+    static constexpr std::pair<const char*, const char*> kDocuments[] = {
+        {"Schedule.plist", "schedule"}, {"Team.plist", "team"}, {"TeamNames.plist", "about"},
+        {"Bowling.plist", "bowling"},   {"MatchList.plist", "matchlist"}};
+
+    engine::HeadlessGame game;
+};
+
+TEST_F(PointTableScreen, BuildingTheTableRefillsTheStandingsInReverseListOrderAtCareerStart) {
+    PointTable::gVA = {PlistValue("stale")};
+    ASSERT_NE(open(), nullptr);
+    // Indices 12, 11, 10, 9, 8, 7, 4 and 5, 3, 13, 6, 1, 2, 0 of the team list.
+    EXPECT_EQ(names(PointTable::gVA),
+              (std::vector<std::string>{"Netherlands", "Zimbabwe", "Ireland", "Afghanistan",
+                                        "Bangladesh", "West Indies", "South Africa"}));
+    EXPECT_EQ(names(PointTable::gVB),
+              (std::vector<std::string>{"New Zealand", "Pakistan", "Scotland", "Sri Lanka",
+                                        "Australia", "England", "India"}));
+}
+
+TEST_F(PointTableScreen, RowsShowEachTeamsNumbersWithTheMostPointsHighest) {
+    setRecord("Ireland", 2, 2, 6);
+    setRecord("Zimbabwe", 2, 1, 3);
+    PointTable* table = open();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(PointTable::gVA.back().asString(), "Ireland");
+    EXPECT_EQ(PointTable::gVA[5].asString(), "Zimbabwe");
+
+    // Row 6 (y = 600) is Ireland's, row 5 Zimbabwe's, row 0 the Netherlands' (nothing yet).
+    EXPECT_EQ(rowText(table, 0, 1134, 750), "6");
+    EXPECT_EQ(rowText(table, 0, 322, 750), "2");
+    EXPECT_EQ(rowText(table, 0, 927, 750), "2");
+    EXPECT_EQ(rowText(table, 0, 1134, 650), "3");
+    EXPECT_EQ(rowText(table, 0, 1134, 150), "0");
+    EXPECT_EQ(rowText(table, 0, 526, 150), "0");
+    // Ireland's badge heads the top row.
+    auto* flag = dynamic_cast<engine::Sprite*>(game.find(
+        [](engine::Node* n) { return n->position().x == 120 && n->position().y == 760; },
+        table->groupView(0)));
+    ASSERT_NE(flag, nullptr);
+    EXPECT_TRUE(flag->isFrameDisplayed(
+        engine::SpriteFrameCache::instance().getSpriteFrameByName("ireland (2).png")));
+    // The header reads Match, Tie, Lost, Won, Points from the left.
+    for (const char* title : {"Match", "Tie", "Lost", "Won", "Points"})
+        EXPECT_TRUE(game.hasVisibleLabel(title)) << title;
+}
+
+TEST_F(PointTableScreen, TouchingAGroupHeaderSwitchesGroupsAndTheGapBetweenThemDoesNothing) {
+    PointTable* table = open();
+    ASSERT_NE(table, nullptr);
+    struct Touch {
+        float x, y;
+        int shownAfter;  // the group shown once the touch has ended
+    };
+    const Touch touches[] = {
+        {640, 485, 1},   // the second header's bottom-left corner
+        {638, 540, 1},   // between the two headers
+        {636, 600, 0},   // the first header's top-right corner
+        {639.5f, 500, 0},
+        {1276, 600, 1},  // the second header's top-right corner
+        {100, 484, 1},   // just below the headers
+        {1277, 540, 1},  // just right of the second header
+        {0, 485, 0},
+        {300, 601, 0},   // just above
+    };
+    for (const Touch& t : touches) {
+        game.tap(t.x, t.y);
+        EXPECT_EQ(table->groupView(0)->isVisible(), t.shownAfter == 0) << t.x << "," << t.y;
+        EXPECT_EQ(table->groupHeader(0)->isVisible(), t.shownAfter == 0) << t.x << "," << t.y;
+        EXPECT_EQ(table->groupView(1)->isVisible(), t.shownAfter == 1) << t.x << "," << t.y;
+        EXPECT_EQ(table->groupHeader(1)->isVisible(), t.shownAfter == 1) << t.x << "," << t.y;
+    }
+}
+
+TEST_F(PointTableScreen, ContinueOpensTheFixturePickerOfThePlayersTeamWithoutASound) {
+    engine::Preferences::instance().setString(PreferenceKeys::kMyTeam, "Ireland");
+    std::string askedFor;
+    engine::Scene* picker = nullptr;
+    PointTable::setFixturePickerFactory([&](const std::string& team) {
+        askedFor = team;
+        engine::RefPtr<engine::Scene> scene = engine::Scene::create();
+        picker = scene.get();
+        return scene;
+    });
+    ASSERT_NE(open(), nullptr);
+    ASSERT_TRUE(engine::TextureCache::instance().hasTexture("point_screen.jpg"));
+    game.clearAudio();
+
+    game.tap(640, 33);
+    game.frames(2);
+    EXPECT_EQ(askedFor, "Ireland");
+    EXPECT_EQ(game.runningScene(), picker);
+    EXPECT_TRUE(game.effectsPlayed().empty());
+    // The table is gone and took its pictures out of the cache.
+    EXPECT_FALSE(engine::TextureCache::instance().hasTexture("point_screen.jpg"));
+}
+
+}  // namespace
