@@ -5,6 +5,8 @@ art can be judged as a player sees it (1280 x 720).  Writes PNGs to the folder g
 
   tools/compose_preview.py [FOLDER]
 """
+import json
+import math
 import os
 import sys
 
@@ -57,6 +59,57 @@ class Screen:
         self.img.convert("RGB").save(os.path.join(folder, name))
 
 
+def batsman(screen, skin, pos, scale):
+    """The batsman in his setup pose, drawn from the skeleton files (bones, slots, regions)."""
+    folder = os.path.join(R, "morning")
+    try:
+        doc = json.load(open(os.path.join(folder, "skeleton.json")))
+        atlas = open(os.path.join(folder, "skeleton.atlas")).read().splitlines()
+    except OSError:
+        return
+    pages, regions, page = {}, {}, None
+    for line in atlas:
+        parts = line.split("#")[0].split()
+        if not parts:
+            continue
+        if parts[0] == "page":
+            page = parts[1]
+            pages[page] = pic("morning/" + page)
+        elif parts[0] == "region":
+            x, y, w, h = (int(v) for v in parts[1:5])
+            regions[" ".join(line.split("#")[0].split()[5:])] = pages[page].crop((x, y, x + w, y + h))
+    world = {}
+    for bone in doc["bones"]:
+        px, py, pr = world.get(bone.get("parent"), (0.0, 0.0, 0.0))
+        a = math.radians(pr)
+        x, y = bone.get("x", 0.0), bone.get("y", 0.0)
+        world[bone["name"]] = (px + x * math.cos(a) - y * math.sin(a),
+                               py + x * math.sin(a) + y * math.cos(a), pr + bone.get("rotation", 0.0))
+    chosen = doc["skins"].get(skin, {})
+    for slot in doc["slots"]:
+        name = slot.get("attachment")
+        if not name:
+            continue
+        att = doc["attachments"][name]
+        region = regions.get(chosen.get(slot["name"], att["region"]))
+        if region is None:
+            continue
+        bx, by, br = world[slot["bone"]]
+        a = math.radians(br)
+        cx = bx + att["x"] * math.cos(a) - att["y"] * math.sin(a)
+        cy = by + att["x"] * math.sin(a) + att["y"] * math.cos(a)
+        im = region.resize((max(1, int(att["width"] * scale)), max(1, int(att["height"] * scale))),
+                           Image.LANCZOS)
+        tint = slot.get("color")
+        if tint:
+            t = k.rgb(tint[:6])
+            r, g, b, al = im.split()
+            r, g, b = (ch.point(lambda v, f=f: v * f // 255) for ch, f in zip((r, g, b), t[:3]))
+            im = Image.merge("RGBA", (r, g, b, al))
+        im = im.rotate(br + att.get("rotation", 0.0), Image.BICUBIC, expand=True)
+        screen.put(im, (pos[0] + cx * scale, pos[1] + cy * scale))
+
+
 def match(folder, night=False, bowling=True):
     s = Screen("night/bg.jpg" if night else "morning/bg.jpg")
     s.put("morning/score_board.png", (632, 402))
@@ -69,8 +122,7 @@ def match(folder, night=False, bowling=True):
                            ("score3", (0.953, 0.562)), ("score2", (0.971, 0.368)),
                            ("score1", (0.943, 0.17))):
         s.put("morning/%s.png" % name, (W * fx, H * fy))
-    kit = pic("india_team.png")
-    s.put(kit, (W * 0.16, H * 0.31 - 90), scale=1.25, alpha=0.85)
+    batsman(s, "India" if bowling else "Sri Lanka", (W * 0.16, H * 0.31), 0.35)
     if bowling:
         s.put("morning/score_board_panel.png", (595, 615))
         s.put("morning/score.png", (596, 640))
@@ -93,6 +145,7 @@ def nets(folder):
                            ("score3", (0.953, 0.562)), ("score2", (0.971, 0.368)),
                            ("score1", (0.943, 0.17))):
         s.put("morning/%s.png" % name, (W * fx, H * fy))
+    batsman(s, "Practice", (W * 0.16, H * 0.31), 0.35)
     s.text((80, 13), "12/10", 46)
     s.text((275, 13), "30.0 Overs", 46)
     s.save(folder, "nets.png")

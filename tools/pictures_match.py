@@ -234,7 +234,7 @@ def wicket(frame):
     def draw(size):
         w, h = size
         img = k.new(size)
-        base, top = 153, 43
+        base, top = 160, 50     # the stumps' foot stands at y 83 on screen, where the batsman's soles are
         t = (frame - 1) / 5.0
         k.paint(img, Mask(size).ellipse((40, base - 6, 104, base + 8)), (10, 20, 40, 60))
         lean = [0, 8, 18, 30, 42, 52][frame - 1]
