@@ -168,12 +168,13 @@ RefPtr<Texture> HeadlessBackend::renderText(const std::string&, float size, cons
 }
 
 Renderer& HeadlessBackend::beginFrame() {
-    frame_.clear();
+    used_ = 0;
     clips_.clear();
     return *this;
 }
 
 void HeadlessBackend::endFrame() {
+    frame_.resize(used_);
     lastFrame_.swap(frame_);
     ++framesDrawn_;
 }
@@ -202,44 +203,56 @@ void HeadlessBackend::pollEvents(std::vector<InputEvent>& out) {
 
 void HeadlessBackend::drawQuad(const Texture* texture, const Rect& sourcePixels,
                                const Vec2 corners[4], Color tint, BlendMode blend) {
-    DrawCall call;
+    DrawCall& call = nextSlot();
     call.kind = DrawCall::Kind::Quad;
-    call.texture = texture ? texture->path() : std::string();
+    setTexture(call, texture);
     call.source = sourcePixels;
     for (int i = 0; i < 4; ++i) call.corners[i] = corners[i];
     call.color = tint;
     call.blend = blend;
-    record(std::move(call));
 }
 
 void HeadlessBackend::drawTriangleStrip(const Texture* texture, const Vertex* vertices,
                                         std::size_t count, BlendMode blend) {
-    DrawCall call;
+    DrawCall& call = nextSlot();
     call.kind = DrawCall::Kind::Strip;
-    call.texture = texture ? texture->path() : std::string();
+    setTexture(call, texture);
     call.vertexCount = count;
     call.color = count ? vertices[0].color : Color();
     call.blend = blend;
-    record(std::move(call));
 }
 
 void HeadlessBackend::drawRect(const Rect& rect, Color color) {
-    DrawCall call;
+    DrawCall& call = nextSlot();
     call.kind = DrawCall::Kind::Rect;
+    setTexture(call, nullptr);
     call.corners[0] = rect.origin;
     call.corners[1] = {rect.maxX(), rect.minY()};
     call.corners[2] = {rect.maxX(), rect.maxY()};
     call.corners[3] = {rect.minX(), rect.maxY()};
     call.color = color;
-    record(std::move(call));
 }
 
-void HeadlessBackend::record(DrawCall call) {
-    if (!clips_.empty()) {
-        call.clipped = true;
-        call.clip = clips_.back();
-    }
-    frame_.push_back(std::move(call));
+// Slots of the frame before last are reused, so a steady scene records without allocating.
+DrawCall& HeadlessBackend::nextSlot() {
+    if (used_ == frame_.size()) frame_.emplace_back();
+    DrawCall& call = frame_[used_++];
+    call.source = Rect();
+    call.blend = BlendMode::Normal;
+    call.vertexCount = 0;
+    call.clipped = !clips_.empty();
+    call.clip = call.clipped ? clips_.back() : Rect();
+    return call;
+}
+
+void HeadlessBackend::setTexture(DrawCall& call, const Texture* texture) {
+    const std::uint64_t serial = texture ? texture->serial() : 0;
+    if (call.textureSerial == serial) return;  // the slot names it already
+    call.textureSerial = serial;
+    if (texture)
+        call.texture = texture->path();
+    else
+        call.texture.clear();
 }
 
 void HeadlessBackend::pushClip(const Rect& rect) {

@@ -24,6 +24,7 @@ struct DrawCall {
     std::size_t vertexCount = 0;  // strips
     bool clipped = false;         // drawn inside a clip rectangle...
     Rect clip;                    // ...this one (the intersection of those in force)
+    std::uint64_t textureSerial = 0;  // which texture texture names (0: none)
     float alpha() const { return float(color.a) / 255.0f; }
 };
 
@@ -82,7 +83,8 @@ private:
     void drawRect(const Rect& rect, Color color) override;
     void pushClip(const Rect& rect) override;
     void popClip() override;
-    void record(DrawCall call);
+    DrawCall& nextSlot();
+    static void setTexture(DrawCall& call, const Texture* texture);
 
     // AudioDevice
     void preloadBackgroundMusic(const std::string& file) override;
@@ -98,6 +100,7 @@ private:
     void stopAllEffects() override;
 
     std::vector<DrawCall> frame_;
+    std::size_t used_ = 0;  // slots of frame_ filled this frame
     std::vector<DrawCall> lastFrame_;
     std::vector<Rect> clips_;
     std::vector<AudioCall> audio_;

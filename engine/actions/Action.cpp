@@ -19,6 +19,7 @@ void FiniteTimeAction::startWithTarget(Node* target) {
     elapsed_ = 0.0;
     firstStep_ = true;
     finished_ = false;
+    inverseDuration_ = duration_ > 0 ? 1.0 / double(duration_) : 0.0;
 }
 
 void FiniteTimeAction::step(float dt) {
@@ -31,7 +32,7 @@ void FiniteTimeAction::step(float dt) {
     }
     float t = 1.0f;
     if (elapsed_ + kTimeTolerance < double(duration_))
-        t = float(elapsed_ / double(duration_));
+        t = float(elapsed_ * inverseDuration_);
     else
         finished_ = true;
     update(t);

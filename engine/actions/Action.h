@@ -53,6 +53,7 @@ public:
 protected:
     explicit FiniteTimeAction(float duration) : duration_(duration < 0 ? 0 : duration) {}
     float duration_;
+    double inverseDuration_ = 0.0;  // set at start: the step divides by multiplying
     double elapsed_ = 0.0;
     bool firstStep_ = true;
     bool finished_ = false;

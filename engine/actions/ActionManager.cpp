@@ -37,7 +37,6 @@ void ActionManager::removeAction(Action* action) {
         hold->stop();
         break;
     }
-    if (!updating_) compact();
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
@@ -50,7 +49,6 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
         hold->stop();
         break;
     }
-    if (!updating_) compact();
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
@@ -61,7 +59,6 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
         if (entry.action) stopped.push_back(std::move(entry.action));
     needsCompact_ = true;
     for (auto& action : stopped) action->stop();
-    if (!updating_) compact();
 }
 
 void ActionManager::forgetTarget(Node* target) {
@@ -71,8 +68,7 @@ void ActionManager::forgetTarget(Node* target) {
     record->dead = true;
     record->target = nullptr;
     needsCompact_ = true;
-    // The entries go with the record at the end of the pass: one of them may be stepping now.
-    if (!updating_) compact();
+    // The entries go with the record at the next pass's end: one of them may be stepping now.
 }
 
 Action* ActionManager::getActionByTag(int tag, Node* target) const {
@@ -99,7 +95,10 @@ void ActionManager::resumeTarget(Node* target) {
     if (Record* record = find(target)) record->paused = false;
 }
 
+// Removals only mark entries and records; the clearing-up happens once per frame, so tearing
+// down a scene of many animated nodes stays linear.
 void ActionManager::update(float dt) {
+    if (needsCompact_) compact();
     updating_ = true;
     ++pass_;
     sweep(dt);

@@ -5,12 +5,6 @@
 namespace engine {
 namespace {
 
-float totalDuration(const std::vector<RefPtr<FiniteTimeAction>>& actions) {
-    double total = 0;
-    for (const auto& a : actions) total += a->duration();
-    return float(total);
-}
-
 float longestDuration(const std::vector<RefPtr<FiniteTimeAction>>& actions) {
     float longest = 0;
     for (const auto& a : actions) longest = std::max(longest, a->duration());
@@ -46,17 +40,22 @@ RefPtr<Sequence> Sequence::create(std::vector<RefPtr<FiniteTimeAction>> actions)
     return makeRef<Sequence>(std::move(actions));
 }
 
-Sequence::Sequence(std::vector<RefPtr<FiniteTimeAction>> actions)
-    : FiniteTimeAction(0.0f), actions_(withoutNulls(std::move(actions))) {
-    duration_ = totalDuration(actions_);
+Sequence::Sequence(std::vector<RefPtr<FiniteTimeAction>> actions) : FiniteTimeAction(0.0f) {
     double end = 0;
-    for (const auto& a : actions_) {
+    for (auto& a : withoutNulls(std::move(actions))) {
+        double start = end;
         end += a->duration();
-        ends_.push_back(end);
+        double length = end - start;
+        parts_.push_back({std::move(a), start, end, length > 0 ? 1.0 / length : 0.0});
     }
+    duration_ = float(end);
 }
 
-RefPtr<Action> Sequence::clone() const { return create(clones(actions_)); }
+RefPtr<Action> Sequence::clone() const {
+    std::vector<RefPtr<FiniteTimeAction>> copies;
+    for (const auto& p : parts_) copies.push_back(p.action->cloneFinite());
+    return create(std::move(copies));
+}
 
 void Sequence::startWithTarget(Node* target) {
     FiniteTimeAction::startWithTarget(target);
@@ -65,22 +64,21 @@ void Sequence::startWithTarget(Node* target) {
 }
 
 void Sequence::stop() {
-    if (current_ < actions_.size() && currentStarted_) actions_[current_]->stop();
+    if (current_ < parts_.size() && currentStarted_) parts_[current_].action->stop();
     currentStarted_ = false;
     FiniteTimeAction::stop();
 }
 
 void Sequence::update(float t) {
     const double now = timeAt(t, duration_);
-    while (current_ < actions_.size()) {
-        FiniteTimeAction* action = actions_[current_].get();
-        RefPtr<FiniteTimeAction> hold(action);
+    while (current_ < parts_.size()) {
+        const Part& part = parts_[current_];
+        FiniteTimeAction* action = part.action.get();  // parts_ never changes after building
         if (!currentStarted_) {
             action->startWithTarget(target_);
             currentStarted_ = true;
         }
-        const double start = current_ == 0 ? 0.0 : ends_[current_ - 1];
-        if (now + kTimeTolerance >= ends_[current_]) {
+        if (now + kTimeTolerance >= part.end) {
             action->update(1.0f);
             if (!target_) return;  // a call-back stopped this sequence
             action->stop();
@@ -88,7 +86,7 @@ void Sequence::update(float t) {
             currentStarted_ = false;
             continue;
         }
-        action->update(float((now - start) / double(action->duration())));
+        action->update(float((now - part.start) * part.inverseLength));
         return;
     }
 }

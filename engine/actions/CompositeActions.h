@@ -28,9 +28,14 @@ public:
     void update(float t) override;
 
 private:
-    std::vector<RefPtr<FiniteTimeAction>> actions_;
-    std::vector<double> ends_;  // end time of each action from the sequence's start
-    std::size_t current_ = 0;   // first action not yet finished
+    struct Part {
+        RefPtr<FiniteTimeAction> action;
+        double start;  // from the sequence's start
+        double end;
+        double inverseLength;
+    };
+    std::vector<Part> parts_;
+    std::size_t current_ = 0;  // first part not yet finished
     bool currentStarted_ = false;
 };
 

@@ -86,7 +86,7 @@ void FadeTo::startWithTarget(Node* target) {
 }
 
 void FadeTo::update(float t) {
-    if (target_) target_->setOpacity(std::uint8_t(std::lround(lerp(float(from_), float(to_), t))));
+    if (target_) target_->setOpacity(std::uint8_t(lerp(float(from_), float(to_), t) + 0.5f));
 }
 
 RefPtr<FadeIn> FadeIn::create(float duration) { return makeRef<FadeIn>(duration); }

@@ -29,13 +29,13 @@ void EventDispatcher::add(RefPtr<EventListener> listener, Node* node) {
 void EventDispatcher::remove(EventListener* listener) {
     if (!listener || listener->isRemoved()) return;
     listener->markRemoved();
-    if (dispatching_ == 0) compact();
+    garbage_ = true;
 }
 
 void EventDispatcher::removeAllForNode(Node* node) {
     for (auto& l : listeners_)
         if (!l->isRemoved() && l->node() == node) l->markRemoved();
-    if (dispatching_ == 0) compact();
+    garbage_ = true;
 }
 
 std::size_t EventDispatcher::listenerCount() const {
@@ -44,6 +44,7 @@ std::size_t EventDispatcher::listenerCount() const {
 }
 
 void EventDispatcher::compact() {
+    garbage_ = false;
     listeners_.erase(std::remove_if(listeners_.begin(), listeners_.end(),
                                     [](const RefPtr<EventListener>& l) { return l->isRemoved(); }),
                      listeners_.end());
@@ -72,8 +73,11 @@ std::vector<RefPtr<EventListener>> EventDispatcher::listenersInOrder(Node* root,
     return out;
 }
 
+// Removed listeners are only marked; they are cleared when input next arrives, so removing the
+// listeners of many nodes stays linear.
 void EventDispatcher::dispatchTouches(Node* root, TouchPhase phase,
                                       const std::vector<Touch*>& touches) {
+    if (garbage_ && dispatching_ == 0) compact();
     ++dispatching_;
     auto oneByOne = listenersInOrder(root, EventListener::Kind::TouchOneByOne);
     std::vector<Touch*> rest;
@@ -137,10 +141,11 @@ void EventDispatcher::dispatchTouches(Node* root, TouchPhase phase,
             if (*handler) (*handler)(rest);
         }
     }
-    if (--dispatching_ == 0) compact();
+    --dispatching_;
 }
 
 void EventDispatcher::dispatchKey(Node* root, KeyCode key, bool pressed) {
+    if (garbage_ && dispatching_ == 0) compact();
     ++dispatching_;
     for (auto& l : listenersInOrder(root, EventListener::Kind::Key)) {
         auto* listener = static_cast<KeyListener*>(l.get());
@@ -148,7 +153,7 @@ void EventDispatcher::dispatchKey(Node* root, KeyCode key, bool pressed) {
         auto& handler = pressed ? listener->onKeyPressed : listener->onKeyReleased;
         if (handler) handler(key);
     }
-    if (--dispatching_ == 0) compact();
+    --dispatching_;
 }
 
 }  // namespace engine

@@ -36,6 +36,7 @@ private:
     std::vector<RefPtr<EventListener>> listeners_;
     std::uint64_t nextOrder_ = 0;
     int dispatching_ = 0;
+    bool garbage_ = false;  // some listeners are marked removed
 };
 
 }  // namespace engine

@@ -37,7 +37,6 @@ void Scheduler::add(Callback callback, const void* target, const std::string& ke
     timer->once = once;
     timer->createdFrame = frame_;
     t.timers.push_back(std::move(timer));
-    if (!updating_ && needsCompact_) compact();
 }
 
 void Scheduler::schedule(Callback callback, const void* target, const std::string& key,
@@ -57,7 +56,6 @@ void Scheduler::unschedule(const std::string& key, const void* target) {
         timer->cancelled = true;
         needsCompact_ = true;
     }
-    if (!updating_) compact();
 }
 
 void Scheduler::unscheduleAllForTarget(const void* target) {
@@ -65,7 +63,15 @@ void Scheduler::unscheduleAllForTarget(const void* target) {
     if (it == byTarget_.end()) return;
     for (auto& timer : it->second->timers) timer->cancelled = true;
     needsCompact_ = true;
-    if (!updating_) compact();
+}
+
+void Scheduler::forgetTarget(const void* target) {
+    auto it = byTarget_.find(target);
+    if (it == byTarget_.end()) return;
+    for (auto& timer : it->second->timers) timer->cancelled = true;
+    it->second->dead = true;
+    byTarget_.erase(it);
+    needsCompact_ = true;
 }
 
 bool Scheduler::isScheduled(const std::string& key, const void* target) const {
@@ -88,7 +94,10 @@ bool Scheduler::isTargetPaused(const void* target) const {
     return it != byTarget_.end() && it->second->paused;
 }
 
+// Cancelled timers are only marked; they are cleared once per frame, so unscheduling the
+// timers of many nodes stays linear.
 void Scheduler::update(float dt) {
+    if (needsCompact_) compact();
     updating_ = true;
     for (std::size_t i = 0; i < targets_.size(); ++i) {
         Target* t = targets_[i].get();

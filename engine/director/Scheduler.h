@@ -28,6 +28,9 @@ public:
                       bool paused = false);
     void unschedule(const std::string& key, const void* target);
     void unscheduleAllForTarget(const void* target);
+    // As unscheduleAllForTarget, for a target that is going away: a new target at the same
+    // address starts afresh.
+    void forgetTarget(const void* target);
     bool isScheduled(const std::string& key, const void* target) const;
 
     void pauseTarget(const void* target);

@@ -4,6 +4,7 @@
 // Depends on: Ref, Geometry.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/base/Geometry.h"
@@ -14,7 +15,8 @@ namespace engine {
 class Texture : public Ref {
 public:
     Texture(int pixelWidth, int pixelHeight, std::string path, void* handle = nullptr)
-        : width_(pixelWidth), height_(pixelHeight), path_(std::move(path)), handle_(handle) {}
+        : width_(pixelWidth), height_(pixelHeight), path_(std::move(path)), handle_(handle),
+          serial_(nextSerial()) {}
 
     int pixelWidth() const { return width_; }
     int pixelHeight() const { return height_; }
@@ -24,12 +26,20 @@ public:
     const std::string& path() const { return path_; }
     // Whatever the backend keeps for drawing it (null for the headless backend).
     void* handle() const { return handle_; }
+    // Unique for the life of the process (unlike the address, which a later texture may reuse).
+    std::uint64_t serial() const { return serial_; }
 
 private:
+    static std::uint64_t nextSerial() {
+        static std::uint64_t next = 0;
+        return ++next;
+    }
+
     int width_;
     int height_;
     std::string path_;
     void* handle_;
+    std::uint64_t serial_;
 };
 
 }  // namespace engine

@@ -18,6 +18,11 @@ constexpr const char* kUpdateKey = "engine.update";
 // cos and sin of a clockwise angle in degrees, exact at multiples of 90 so mirrored and
 // quarter-turned nodes land on whole coordinates.
 void clockwiseCosSin(float degrees, float& c, float& s) {
+    if (degrees == 0.0f) {
+        c = 1;
+        s = 0;
+        return;
+    }
     double d = std::fmod(double(degrees), 360.0);
     if (d < 0) d += 360.0;
     if (d == 0.0) { c = 1; s = 0; return; }
@@ -34,7 +39,7 @@ void clockwiseCosSin(float degrees, float& c, float& s) {
 Node::~Node() {
     Director& director = Director::instance();
     director.actionManager().forgetTarget(this);
-    director.scheduler().unscheduleAllForTarget(this);
+    director.scheduler().forgetTarget(this);
     if (hasListeners_) director.eventDispatcher().removeAllForNode(this);
     for (auto& child : children_) child->parent_ = nullptr;
 }

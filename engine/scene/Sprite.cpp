@@ -87,7 +87,7 @@ void Sprite::draw(Renderer& renderer, const Affine& world, float alpha) {
     Vec2 corners[4] = {world.apply({0, 0}), world.apply({s.width, 0}),
                        world.apply({s.width, s.height}), world.apply({0, s.height})};
     Color tint = color();
-    tint.a = std::uint8_t(std::lround(alpha * 255.0f));
+    tint.a = std::uint8_t(alpha * 255.0f + 0.5f);
     renderer.drawQuad(texture_.get(), rect_, corners, tint, blend_);
 }
 
