@@ -162,17 +162,17 @@ void Match::arrangpoints() {
         engine::logLine("A league result needs both teams of the match");
         return;
     }
+    const int n = m->getMatchNum();
+    if (n < 1 || n > ResultList::kLeagueFixtures) {
+        engine::logLine("A league result for fixture " + std::to_string(n) + ", which the league does not have");
+        return;
+    }
     // The record may be older than the registry: the same record comes back when the result
     // screen replays the fixture, after the opponent's other fixtures were decided. Counting
     // on a stale copy would put the opponent's old statistics back over the newer ones.
     a->initialise(a->getTeamName());
     b->initialise(b->getTeamName());
 
-    const int n = m->getMatchNum();
-    if (n < 1 || n > ResultList::kLeagueFixtures) {
-        engine::logLine("A league result for fixture " + std::to_string(n) + ", which the league does not have");
-        return;
-    }
     chekFrReplay(n);
     if (a->getCurrentMatchStatus()) {
         recordWin(m, a.get(), b.get());
