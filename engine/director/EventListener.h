@@ -6,6 +6,8 @@
 //  - KeyListener: key presses and releases (KeyCode::Back is the device back key).
 // Listeners are dispatched front-most first in drawing order (the node drawn last first);
 // one-by-one listeners before all-at-once ones. Handlers may remove listeners or nodes.
+// Visibility is not looked at: a hidden node's listener still hears touches (a Menu checks its
+// items' and ancestors' visibility itself; a hand-made button should do the same).
 // Depends on: Ref, Touch, Input.
 #pragma once
 
