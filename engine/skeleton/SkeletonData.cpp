@@ -54,7 +54,7 @@ const Skin* SkeletonData::findSkin(const std::string& name) const {
     return i < 0 ? nullptr : &skins[i];
 }
 
-const Animation* SkeletonData::findAnimation(const std::string& name) const {
+const SkeletonAnimation* SkeletonData::findAnimation(const std::string& name) const {
     int i = indexByName(animations, name);
     return i < 0 ? nullptr : &animations[i];
 }

@@ -59,7 +59,7 @@ struct BoneTimeline {
     void translationAt(float t, float& x, float& y) const;
 };
 
-struct Animation {
+struct SkeletonAnimation {
     std::string name;
     float duration = 0;
     std::vector<BoneTimeline> timelines;
@@ -70,12 +70,12 @@ struct SkeletonData {
     std::vector<SlotData> slots;
     std::vector<RegionAttachment> attachments;
     std::vector<Skin> skins;
-    std::vector<Animation> animations;
+    std::vector<SkeletonAnimation> animations;
     float defaultMix = 0;
 
     bool empty() const { return bones.empty(); }
     const Skin* findSkin(const std::string& name) const;
-    const Animation* findAnimation(const std::string& name) const;
+    const SkeletonAnimation* findAnimation(const std::string& name) const;
     int findBone(const std::string& name) const;  // -1 when absent
     int findSlot(const std::string& name) const;  // -1 when absent
 };

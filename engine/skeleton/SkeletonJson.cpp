@@ -185,7 +185,7 @@ void readAnimations(const json& root, SkeletonData& data) {
     for (const auto& [name, a] : animations.items()) {
         std::string where = "animation '" + name + "'";
         if (!a.is_object()) throw FormatError(where + " is not an object");
-        Animation animation;
+        SkeletonAnimation animation;
         animation.name = name;
         member(a, "duration", json::value_t::number_float, where);
         animation.duration = number(a, "duration", 0, where);

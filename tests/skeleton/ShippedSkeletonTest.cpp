@@ -137,8 +137,8 @@ TEST(ShippedSkeleton, StandsOnTheGroundAtTheSizeTheMatchShows) {
 
 TEST(ShippedSkeleton, StanceLoopsSeamlesslyAndTheStrokeStartsFromTheGuard) {
     auto data = shipped().data;
-    const Animation* stance = data->findAnimation("stance1");
-    const Animation* stroke = data->findAnimation("stroke");
+    const SkeletonAnimation* stance = data->findAnimation("stance1");
+    const SkeletonAnimation* stroke = data->findAnimation("stroke");
     ASSERT_TRUE(stance && stroke);
     EXPECT_NEAR(stance->duration, 1.2, 0.2);
     EXPECT_NEAR(stroke->duration, 0.4, 0.1);

@@ -16,7 +16,7 @@ TEST(SkeletonJson, ReadsTheFixture) {
     ASSERT_EQ(data->bones.size(), 3u);
     EXPECT_EQ(data->bones[2].parent, 1);
     EXPECT_EQ(data->slots[0].color, Color(128, 128, 128, 255));
-    const Animation* steps = data->findAnimation("steps");
+    const SkeletonAnimation* steps = data->findAnimation("steps");
     ASSERT_TRUE(steps);
     EXPECT_EQ(steps->timelines[0].translate[0].curve, Curve::Stepped);
     EXPECT_EQ(steps->timelines[0].translate[1].curve, Curve::Linear);
