@@ -11,7 +11,7 @@ namespace {
 // tolerance absorbs float drift from adding up frame times.
 constexpr float kTimeTolerance = 1e-5f;
 
-float sampleTime(const Animation& animation, bool loop, float time) {
+float sampleTime(const SkeletonAnimation& animation, bool loop, float time) {
     if (animation.duration <= 0) return 0;
     if (loop) return std::fmod(time, animation.duration);
     return std::min(time, animation.duration);
@@ -30,14 +30,14 @@ BonePose blend(const BonePose& from, const BonePose& to, float a) {
 AnimationState::AnimationState(std::shared_ptr<const SkeletonData> data) : data_(std::move(data)) {}
 
 bool AnimationState::setMix(const std::string& from, const std::string& to, float seconds) {
-    const Animation* a = data_->findAnimation(from);
-    const Animation* b = data_->findAnimation(to);
+    const SkeletonAnimation* a = data_->findAnimation(from);
+    const SkeletonAnimation* b = data_->findAnimation(to);
     if (!a || !b) return false;
     mixes_[{a, b}] = std::max(0.0f, seconds);
     return true;
 }
 
-float AnimationState::mixTime(const Animation& from, const Animation& to) const {
+float AnimationState::mixTime(const SkeletonAnimation& from, const SkeletonAnimation& to) const {
     auto it = mixes_.find({&from, &to});
     return it == mixes_.end() ? data_->defaultMix : it->second;
 }
@@ -49,7 +49,7 @@ AnimationState::Track* AnimationState::trackFor(int track) {
 }
 
 bool AnimationState::setAnimation(int track, const std::string& name, bool loop) {
-    const Animation* animation = data_->findAnimation(name);
+    const SkeletonAnimation* animation = data_->findAnimation(name);
     Track* t = animation ? trackFor(track) : nullptr;
     if (!t) return false;
     t->queue.clear();
@@ -61,7 +61,7 @@ bool AnimationState::setAnimation(int track, const std::string& name, bool loop)
 }
 
 bool AnimationState::addAnimation(int track, const std::string& name, bool loop, float delay) {
-    const Animation* animation = data_->findAnimation(name);
+    const SkeletonAnimation* animation = data_->findAnimation(name);
     Track* t = animation ? trackFor(track) : nullptr;
     if (!t) return false;
     Entry entry;
@@ -178,6 +178,7 @@ void AnimationState::apply(Skeleton& skeleton) const {
         if (t.current) applyEntry(*t.current, skeleton, pose);
     }
     skeleton.setPose(std::move(pose));
+    skeleton.updateWorldTransforms();
 }
 
 std::string AnimationState::currentAnimation(int track) const {

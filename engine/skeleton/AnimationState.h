@@ -25,7 +25,7 @@ public:
 
     // False, changing nothing, when either animation is unknown.
     bool setMix(const std::string& from, const std::string& to, float seconds);
-    float mixTime(const Animation& from, const Animation& to) const;
+    float mixTime(const SkeletonAnimation& from, const SkeletonAnimation& to) const;
 
     // These return false, changing nothing, for an unknown animation or a track outside
     // 0..kMaxTracks-1.
@@ -39,7 +39,8 @@ public:
     void clearTracks();
 
     void update(float seconds);
-    // Poses the skeleton: the setup pose, then each track in order.
+    // Poses the skeleton (local pose and world transforms): the setup pose, then each track in
+    // order.
     void apply(Skeleton& skeleton) const;
 
     // Name of the track's current animation; empty when the track plays nothing.
@@ -48,7 +49,7 @@ public:
 
 private:
     struct Entry {
-        const Animation* animation = nullptr;
+        const SkeletonAnimation* animation = nullptr;
         bool loop = false;
         float time = 0;         // seconds played
         float startAt = 0;      // queued: when to start, on the clock of the entry before
@@ -69,7 +70,7 @@ private:
                     std::vector<BonePose>& pose) const;
 
     std::shared_ptr<const SkeletonData> data_;
-    std::map<std::pair<const Animation*, const Animation*>, float> mixes_;
+    std::map<std::pair<const SkeletonAnimation*, const SkeletonAnimation*>, float> mixes_;
     std::vector<Track> tracks_;
 };
 

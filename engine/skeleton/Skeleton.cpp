@@ -19,6 +19,7 @@ Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : data_(std::move(d
     for (const BoneData& b : data_->bones)
         setup_.push_back({b.x, b.y, b.rotation, b.scaleX, b.scaleY});
     setToSetupPose();
+    updateWorldTransforms();
 }
 
 void Skeleton::setToSetupPose() { setPose(setup_); }
@@ -26,7 +27,6 @@ void Skeleton::setToSetupPose() { setPose(setup_); }
 void Skeleton::setPose(std::vector<BonePose> pose) {
     pose_ = std::move(pose);
     pose_.resize(setup_.size());
-    updateWorldTransforms();
 }
 
 void Skeleton::updateWorldTransforms() {

@@ -22,14 +22,16 @@ public:
 
     const SkeletonData& data() const { return *data_; }
 
-    // Every bone back to the pose the file defines; world transforms follow at once.
+    // Every bone's local pose back to the one the file defines.
     void setToSetupPose();
     const std::vector<BonePose>& setupPose() const { return setup_; }
     const std::vector<BonePose>& pose() const { return pose_; }
     void setPose(std::vector<BonePose> pose);
 
-    // Bone space to skeleton space, parents before children.
+    // Bone space to skeleton space, parents before children, as of the last
+    // updateWorldTransforms (local pose changes show once it runs).
     const Affine& boneWorld(int bone) const { return world_[bone]; }
+    void updateWorldTransforms();
 
     // False (keeping the current skin) when the data has no skin of that name.
     bool setSkin(const std::string& name);
@@ -41,8 +43,6 @@ public:
     bool slotCorners(int slot, Vec2 corners[4]) const;
 
 private:
-    void updateWorldTransforms();
-
     std::shared_ptr<const SkeletonData> data_;
     std::vector<BonePose> setup_;
     std::vector<BonePose> pose_;

@@ -42,7 +42,10 @@ public:
     void addAnimation(int track, const std::string& name, bool loop, float delay = 0.0f);
     void clearTrack(int track = 0);
     void clearTracks();
-    // Every bone back to the setup pose at once (tracks keep playing from the next frame).
+    // Every bone's local pose back to the setup pose at once. The picture changes at the next
+    // frame's update, when the tracks pose the bones again from the setup pose; so resetting and
+    // queueing an animation at the end of a stroke glides from the follow-through through the
+    // mix, with no flash of the setup pose in between.
     void setToSetupPose();
     // The animation playing on the track, empty when none.
     std::string currentAnimation(int track = 0) const;

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "engine/actions/InstantActions.h"
 #include "engine/testing/HeadlessGame.h"
 
 using namespace engine;
@@ -95,6 +96,29 @@ TEST(SkeletonNode, SetupPoseResetsTheBonesAtOnce) {
         EXPECT_EQ(b.node->skeleton().pose()[i].x, setup[i].x);
         EXPECT_EQ(b.node->skeleton().pose()[i].y, setup[i].y);
     }
+}
+
+TEST(SkeletonNode, TheNextBallsResetGlidesFromTheFollowThroughWithoutAFlash) {
+    Batsman b;
+    b.node->clearTrack(0);
+    b.node->addAnimation(0, "stroke", false);
+    b.game.advance(1.0);
+    size_t bat = size_t(b.node->skeleton().data().findSlot("bat"));
+    auto batCorner = [&] { return b.game.drawCalls().at(bat).corners[2]; };
+    Vec2 followThrough = batCorner();
+    // As the match does it, from an action's call-back after the frame's updates.
+    b.node->runAction(CallFunc::create([&] {
+        b.node->setToSetupPose();
+        b.node->addAnimation(0, "stance1", true);
+    }));
+    b.game.frame();
+    EXPECT_EQ(batCorner(), followThrough) << "no frame of the setup pose before the mix";
+    b.game.frame();
+    EXPECT_TRUE(b.node->isMixing(0));
+    EXPECT_LT(batCorner().distance(followThrough), 40) << "the mix starts where the bat was";
+    b.game.advance(0.4);
+    EXPECT_GT(batCorner().distance(followThrough), 100) << "and ends in the guard";
+    EXPECT_FALSE(b.node->isMixing(0));
 }
 
 TEST(SkeletonNode, ABrokenFileIsLoggedOnceAndGivesAQuietEmptySkeleton) {

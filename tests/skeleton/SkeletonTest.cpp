@@ -31,11 +31,14 @@ TEST(Skeleton, SetupPoseUndoesAnyPose) {
     moved[1].rotation = 0;
     moved[1].x = -5;
     skeleton.setPose(moved);
+    skeleton.updateWorldTransforms();
     EXPECT_NEAR(skeleton.boneWorld(2).apply({0, 0}).x, 15, 1e-4);
     skeleton.setToSetupPose();
     EXPECT_EQ(skeleton.pose()[1].rotation, 90);
     EXPECT_EQ(skeleton.pose()[1].x, 10);
-    EXPECT_NEAR(skeleton.boneWorld(2).apply({0, 0}).y, 20, 1e-4);
+    EXPECT_NEAR(skeleton.boneWorld(2).apply({0, 0}).x, 15, 1e-4) << "drawn as before until...";
+    skeleton.updateWorldTransforms();
+    EXPECT_NEAR(skeleton.boneWorld(2).apply({0, 0}).y, 20, 1e-4) << "...the world is updated";
 }
 
 TEST(Skeleton, SkinsSwapRegionsAndUnknownSkinsKeepTheCurrentOne) {
