@@ -1,0 +1,92 @@
+// QuickMatch: the quick-match team picker. Two side panels, the player's team on the left and
+// the opponent on the right, each with its kit picture, flag and batting and bowling strength
+// bars; arrows (or a touch in a screen quarter) step a side through the fourteen national teams,
+// never onto the team the other side holds. Play builds the match record for the two teams and
+// opens the match details; back returns to the main menu. Leaving empties the texture cache.
+// Depends on: ListManager ("about" and "team" documents), Match, QuickMatchDetails, GameMenu,
+// engine Layer, Sprite, Menu, actions, touch and key listeners, Audio, Director, TextureCache.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/director/Touch.h"
+#include "engine/platform/Input.h"
+#include "engine/plist/PlistValue.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/Sprite.h"
+
+class QuickMatch : public engine::Layer {
+public:
+    static constexpr int kTeamCount = 14;
+    // Arrow tags: side A back and forward, side B back and forward.
+    enum ArrowTag { kABack = 1, kAForward = 2, kBBack = 3, kBForward = 4 };
+
+    static engine::RefPtr<engine::Scene> scene();
+
+    ~QuickMatch() override;
+    bool init() override;
+
+    void leftRightButtonClicked(engine::Ref* sender);
+    void playClicked(engine::Ref* sender);
+    void keyBackClicked(engine::Ref* sender);
+    // The panels leave and the buttons slide away; then goo.
+    void playclk();
+    // Builds the match record for the two sides and opens the match details.
+    void goo();
+
+    void sickBar();
+    void setTeamImg();
+    void teamAFunction(int index);
+    void teamBFunction(int index);
+
+    // --- what the tests and the built-in player read ------------------------------------------
+    int getTeamAIndex() const { return teamAIndex; }
+    int getTeamBIndex() const { return teamBIndex; }
+    const std::string& getTeamAName() const { return teamAName; }
+    const std::string& getTeamBName() const { return teamBName; }
+    engine::Sprite* getTeamAPicture() const { return teamAPicture.get(); }
+    engine::Sprite* getTeamBPicture() const { return teamBPicture.get(); }
+    engine::Sprite* getTeamAFlag() const { return teamAFlag.get(); }
+    engine::Sprite* getTeamBFlag() const { return teamBFlag.get(); }
+    engine::Sprite* getBattingBar(bool sideA) const { return (sideA ? battingBarA : battingBarB).get(); }
+    engine::Sprite* getBowlingBar(bool sideA) const { return (sideA ? bowlingBarA : bowlingBarB).get(); }
+    engine::Menu* getArrowsMenu() const { return arrowsMenu.get(); }
+    engine::Menu* getButtonsMenu() const { return buttonsMenu.get(); }
+
+private:
+    void step(int arrowTag);
+    void showTeam(bool sideA, int index);
+    std::string entryOf(const engine::PlistArray& list, int index) const;
+    void touchesBegan(const std::vector<engine::Touch*>& touches);
+    void keyReleased(engine::KeyCode key);
+
+    engine::PlistArray names;
+    engine::PlistArray flags;
+    int teamAIndex = 0;
+    int teamBIndex = 1;
+    std::string teamAName;
+    std::string teamBName;
+    std::vector<engine::RefPtr<engine::SpriteFrame>> teamPictures;
+    std::vector<engine::RefPtr<engine::SpriteFrame>> flagPictures;
+    std::vector<float> battingScale;
+    std::vector<float> bowlingScale;
+    // Set by play: the choice is fixed while the screen animates away.
+    bool playPressed = false;
+
+    engine::RefPtr<engine::Sprite> panelA;
+    engine::RefPtr<engine::Sprite> panelB;
+    engine::RefPtr<engine::Sprite> teamAPicture;
+    engine::RefPtr<engine::Sprite> teamBPicture;
+    engine::RefPtr<engine::Sprite> teamAFlag;
+    engine::RefPtr<engine::Sprite> teamBFlag;
+    engine::RefPtr<engine::Sprite> battingBarA;
+    engine::RefPtr<engine::Sprite> bowlingBarA;
+    engine::RefPtr<engine::Sprite> battingBarB;
+    engine::RefPtr<engine::Sprite> bowlingBarB;
+    engine::RefPtr<engine::Menu> arrowsMenu;
+    engine::RefPtr<engine::Menu> buttonsMenu;
+    engine::RefPtr<engine::MenuItemImage> backButton;
+    engine::RefPtr<engine::MenuItemImage> playButton;
+};

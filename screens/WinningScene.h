@@ -1,0 +1,41 @@
+// WinningScene: the celebration after a won competition: the World Cup trophy (or the T20 cup
+// on the league's panel) rising and pulsing, the rocking "you win" badge, the line "YOU BROUGHT
+// THE GLORY", six looping star bursts and a continue button. Continue after a World Cup ends
+// the career (every document back to the shipped copy, the World Cup preferences cleared);
+// after a T20 title it leaves the saved progress alone, since the match scene has already
+// closed the league. Either way it returns to the main menu. The back key does nothing here.
+// Depends on: Match, CareerReset, GameMenu, engine Layer, Sprite, Label, Menu, actions,
+// Animation, Audio, Director.
+#pragma once
+
+#include <memory>
+
+#include "competition/Match.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/Sprite.h"
+
+class WinningScene : public engine::Layer {
+public:
+    // Keeps the record in match_detail, then builds the scene.
+    static engine::RefPtr<engine::Scene> scene(std::shared_ptr<Match> match);
+    // The record of the deciding match, read while the layer is built and by continue.
+    static std::shared_ptr<Match> match_detail;
+
+    bool init() override;
+
+    // Adds the six looping star bursts.
+    void burnCrackers();
+    void continueClicked(engine::Ref* sender);
+
+    // --- what the tests and the built-in player read ------------------------------------------
+    const std::shared_ptr<Match>& getMatch() const { return match; }
+    engine::Sprite* getTrophy() const { return trophy.get(); }
+    engine::MenuItemImage* getContinueButton() const { return continueButton.get(); }
+
+private:
+    std::shared_ptr<Match> match;
+    engine::Size visibleSize;
+    engine::RefPtr<engine::Sprite> trophy;
+    engine::RefPtr<engine::MenuItemImage> continueButton;
+};
