@@ -62,9 +62,10 @@ void MotionStreak::draw(Renderer& renderer, const Affine& world, float alpha) {
         float life = std::clamp(1.0f - p.age / fade_, 0.0f, 1.0f);
         Color c = tint;
         c.a = std::uint8_t(std::lround(255.0f * alpha * life));
-        float v = 1.0f - float(i) / float(count - 1);  // 0 at the head, 1 at the tail
-        vertices_.push_back({p.position + across, {0, v}, c});
-        vertices_.push_back({p.position - across, {1, v}, c});
+        // The picture's middle row is the trail's cross-section (a round glow works as well as
+        // a stripe); the fade along the trail comes from the alpha.
+        vertices_.push_back({p.position + across, {0, 0.5f}, c});
+        vertices_.push_back({p.position - across, {1, 0.5f}, c});
     }
     renderer.drawTriangleStrip(texture_.get(), vertices_.data(), vertices_.size(), blend_);
 }

@@ -2,7 +2,8 @@
 // position in design space, adding a point once it has moved at least the minimum segment;
 // points fade out over the fade time and are then dropped. It draws one textured triangle strip
 // of the stroke width, from the oldest point to where it is now, in its colour (the node's
-// colour) with alpha falling to zero at the tail. A trail that is hidden (it or an ancestor
+// colour) with alpha falling to zero at the tail; the texture's middle row, stretched across the
+// width, shapes its cross-section. A trail that is hidden (it or an ancestor
 // invisible) forgets its points, so a ball placed back at the bowler's end while hidden leaves
 // no line across the pitch.
 // Depends on: Node, Texture, TextureCache, Renderer.
