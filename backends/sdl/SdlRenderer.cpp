@@ -115,16 +115,48 @@ void SdlRenderer::drawQuad(const Texture* texture, const Rect& src, const Vec2 c
                            Color tint, BlendMode blend) {
     SDL_Texture* handle = SdlTexture::handleOf(texture);
     if (!handle || tint.a == 0 || clips_.back().w == 0 || clips_.back().h == 0) return;
+    SDL_SetTextureBlendMode(handle, sdlBlend(blend));
+    // Corners come bottom-left, bottom-right, top-right, top-left of the picture.
+    SDL_FPoint p[4];
+    for (int i = 0; i < 4; ++i) p[i] = toPixels(corners[i]);
+
+    // Most pictures are upright, perhaps mirrored: those are copied as rectangles, which the
+    // software renderer blits several times faster than it fills triangles.
+    auto same = [](float a, float b) { return std::fabs(a - b) < 0.01f; };
+    if (same(p[0].y, p[1].y) && same(p[2].y, p[3].y) && same(p[0].x, p[3].x) &&
+        same(p[1].x, p[2].x)) {
+        SDL_Rect from{int(src.minX()), int(src.minY()), int(src.size.width), int(src.size.height)};
+        SDL_FRect to{std::min(p[0].x, p[1].x), std::min(p[0].y, p[3].y), std::fabs(p[1].x - p[0].x),
+                     std::fabs(p[0].y - p[3].y)};
+        int flip = (p[1].x < p[0].x ? SDL_FLIP_HORIZONTAL : 0) |
+                   (p[3].y > p[0].y ? SDL_FLIP_VERTICAL : 0);
+        SDL_SetTextureColorMod(handle, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(handle, tint.a);
+        SDL_RenderCopyExF(renderer_, handle, &from, &to, 0.0, nullptr, SDL_RendererFlip(flip));
+        return;
+    }
+
     float tw = float(texture->pixelWidth()), th = float(texture->pixelHeight());
     float u0 = src.minX() / tw, u1 = src.maxX() / tw;
     float v0 = src.minY() / th, v1 = src.maxY() / th;  // v0: the picture's top row
-    SDL_Color color = sdlColor(tint);
-    // Corners come bottom-left, bottom-right, top-right, top-left.
     const SDL_FPoint uv[4] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
-    SDL_Vertex quad[4];
-    for (int i = 0; i < 4; ++i) quad[i] = {toPixels(corners[i]), color, uv[i]};
+    SDL_Color color = sdlColor(tint);
+    SDL_Vertex quad[5];
+    for (int i = 0; i < 4; ++i) quad[i] = {p[i], color, uv[i]};
+    SDL_SetTextureColorMod(handle, 255, 255, 255);  // geometry carries its colour per vertex
+    SDL_SetTextureAlphaMod(handle, 255);
+    // A quarter turn leaves the picture's outline a screen-aligned rectangle, and SDL's
+    // software renderer copies two triangles forming such a rectangle as an unturned
+    // rectangle. Four triangles around the centre keep the turn.
+    if (same(p[0].x, p[1].x) && same(p[2].x, p[3].x) && same(p[0].y, p[3].y) &&
+        same(p[1].y, p[2].y)) {
+        quad[4] = {{(p[0].x + p[2].x) * 0.5f, (p[0].y + p[2].y) * 0.5f}, color,
+                   {(u0 + u1) * 0.5f, (v0 + v1) * 0.5f}};
+        static const int kFan[12] = {4, 0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0};
+        SDL_RenderGeometry(renderer_, handle, quad, 5, kFan, 12);
+        return;
+    }
     static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_SetTextureBlendMode(handle, sdlBlend(blend));
     SDL_RenderGeometry(renderer_, handle, quad, 4, kIndices, 6);
 }
 

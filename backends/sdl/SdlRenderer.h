@@ -3,9 +3,10 @@
 // texture is what lets a capture read the last shown frame after it was presented.
 //
 // Supports: the 1280 x 720 design area letter-boxed (show-all) at any window size, y flipped
-// from design (bottom-up) to SDL (top-down); textured quads through SDL_RenderGeometry with
-// any corners (so anchor, scale, rotation, skew and mirroring all come through), per-vertex
-// tint and alpha, normal and additive blending; textured or plain triangle strips; solid
+// from design (bottom-up) to SDL (top-down); textured quads with any corners (so anchor,
+// scale, rotation, skew and mirroring all come through: upright or mirrored pictures are
+// copied as rectangles, turned or skewed ones drawn as two triangles with
+// SDL_RenderGeometry), tint and alpha, normal and additive blending; textured or plain triangle strips; solid
 // rectangles; nested clip rectangles; everything clipped to the letter-box viewport.
 // Does not support: render targets inside a frame, shaders, blend modes beyond normal and
 // additive, premultiplied-alpha textures.

@@ -51,12 +51,19 @@ protected:
         std::filesystem::create_directories(dir_);
         engine::Files::instance().setResourceRoot(CREASE_SOURCE_DIR "/resources");
         previousSink_ = engine::setLogSink([this](std::string_view line) { log_.emplace_back(line); });
+        if (const char* driver = renderDriver())
+            SDL_SetHint(SDL_HINT_RENDER_DRIVER, driver);
+        else
+            SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
         std::string error;
         backend_ = engine::SdlBackend::create("test", error);
         ASSERT_TRUE(backend_) << error;
     }
+    // The render driver to ask SDL for; null lets SDL choose.
+    virtual const char* renderDriver() const { return nullptr; }
     void TearDown() override {
         backend_.reset();
+        SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
         engine::Director::instance().setWindowSize({1280, 720});
         engine::setLogSink(previousSink_);
         std::filesystem::remove_all(dir_);
@@ -83,7 +90,7 @@ protected:
     }
 
     engine::RefPtr<engine::Texture> whiteTexture() {
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 24, SDL_PIXELFORMAT_RGB24);
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 24, SDL_PIXELFORMAT_RGB24);
         SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 255, 255, 255));
         std::string path = (dir_ / "white.png").string();
         IMG_SavePNG(s, path.c_str());
@@ -91,13 +98,14 @@ protected:
         return backend_->loadTexture(path);
     }
 
-    // A 2 x 2 picture: red top-left, green top-right, blue bottom-left, white bottom-right.
+    // A 32 x 32 picture in quarters: red top-left, green top-right, blue bottom-left, white
+    // bottom-right.
     engine::RefPtr<engine::Texture> cornersTexture() {
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 24, SDL_PIXELFORMAT_RGB24);
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 24, SDL_PIXELFORMAT_RGB24);
         const Uint8 rgb[4][3] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}};
         for (int i = 0; i < 4; ++i) {
-            Uint8* p = static_cast<Uint8*>(s->pixels) + (i / 2) * s->pitch + (i % 2) * 3;
-            std::memcpy(p, rgb[i], 3);
+            SDL_Rect quarter{(i % 2) * 16, (i / 2) * 16, 16, 16};
+            SDL_FillRect(s, &quarter, SDL_MapRGB(s->format, rgb[i][0], rgb[i][1], rgb[i][2]));
         }
         std::string path = (dir_ / "corners.png").string();
         IMG_SavePNG(s, path.c_str());
@@ -112,7 +120,19 @@ protected:
     std::vector<std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>> surfaces_;
 };
 
-TEST_F(SdlBackendTest, DesignSpaceIsLetterBoxedAndBottomUpAtAnyWindowSize) {
+// Drawing is checked on SDL's software renderer and on the one SDL picks by itself (OpenGL
+// where there is any), since the two take different paths for the same calls.
+class SdlDrawingTest : public SdlBackendTest, public ::testing::WithParamInterface<std::string> {
+protected:
+    const char* renderDriver() const override {
+        return GetParam() == "chosen_by_sdl" ? nullptr : GetParam().c_str();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Renderers, SdlDrawingTest, ::testing::Values("software", "chosen_by_sdl"),
+                         [](const auto& info) { return info.param; });
+
+TEST_P(SdlDrawingTest, DesignSpaceIsLetterBoxedAndBottomUpAtAnyWindowSize) {
     struct Case {
         int w, h;
         SDL_Rect design;  // where the 1280 x 720 design area lands in the capture
@@ -137,10 +157,10 @@ TEST_F(SdlBackendTest, DesignSpaceIsLetterBoxedAndBottomUpAtAnyWindowSize) {
     }
 }
 
-TEST_F(SdlBackendTest, QuadsFollowTheirCornersSoMirroringAndRotationShow) {
+TEST_P(SdlDrawingTest, QuadsFollowTheirCornersSoMirroringAndRotationShow) {
     auto texture = cornersTexture();
     ASSERT_TRUE(texture);
-    EXPECT_EQ(texture->pixelWidth(), 2);
+    EXPECT_EQ(texture->pixelWidth(), 32);
     struct Case {
         const char* what;
         Vec2 corners[4];  // BL, BR, TR, TL of the picture as shown
@@ -151,10 +171,12 @@ TEST_F(SdlBackendTest, QuadsFollowTheirCornersSoMirroringAndRotationShow) {
         {"upright", {{0, 0}, {1280, 0}, {1280, 720}, {0, 720}}, red, green, blue, white},
         {"mirrored", {{1280, 0}, {0, 0}, {0, 720}, {1280, 720}}, green, red, white, blue},
         {"half turn", {{1280, 720}, {0, 720}, {0, 0}, {1280, 0}}, white, blue, green, red},
+        {"upside down", {{0, 720}, {1280, 720}, {1280, 0}, {0, 0}}, blue, white, red, green},
+        {"quarter turn", {{0, 720}, {0, 0}, {1280, 0}, {1280, 720}}, blue, red, white, green},
     };
     for (const Case& c : cases) {
         SDL_Surface* s = frame([&](engine::Renderer& r) {
-            r.drawQuad(texture.get(), {0, 0, 2, 2}, c.corners, Color::white(),
+            r.drawQuad(texture.get(), {0, 0, 32, 32}, c.corners, Color::white(),
                        engine::BlendMode::Normal);
         });
         ASSERT_TRUE(s);
@@ -165,18 +187,18 @@ TEST_F(SdlBackendTest, QuadsFollowTheirCornersSoMirroringAndRotationShow) {
     }
 }
 
-TEST_F(SdlBackendTest, TintAlphaAdditiveBlendingAndClipsMixAsExpected) {
+TEST_P(SdlDrawingTest, TintAlphaAdditiveBlendingAndClipsMixAsExpected) {
     auto texture = whiteTexture();
     const Vec2 whole[4] = {{0, 0}, {1280, 0}, {1280, 720}, {0, 720}};
     SDL_Surface* s = frame([&](engine::Renderer& r) {
         r.drawRect({0, 0, 1280, 720}, Color(0, 0, 200));
         // Half transparent and tinted red, over the blue.
-        r.drawQuad(texture.get(), {1, 1, 2, 2}, whole, Color(255, 0, 0, 128),
+        r.drawQuad(texture.get(), {8, 8, 48, 48}, whole, Color(255, 0, 0, 128),
                    engine::BlendMode::Normal);
         // Added light in a clipped strip on the left.
         r.pushClip({0, 0, 100, 720});
         r.pushClip({50, 0, 1000, 720});  // nested: 50..100 remains
-        r.drawQuad(texture.get(), {1, 1, 2, 2}, whole, Color(0, 100, 0), engine::BlendMode::Additive);
+        r.drawQuad(texture.get(), {8, 8, 48, 48}, whole, Color(0, 100, 0), engine::BlendMode::Additive);
         r.popClip();
         r.popClip();
         // An empty clip hides everything inside it.
@@ -196,16 +218,23 @@ TEST_F(SdlBackendTest, TintAlphaAdditiveBlendingAndClipsMixAsExpected) {
     EXPECT_EQ(pixelAt(s, 110, 360).g, 0);
 }
 
-TEST_F(SdlBackendTest, TriangleStripsDrawPlainOrTextured) {
-    const engine::Vertex strip[4] = {{{0, 0}, {0, 0}, Color(255, 255, 0)},
-                                     {{0, 720}, {0, 0}, Color(255, 255, 0)},
-                                     {{640, 0}, {0, 0}, Color(255, 255, 0)},
-                                     {{640, 720}, {0, 0}, Color(255, 255, 0)}};
-    SDL_Surface* s = frame([&](engine::Renderer& r) { r.drawTriangleStrip(nullptr, strip, 4, engine::BlendMode::Normal); });
+TEST_P(SdlDrawingTest, TriangleStripsDrawPlainOrTextured) {
+    auto white = whiteTexture();
+    auto strip = [](float x0, float x1, Color c) {
+        return std::vector<engine::Vertex>{{{x0, 0}, {0, 1}, c}, {{x0, 720}, {0, 0}, c},
+                                           {{x1, 0}, {1, 1}, c}, {{x1, 720}, {1, 0}, c}};
+    };
+    auto plain = strip(0, 640, Color(255, 255, 0));
+    auto textured = strip(640, 1280, Color(0, 255, 255));
+    SDL_Surface* s = frame([&](engine::Renderer& r) {
+        r.drawTriangleStrip(nullptr, plain.data(), plain.size(), engine::BlendMode::Normal);
+        r.drawTriangleStrip(white.get(), textured.data(), textured.size(), engine::BlendMode::Normal);
+    });
     ASSERT_TRUE(s);
     EXPECT_EQ(pixelAt(s, 320, 100), (Pixel{255, 255, 0}));
     EXPECT_EQ(pixelAt(s, 320, 620), (Pixel{255, 255, 0}));
-    EXPECT_EQ(pixelAt(s, 960, 360), (Pixel{0, 0, 0}));
+    EXPECT_EQ(pixelAt(s, 960, 100), (Pixel{0, 255, 255}));
+    EXPECT_EQ(pixelAt(s, 960, 620), (Pixel{0, 255, 255}));
 }
 
 TEST_F(SdlBackendTest, TextIsRenderedInLinesAndAMissingFontStillGivesASize) {
