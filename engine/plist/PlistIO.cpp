@@ -41,7 +41,12 @@ struct Reader {
         return out;
     }
 
-    static std::string tagName(const pugi::xml_node& node) { return "<" + shown(node.name()) + ">"; }
+    static std::string tagName(const pugi::xml_node& node) {
+        // Appended piece by piece: GCC 12 at -O3 flags "<" + std::string with a false -Wrestrict.
+        std::string out(1, '<');
+        out.append(shown(node.name())).push_back('>');
+        return out;
+    }
 
     static bool isBlank(const char* s) {
         for (; *s; ++s) {
