@@ -1,15 +1,522 @@
 #include "screens/GameMenu.h"
 
-#include "engine/scene/Sprite.h"
+#include <cstdio>
 
-engine::RefPtr<engine::Scene> GameMenu::scene() { return engine::sceneWithLayer<GameMenu>(); }
+#include "bridge/LeaderboardConfig.h"
+#include "bridge/NativeUtils.h"
+#include "data/CareerReset.h"
+#include "data/PreferenceKeys.h"
+#include "engine/actions/Actions.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/director/EventListener.h"
+#include "engine/director/Transition.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Preferences.h"
+#include "engine/scene/Animation.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/MenuItemImage.h"
+#include "screens/HelpScreen.h"
+#include "screens/QuickMatch.h"
+#include "screens/Settings.h"
+#include "screens/StatsClass.h"
+
+using engine::Director;
+using engine::Preferences;
+using engine::RefPtr;
+using engine::Sprite;
+using engine::Vec2;
+
+namespace {
+
+constexpr float kStripX = 0.64f;
+constexpr float kStripY = -2.69f;
+constexpr float kTileY = 160.0f;
+constexpr float kStep = 462.0f;
+constexpr float kSlideTime = 0.2f;
+constexpr float kCentreScale = 1.25f;
+constexpr float kSideScale = 0.8f;
+constexpr int kTileSlideTag = 100;
+
+// The touch band the carousel answers in: the bottom of the screen, up to this height.
+constexpr float kSwipeBandHeight = 320.0f;
+// A drag follows the finger only once it has gone this far from where it began.
+constexpr float kDragThreshold = 100.0f;
+// A touch ending within this distance of its start is a tap.
+constexpr float kTapDistance = 50.0f;
+// The horizontal travel that turns the carousel by one step.
+constexpr float kSwipeDistance = 200.0f;
+// Where a tap starts the centre tile's mode.
+constexpr engine::Rect kCentreTile(448.0f, 25.0f, 318.0f, 189.0f);
+
+constexpr const char* kFont = "fonts/Teko-Regular.ttf";
+constexpr const char* kClick = "sounds/click.mp3";
+constexpr const char* kCarouselClick = "sounds/click3.mp3";
+constexpr const char* kPromotedApp = "com.zorvane";
+
+struct TileSpec {
+    const char* picture;
+    bool spriteFrame;
+    int tag;
+    float x;
+};
+
+// Ring order at creation; the second entry is the centre tile.
+constexpr TileSpec kTiles[] = {
+    {"mquick_match.png", true, GameMenu::kQuickMatchTile, 185.0f},
+    {"ipl_panel.png", false, GameMenu::kT20Tile, 650.0f},
+    {"netpractice.png", true, GameMenu::kPracticeTile, 1112.0f},
+    {"worldcup.png", true, GameMenu::kWorldCupTile, 1574.0f},
+    {"zorvane.png", true, GameMenu::kPromotedAppTile, 2016.0f},
+};
+
+struct SideButton {
+    int tag;
+    const char* normal;
+    const char* pressed;
+    bool spriteFrames;
+    Vec2 position;
+};
+
+constexpr SideButton kSideButtons[] = {
+    {GameMenu::kStats, "stats.png", "stats_touch.png", true, {68.0f, 633.0f}},
+    {GameMenu::kLeaderboard, "leaderboard.png", "leaderboard_touch.png", true, {68.0f, 508.0f}},
+    {GameMenu::kSettings, "settingsbtn.png", "settingsbtn_touch.png", true, {68.0f, 383.0f}},
+    {GameMenu::kMoreApps, "gift.png", "gift_touch.png", true, {1208.0f, 633.0f}},
+    {GameMenu::kHelp, "help.png", "help_touch.png", false, {1208.0f, 508.0f}},
+    {GameMenu::kShare, "sharebtn.png", "sharebtn_touch.png", true, {1208.0f, 383.0f}},
+};
+
+void playClick() { engine::Audio::instance().playEffect(kClick, false, 1.0f, 0.0f, 1.0f); }
+
+// A scene the game does not have yet: the request is logged and the menu stays.
+RefPtr<engine::Scene> missingScreen(const char* screen) {
+    engine::logLine(std::string("main menu: the ") + screen + " screen is not in the game yet");
+    return nullptr;
+}
+
+void replaceWith(RefPtr<engine::Scene> next) {
+    if (next) Director::instance().replaceScene(std::move(next));
+}
+
+RefPtr<engine::MenuItemImage> button(const char* normal, const char* pressed, bool spriteFrames,
+                                     int tag, engine::MenuItemImage::Callback callback) {
+    RefPtr<engine::MenuItemImage> item =
+        spriteFrames ? engine::MenuItemImage::createWithSpriteFrameNames(normal, pressed, std::move(callback))
+                     : engine::MenuItemImage::create(normal, pressed, std::move(callback));
+    if (item) item->setTag(tag);
+    return item;
+}
+
+// A dialog: a large panel with a smaller copy of it inside, a question, and two buttons.
+RefPtr<Sprite> dialog(const char* question, float questionY, float questionScale,
+                      RefPtr<engine::MenuItemImage> left, RefPtr<engine::MenuItemImage> right) {
+    RefPtr<Sprite> panel = Sprite::createWithSpriteFrameName("pausepanal.png");
+    if (!panel) panel = Sprite::create();
+    panel->setPosition(640.0f, 360.0f);
+    panel->setScale(1.5f);
+    panel->setVisible(false);
+
+    if (RefPtr<Sprite> inner = Sprite::createWithSpriteFrameName("pausepanal.png")) {
+        inner->setPosition(493.0f, 250.0f);
+        inner->setScale(0.6f);
+        panel->addChild(inner, 4);
+    }
+    RefPtr<engine::Label> label = engine::Label::createWithTTF(question, kFont, 42.0f);
+    label->setPosition(489.0f, questionY);
+    label->setScale(questionScale);
+    panel->addChild(label, 4);
+
+    RefPtr<engine::Menu> menu = engine::Menu::create();
+    menu->setPosition(0.0f, 0.0f);
+    for (auto& item : {left, right})
+        if (item) menu->addChild(item);
+    panel->addChild(menu, 4);
+    return panel;
+}
+
+}  // namespace
+
+RefPtr<engine::Scene> GameMenu::scene() { return engine::sceneWithLayer<GameMenu>(); }
 
 bool GameMenu::init() {
     if (!Layer::init()) return false;
-    if (auto background = engine::Sprite::create("gamebg.jpg")) {
+
+    visibleSize = Director::instance().visibleSize();
+    carouselActive = true;
+    modeStarted = 0;
+
+    if (RefPtr<Sprite> background = Sprite::create("gamebg.jpg")) {
         background->setAnchorPoint({0.0f, 0.0f});
         background->setPosition(0.0f, 0.0f);
         addChild(background);
     }
+
+    buildCarousel();
+    listenForTouchesAndKeys();
+    buildResumeOrResetDialog();
+    buildExitDialog();
+    runTitleAnimation();
     return true;
+}
+
+void GameMenu::buildCarousel() {
+    strip = Sprite::createWithSpriteFrameName("transparent.png");
+    if (!strip) strip = Sprite::create();
+    strip->setName("strip");
+    strip->setAnchorPoint({0.0f, 0.0f});
+    strip->setPosition(kStripX, kStripY);
+    addChild(strip);
+
+    for (const TileSpec& spec : kTiles) {
+        RefPtr<Sprite> tile = spec.spriteFrame ? Sprite::createWithSpriteFrameName(spec.picture)
+                                               : Sprite::create(spec.picture);
+        // A missing picture still keeps its place in the ring, so the ring is always whole.
+        if (!tile) tile = Sprite::create();
+        tile->setTag(spec.tag);
+        tile->setPosition(spec.x, kTileY);
+        strip->addChild(tile);
+        ring.push_back(tile);
+    }
+    scaleTiles();
+}
+
+void GameMenu::listenForTouchesAndKeys() {
+    auto touches = engine::TouchListenerAllAtOnce::create();
+    touches->onTouchesBegan = [this](const std::vector<engine::Touch*>& t) {
+        if (!t.empty()) touchesBegan(t.front()->location());
+    };
+    touches->onTouchesMoved = [this](const std::vector<engine::Touch*>& t) {
+        if (!t.empty()) touchesMoved(t.front()->location());
+    };
+    touches->onTouchesEnded = [this](const std::vector<engine::Touch*>& t) {
+        if (!t.empty()) touchesEnded(t.front()->location());
+    };
+    addEventListener(touches);
+
+    otherButttons();
+
+    backPressCount = 0;
+    auto keys = engine::KeyListener::create();
+    keys->onKeyReleased = [this](engine::KeyCode key) {
+        if (key != engine::KeyCode::Back || backPressCount != 0) return;
+        exit();
+        ++backPressCount;
+    };
+    addEventListener(keys);
+}
+
+void GameMenu::otherButttons() {
+    RefPtr<engine::Menu> menu = engine::Menu::create();
+    menu->setPosition(0.0f, 0.0f);
+    for (const SideButton& spec : kSideButtons) {
+        auto item = button(spec.normal, spec.pressed, spec.spriteFrames, spec.tag,
+                           [this](engine::Ref* sender) { otherButtonsClicked(sender); });
+        if (!item) continue;
+        item->setPosition(spec.position);
+        menu->addChild(item);
+    }
+    addChild(menu);
+}
+
+void GameMenu::buildResumeOrResetDialog() {
+    auto handler = [this](engine::Ref* sender) { resumeOrResetClicked(sender); };
+    auto restart = button("restart.png", "restart_touch.png", true, kRestart, handler);
+    auto resume = button("resume.png", "resume_touch.png", true, kResume, handler);
+    if (restart) restart->setPosition(276.0f, 153.0f);
+    if (resume) resume->setPosition(715.0f, 153.0f);
+    resumeOrResetDialog = dialog("Do You Want To Resume?", 220.0f, 1.1f, restart, resume);
+    resumeOrResetDialog->setName("resumeOrResetDialog");
+    addChild(resumeOrResetDialog);
+}
+
+void GameMenu::buildExitDialog() {
+    auto handler = [this](engine::Ref* sender) { exitClicked(sender); };
+    auto ok = button("ok.png", "ok_touch.png", true, kExitOk, handler);
+    auto cancel = button("cancel.png", "cancel_touch.png", true, kExitCancel, handler);
+    if (ok) ok->setPosition(276.0f, 153.0f);
+    if (cancel) cancel->setPosition(715.0f, 153.0f);
+    exitDialog = dialog("Do You Want To Exit?", 340.0f, 1.25f, ok, cancel);
+    exitDialog->setName("exitDialog");
+    addChild(exitDialog, 4);
+}
+
+void GameMenu::runTitleAnimation() {
+    if (RefPtr<Sprite> title = Sprite::create("velquin_animation/velquin.png")) {
+        title->setPosition(640.0f, 520.0f);
+        addChild(title, 2);
+    }
+    if (RefPtr<Sprite> bails = Sprite::create("velquin_animation/bails1.png")) {
+        bails->setPosition(400.0f, 520.0f);
+        addChild(bails, 2);
+        RefPtr<engine::Animation> falling = engine::Animation::create(0.02f, 1);
+        for (int i = 1; i <= 8; ++i) {
+            char file[64];
+            std::snprintf(file, sizeof file, "velquin_animation/bails%i.png", i);
+            falling->addSpriteFrameWithFile(file, engine::Rect(0.0f, 0.0f, 300.0f, 270.0f));
+        }
+        bails->runAction(engine::Animate::create(falling));
+    }
+    if (RefPtr<Sprite> ball = Sprite::create("velquin_animation/animationball.png")) {
+        ball->setPosition(250.0f, 520.0f);
+        ball->setScale(0.5f);
+        addChild(ball, 2);
+        ball->runAction(engine::MoveTo::create(0.2f, {1000.0f, 520.0f}));
+        ball->runAction(engine::ScaleTo::create(0.3f, 1.2f));
+    }
+}
+
+// --- touches -------------------------------------------------------------------------------
+
+bool GameMenu::inSwipeBand(Vec2 location) const {
+    return engine::Rect(0.0f, 0.0f, visibleSize.width, kSwipeBandHeight).contains(location);
+}
+
+void GameMenu::touchesBegan(Vec2 location) { touchStart = location; }
+
+void GameMenu::touchesMoved(Vec2 location) {
+    touchMove = location;
+    if (inSwipeBand(touchStart) && carouselActive && touchStart.distance(touchMove) >= kDragThreshold)
+        strip->setPositionX(touchMove.x - touchStart.x);
+}
+
+void GameMenu::touchesEnded(Vec2 location) {
+    touchEnd = location;
+    strip->runAction(engine::MoveTo::create(kSlideTime, {kStripX, strip->position().y}));
+
+    if (carouselActive && kCentreTile.contains(touchEnd) && touchStart.distance(touchEnd) < kTapDistance)
+        startCentreMode();
+
+    float dx = touchStart.x - touchEnd.x;
+    if (!inSwipeBand(touchStart) || !carouselActive) return;
+    if (dx <= -kSwipeDistance) {
+        moveRight();
+    } else if (dx >= kSwipeDistance) {
+        doSomething();
+    } else {
+        return;
+    }
+    engine::Audio::instance().playEffect(kCarouselClick, false, 1.0f, 0.0f, 1.0f);
+    scaleTiles();
+}
+
+void GameMenu::startCentreMode() {
+    switch (ring[1]->tag()) {
+    case kWorldCupTile:
+        if (modeStarted != 0) return;
+        tournament();
+        playClick();
+        ++modeStarted;
+        break;
+    case kQuickMatchTile:
+        if (modeStarted != 0) return;
+        playClick();
+        quickMatch();
+        ++modeStarted;
+        break;
+    case kT20Tile:
+        if (modeStarted != 0) return;
+        playClick();
+        iplMatch();
+        ++modeStarted;
+        break;
+    case kPracticeTile:
+        if (modeStarted != 0) return;
+        playClick();
+        practice();
+        ++modeStarted;
+        break;
+    case kPromotedAppTile:
+        NativeUtils::googlePlay(kPromotedApp);
+        playClick();
+        break;
+    }
+}
+
+// --- carousel ------------------------------------------------------------------------------
+
+void GameMenu::settleTiles() {
+    for (const auto& tile : ring) {
+        if (auto* slide = static_cast<engine::FiniteTimeAction*>(tile->getActionByTag(kTileSlideTag))) {
+            slide->update(1.0f);
+            tile->stopAction(slide);
+        }
+    }
+}
+
+void GameMenu::slideTiles(float by) {
+    for (const auto& tile : ring) {
+        Vec2 at = tile->position();
+        RefPtr<engine::MoveTo> slide = engine::MoveTo::create(kSlideTime, {at.x + by, at.y});
+        slide->setTag(kTileSlideTag);
+        tile->runAction(slide);
+    }
+}
+
+void GameMenu::scaleTiles() {
+    for (std::size_t i = 0; i < ring.size(); ++i) ring[i]->setScale(i == 1 ? kCentreScale : kSideScale);
+}
+
+void GameMenu::moveRight() {
+    settleTiles();
+    RefPtr<Sprite> last = ring.back();
+    last->setPositionX(ring.front()->position().x - kStep);
+    ring.pop_back();
+    ring.insert(ring.begin(), last);
+    slideTiles(kStep);
+}
+
+void GameMenu::doSomething() {
+    settleTiles();
+    RefPtr<Sprite> first = ring.front();
+    first->setPositionX(ring.back()->position().x + kStep);
+    ring.erase(ring.begin());
+    ring.push_back(first);
+    slideTiles(-kStep);
+}
+
+// --- modes ---------------------------------------------------------------------------------
+
+void GameMenu::quickMatch() {
+    Director::instance().replaceScene(QuickMatch::scene());
+    NativeUtils::appTracker("Quick Match clicked");
+}
+
+void GameMenu::practice() {
+    NativeUtils::appTracker("Practice clicked");
+    replaceWith(missingScreen("net practice"));
+}
+
+void GameMenu::tournament() {
+    if (Preferences::instance().getInt(PreferenceKeys::kFirstPlay, 0) == 0)
+        replaceWith(missingScreen("World Cup team selection"));
+    else
+        resumeOrReset();
+}
+
+void GameMenu::iplMatch() {
+    NativeUtils::appTracker("IPL clicked");
+    if (Preferences::instance().getBool(PreferenceKeys::kFirstPlayT20, true)) {
+        replaceWith(missingScreen("T20 team selection"));
+    } else {
+        t20Dialog = true;
+        resumeOrReset();
+    }
+}
+
+// --- buttons -------------------------------------------------------------------------------
+
+void GameMenu::otherButtonsClicked(engine::Ref* sender) {
+    playClick();
+    Director& director = Director::instance();
+    switch (static_cast<engine::Node*>(sender)->tag()) {
+    case kStats:
+        director.replaceScene(StatsClass::scene());
+        break;
+    case kLeaderboard:
+        NativeUtils::appTracker("google play leaderboard clicked");
+        if (NativeUtils::isSignedIn())
+            NativeUtils::showLeaderboard(kLeaderboardIdentifier);
+        else
+            NativeUtils::signIn();
+        break;
+    case kSettings:
+        NativeUtils::appTracker("settings clicked");
+        director.pushScene(engine::Transition::slideInFromLeft(0.2f, Settings::scene()));
+        break;
+    case kMoreApps:
+        NativeUtils::appTracker("moreapps clicked");
+        NativeUtils::moreApps();
+        break;
+    case kHelp:
+        NativeUtils::appTracker("Help clicked");
+        director.pushScene(engine::Transition::slideInFromRight(0.2f, HelpScreen::scene()));
+        break;
+    case kShare:
+        NativeUtils::appTracker("share clicked");
+        if (captureReady) capture();
+        break;
+    }
+}
+
+void GameMenu::resumeOrReset() {
+    carouselActive = false;
+    resumeOrResetDialog->setVisible(true);
+}
+
+void GameMenu::resumeOrResetClicked(engine::Ref* sender) {
+    NativeUtils::appTracker("World Cup clicked");
+    playClick();
+    auto& prefs = Preferences::instance();
+    const int tag = static_cast<engine::Node*>(sender)->tag();
+    if (tag == kRestart && t20Dialog) {
+        replaceWith(missingScreen("T20 team selection"));
+        CareerReset::restartT20();
+        t20Dialog = false;
+    } else if (tag == kRestart) {
+        prefs.setInt(PreferenceKeys::kFirstPlay, 0);
+        prefs.setString(PreferenceKeys::kMyTeam, "");
+        replaceWith(missingScreen("World Cup team selection"));
+        resetData();
+    } else if (tag == kResume && t20Dialog) {
+        replaceWith(missingScreen("T20 fixture"));
+        t20Dialog = false;
+    } else if (tag == kResume) {
+        if (prefs.getBool(PreferenceKeys::kIsQuaterFinal, false))
+            replaceWith(missingScreen("knockout bracket"));
+        else
+            replaceWith(missingScreen("World Cup fixture"));
+    }
+}
+
+void GameMenu::resetData() { CareerReset::resetData(); }
+
+// --- leaving -------------------------------------------------------------------------------
+
+void GameMenu::exit() {
+    carouselActive = false;
+    if (resumeOrResetDialog->isVisible()) resumeOrResetDialog->setVisible(false);
+    exitDialog->setVisible(true);
+}
+
+void GameMenu::exitClicked(engine::Ref* sender) {
+    playClick();
+    switch (static_cast<engine::Node*>(sender)->tag()) {
+    case kExitOk:
+        Director::instance().end();
+        break;
+    case kExitCancel:
+        exitDialog->removeFromParent(true);
+        backPressCount = 0;
+        runAction(engine::Sequence::create(engine::DelayTime::create(0.2f),
+                                           engine::CallFunc::create([this] { delayTimee(); })));
+        break;
+    }
+}
+
+void GameMenu::delayTimee() {
+    carouselActive = true;
+    Director::instance().replaceScene(GameMenu::scene());
+}
+
+// --- sharing -------------------------------------------------------------------------------
+
+void GameMenu::capture() {
+    captureReady = false;
+    screenshotPath = engine::Files::instance().writablePath() + "screenshot.png";
+    // The menu is kept alive until the capture reports, even if the player has left it.
+    RefPtr<GameMenu> self(this);
+    Director::instance().captureScreen(screenshotPath, [self](bool succeeded, const std::string& path) {
+        self->afterCaptured(succeeded, path);
+    });
+}
+
+void GameMenu::afterCaptured(bool succeeded, const std::string&) {
+    captureReady = true;
+    if (succeeded)
+        NativeUtils::share(screenshotPath);
+    else
+        engine::logLine("Capture screen failed.");
 }

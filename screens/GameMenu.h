@@ -1,12 +1,98 @@
 // GameMenu: the hub of the game, shown after loading and whenever a screen returns to the menu.
-// Depends on: engine Layer, Sprite.
+// A carousel of five mode tiles that turns like a ring (a swipe along the bottom band turns it
+// one step, a tap on the centre tile starts that mode once per menu), six side buttons
+// (statistics, leaderboard, settings, more apps, help, share), the resume-or-reset dialog for
+// a career under way, the exit dialog behind the back key, and the title animation. Nothing
+// survives between visits: every visit builds a new menu.
+// Depends on: engine Layer, Sprite, Menu, Label, actions, Director, Transition, Audio,
+// Preferences, Files, Log; PreferenceKeys, CareerReset; NativeUtils, LeaderboardConfig; the
+// screens it opens.
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "engine/base/Geometry.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/Sprite.h"
 
 class GameMenu : public engine::Layer {
 public:
     static engine::RefPtr<engine::Scene> scene();
 
     bool init() override;
+
+    // Tags of the buttons.
+    enum ButtonTag {
+        kStats = 1,
+        kLeaderboard = 2,
+        kSettings = 3,
+        kMoreApps = 4,
+        kHelp = 5,
+        kShare = 6,
+        kRestart = 51,
+        kResume = 52,
+        kExitOk = 53,
+        kExitCancel = 54,
+    };
+    // Tags of the mode tiles: which mode each starts.
+    enum ModeTag { kQuickMatchTile = 0, kWorldCupTile = 1, kPracticeTile = 2, kPromotedAppTile = 3, kT20Tile = 4 };
+
+    void otherButttons();
+    void otherButtonsClicked(engine::Ref* sender);
+    void resumeOrResetClicked(engine::Ref* sender);
+    void exitClicked(engine::Ref* sender);
+
+    void quickMatch();
+    void tournament();
+    void iplMatch();
+    void practice();
+
+    void resumeOrReset();
+    void exit();
+    void delayTimee();
+
+    // One carousel step: the ring turns right (the tile on the left comes to the centre) or
+    // left.
+    void moveRight();
+    void doSomething();
+
+    void capture();
+    void afterCaptured(bool succeeded, const std::string& path);
+
+    // The World Cup career reset.
+    void resetData();
+
+private:
+    void buildCarousel();
+    void buildResumeOrResetDialog();
+    void buildExitDialog();
+    void runTitleAnimation();
+    void listenForTouchesAndKeys();
+
+    void touchesBegan(engine::Vec2 location);
+    void touchesMoved(engine::Vec2 location);
+    void touchesEnded(engine::Vec2 location);
+    void startCentreMode();
+    bool inSwipeBand(engine::Vec2 location) const;
+    // A tile still sliding from the last step lands at once, so every step starts from the
+    // places the tiles were sent to and the ring keeps its spacing however fast it is swiped.
+    void settleTiles();
+    void slideTiles(float by);
+    void scaleTiles();
+
+    engine::Size visibleSize;
+    engine::RefPtr<engine::Sprite> strip;
+    std::vector<engine::RefPtr<engine::Sprite>> ring;
+    bool carouselActive = true;
+    int modeStarted = 0;
+    int backPressCount = 0;
+    bool captureReady = true;
+    bool t20Dialog = false;
+    std::string screenshotPath;
+    engine::Vec2 touchStart;
+    engine::Vec2 touchMove;
+    engine::Vec2 touchEnd;
+    engine::RefPtr<engine::Sprite> exitDialog;
+    engine::RefPtr<engine::Sprite> resumeOrResetDialog;
 };

@@ -1,0 +1,35 @@
+// Settings: the music and sound volumes on two sliders and the vibration switch. Pushed over
+// the screen that opened it (the main menu, the match's pause panel) and left by popping.
+// Every change is stored at once and the volumes change while the thumb moves.
+// Depends on: engine Layer, Sprite, Slider, Menu, EventListener, Audio, Preferences, Director;
+// PreferenceKeys.
+#pragma once
+
+#include "engine/scene/Layer.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Slider.h"
+
+class Settings : public engine::Layer {
+public:
+    static engine::RefPtr<engine::Scene> scene();
+
+    bool init() override;
+
+    enum SliderTag { kMusicSlider = 1, kSoundSlider = 2 };
+
+    void valueChanged(engine::Ref* sender, engine::Slider::EventType event);
+    void keyBackClicked(engine::Ref* sender);
+
+private:
+    engine::RefPtr<engine::Slider> volumeSlider(int tag, engine::Vec2 position, const char* key);
+    void buildVibrationSwitch();
+    void toggleVibration();
+
+    engine::RefPtr<engine::Slider> musicSlider;
+    engine::RefPtr<engine::Slider> soundSlider;
+    engine::RefPtr<engine::Sprite> vibration;
+    bool vibrateShownOn = true;
+    // Set once leaving is asked for: a second request in the same frame would pop the screen
+    // underneath as well.
+    bool leaving = false;
+};
