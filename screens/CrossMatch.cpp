@@ -1,0 +1,235 @@
+#include "screens/CrossMatch.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "data/ListManager.h"
+#include "data/MatchSchedule.h"
+#include "data/PreferenceKeys.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/director/EventListener.h"
+#include "engine/platform/Preferences.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "screens/GameMenu.h"
+#include "screens/TossClass.h"
+
+namespace {
+
+using engine::RefPtr;
+using engine::Sprite;
+using engine::Vec2;
+
+const char* const kSlotFrame = "tnmbtn.png";
+
+void playClick() { engine::Audio::instance().playEffect("sounds/click.mp3", false, 1.0f, 0.0f, 1.0f); }
+
+RefPtr<Sprite> frameSprite(const std::string& name) {
+    RefPtr<Sprite> sprite = Sprite::createWithSpriteFrameName(name);
+    return sprite ? sprite : Sprite::create();
+}
+
+RefPtr<engine::MenuItemImage> button(const char* normal, const char* pressed, Vec2 at,
+                                     engine::MenuItemImage::Callback callback, engine::Menu* menu) {
+    auto item = engine::MenuItemImage::createWithSpriteFrameNames(normal, pressed, std::move(callback));
+    if (!item) return item;
+    item->setPosition(at);
+    menu->addChild(item);
+    return item;
+}
+
+engine::PlistDict drawnFixture(const std::string& fixture) {
+    engine::PlistDict matches = ListManager::getInstance()->GetPlistData("matchlist")["Matches"].asDict();
+    return matches[fixture].asDict();
+}
+
+}  // namespace
+
+engine::RefPtr<engine::Scene> CrossMatch::scene() { return engine::sceneWithLayer<CrossMatch>(); }
+
+std::string CrossMatch::pictureName(const std::string& team) {
+    std::string name;
+    for (char c : team)
+        if (c != ' ') name += char(std::tolower(static_cast<unsigned char>(c)));
+    return name + " (2).png";
+}
+
+bool CrossMatch::init() {
+    if (!Layer::init()) return false;
+    visibleSize = engine::Director::instance().visibleSize();
+
+    const auto& prefs = engine::Preferences::instance();
+    quarterFinalStage = prefs.getBool(PreferenceKeys::kIsQuaterFinal);
+    semiFinalStage = prefs.getBool(PreferenceKeys::kIsSemiFinal);
+    finalStage = prefs.getBool(PreferenceKeys::kIsFinal);
+
+    if (RefPtr<Sprite> background = Sprite::create("bg.jpg")) {
+        background->setPosition(640, 360);
+        addChild(background, -1);
+    }
+    RefPtr<Sprite> trophy = frameSprite("trophy.png");
+    trophy->setPosition(638, 348);
+    addChild(trophy, 0);
+
+    struct Line {
+        const char* frame;
+        Vec2 at;
+        bool mirrored;
+    };
+    const Line kLines[] = {{"line_01.png", {206, 480}, true},  {"line_01.png", {206, 208}, true},
+                           {"line_01.png", {1071, 480}, false}, {"line_01.png", {1071, 208}, false},
+                           {"line_02.png", {413, 307}, true},  {"line_02.png", {864, 307}, false}};
+    for (const Line& line : kLines) {
+        RefPtr<Sprite> sprite = frameSprite(line.frame);
+        sprite->setPosition(line.at);
+        if (line.mirrored) sprite->setRotationSkewY(-180.0f);
+        addChild(sprite, 0);
+        // The four side lines are the ones the list keeps.
+        if (std::string(line.frame) == "line_01.png") lines.push_back(sprite);
+    }
+
+    for (float y : {551.0f, 412.0f, 272.0f, 152.0f}) {
+        addSlot({104, y}, 0);
+        leftSlots.push_back(addTeamSlot({104, y}, 4));
+        addSlot({1174, y}, 0);
+        rightSlots.push_back(addTeamSlot({1174, y}, 4));
+    }
+    setTexture();
+    leftSlots.clear();
+    rightSlots.clear();
+
+    for (float y : {480.0f, 206.0f}) {
+        addSlot({311, y}, 0);
+        leftSlots.push_back(addTeamSlot({311, y}, 0));
+        addSlot({968, y}, 0);
+        rightSlots.push_back(addTeamSlot({968, y}, 0));
+    }
+    if (semiFinalStage) setTextureSemi();
+    leftSlots.clear();
+    rightSlots.clear();
+
+    addSlot({517, 338}, 0);
+    addSlot({762, 338}, 0);
+
+    RefPtr<engine::Menu> menu = engine::Menu::create();
+    backButton = button("back_btn.png", "back_touch.png", {140, 40},
+                        [this](engine::Ref* sender) { keyBackClicked(sender); }, menu.get());
+    playButton = button("bringiton.png", "bringiton_touch.png", {1140, 40},
+                        [this](engine::Ref* sender) { playClicked(sender); }, menu.get());
+    addChild(menu, 0);
+
+    if (finalStage) {
+        leftSlots.push_back(addTeamSlot({517, 334}, 0));
+        rightSlots.push_back(addTeamSlot({762, 334}, 0));
+        setTextureFinal();
+        leftSlots.clear();
+        rightSlots.clear();
+    }
+
+    auto keys = engine::KeyListener::create();
+    keys->onKeyReleased = [this](engine::KeyCode key) { keyReleased(key); };
+    addEventListener(keys);
+    return true;
+}
+
+RefPtr<Sprite> CrossMatch::addSlot(Vec2 at, int z) {
+    RefPtr<Sprite> slot = frameSprite(kSlotFrame);
+    slot->setPosition(at);
+    addChild(slot, z);
+    return slot;
+}
+
+RefPtr<Sprite> CrossMatch::addTeamSlot(Vec2 at, int z) {
+    RefPtr<Sprite> slot = addSlot(at, z);
+    teamSlots.push_back(slot);
+    return slot;
+}
+
+void CrossMatch::dress(Sprite* slot, const std::string& fixture, const char* side) {
+    const std::string team = drawnFixture(fixture)[side].asString();
+    if (team.empty()) {
+        engine::logLine("bracket: " + fixture + " has no " + side + " drawn");
+        return;
+    }
+    engine::SpriteFrame* badge = engine::SpriteFrameCache::instance().getSpriteFrameByName(pictureName(team));
+    if (!badge) {
+        engine::logLine("bracket: no badge \"" + pictureName(team) + "\" for " + team);
+        return;
+    }
+    slot->setSpriteFrame(badge);
+}
+
+void CrossMatch::setTexture() {
+    const char* const kLeft[][2] = {{"QF1", "TeamA"}, {"QF1", "TeamB"}, {"QF3", "TeamA"}, {"QF3", "TeamB"}};
+    const char* const kRight[][2] = {{"QF2", "TeamA"}, {"QF2", "TeamB"}, {"QF4", "TeamA"}, {"QF4", "TeamB"}};
+    // Row by row, the left slot then the right one.
+    for (std::size_t i = 0; i < leftSlots.size() && i < 4; ++i) {
+        dress(leftSlots[i].get(), kLeft[i][0], kLeft[i][1]);
+        dress(rightSlots[i].get(), kRight[i][0], kRight[i][1]);
+    }
+}
+
+void CrossMatch::setTextureSemi() {
+    // On the right, the second semi-final's team B stands above its team A.
+    const char* const kLeft[][2] = {{"SF1", "TeamA"}, {"SF1", "TeamB"}};
+    const char* const kRight[][2] = {{"SF2", "TeamB"}, {"SF2", "TeamA"}};
+    for (std::size_t i = 0; i < leftSlots.size() && i < 2; ++i) {
+        dress(leftSlots[i].get(), kLeft[i][0], kLeft[i][1]);
+        dress(rightSlots[i].get(), kRight[i][0], kRight[i][1]);
+    }
+}
+
+void CrossMatch::setTextureFinal() {
+    // The final's team A stands on the right.
+    if (leftSlots.empty() || rightSlots.empty()) return;
+    dress(leftSlots[0].get(), "Final", "TeamB");
+    dress(rightSlots[0].get(), "Final", "TeamA");
+}
+
+std::shared_ptr<Match> CrossMatch::playerMatch() const {
+    const std::string team = engine::Preferences::instance().getString(PreferenceKeys::kMyTeam);
+    std::shared_ptr<MatchSchedule> schedule = MatchSchedule::createMatchSchedule(team);
+    std::shared_ptr<Match> match;
+    // The latest stage first: the earlier flags stay set.
+    if (finalStage) {
+        match = schedule->getSpecialMatchSchedule("Final");
+        match->setIsFinal(true);
+    } else if (semiFinalStage) {
+        match = schedule->getSpecialMatchSchedule("SemiFinal");
+        match->setIsSemiFinal(true);
+    } else if (quarterFinalStage) {
+        match = schedule->getSpecialMatchSchedule("QuarterFinal");
+        match->setIsQuaterFinal(true);
+    } else {
+        engine::logLine("bracket: no knockout stage reached, no match to start");
+        return nullptr;
+    }
+    match->setIsWcup(true);
+
+    // The draw makes the player's team one side of its own pairing. A stage drawn from the
+    // table without it would otherwise start a match against a stranger's opponent and record
+    // the player as the winner of someone else's fixture.
+    engine::PlistDict drawn = drawnFixture(match->getSpecialMatch());
+    if (team.empty() || (drawn["TeamA"].asString() != team && drawn["TeamB"].asString() != team)) {
+        engine::logLine("bracket: " + team + " is not drawn in " + match->getSpecialMatch());
+        return nullptr;
+    }
+    return match;
+}
+
+void CrossMatch::playClicked(engine::Ref*) {
+    playClick();
+    if (std::shared_ptr<Match> match = playerMatch())
+        // Over the bracket, so the toss's back returns here.
+        engine::Director::instance().pushScene(TossClass::scene(match));
+}
+
+void CrossMatch::keyBackClicked(engine::Ref*) {
+    playClick();
+    engine::Director::instance().replaceScene(GameMenu::scene());
+}
+
+void CrossMatch::keyReleased(engine::KeyCode key) {
+    if (key == engine::KeyCode::Back) keyBackClicked(this);
+}

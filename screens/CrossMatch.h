@@ -1,0 +1,67 @@
+// CrossMatch: the World Cup knockout bracket, the way back into the career once the league
+// stage is over. Four quarter-finals down the two sides, the two semi-finals inside them and
+// the final around the trophy; every pairing drawn so far shows its teams' round badges, the
+// rest show empty slots. Bring it on pushes the coin toss for the player's match of the
+// latest stage; back (button or device key) returns to the main menu. Every visit rebuilds the
+// bracket from the stage preferences and the result list.
+// Depends on: MatchSchedule, Match, ListManager ("matchlist" and "schedule" documents),
+// PreferenceKeys, TossClass, GameMenu, engine Layer, Sprite, Menu, key listener, Audio,
+// Preferences, Director, SpriteFrameCache, Log.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "competition/Match.h"
+#include "engine/platform/Input.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/Sprite.h"
+
+class CrossMatch : public engine::Layer {
+public:
+    static engine::RefPtr<engine::Scene> scene();
+
+    bool init() override;
+
+    // Dress the slot lists of the stage being built from the draw in the result list.
+    void setTexture();
+    void setTextureSemi();
+    void setTextureFinal();
+    void playClicked(engine::Ref* sender);
+    void keyBackClicked(engine::Ref* sender);
+
+    // The frame of a team's bracket badge: the name in lower case without spaces + " (2).png".
+    static std::string pictureName(const std::string& team);
+    // A new record of the player's match at the latest stage reached when the bracket was
+    // built, or null when there is none (no stage reached, or a stage drawn without the
+    // player's team).
+    std::shared_ptr<Match> playerMatch() const;
+
+    // --- what the tests and the built-in player read ------------------------------------------
+    // Every team slot, in the order they were built: the quarter-finals row by row (left,
+    // right), then the semi-finals the same way, then the final (left, right) once drawn.
+    const std::vector<engine::RefPtr<engine::Sprite>>& getTeamSlots() const { return teamSlots; }
+    engine::MenuItemImage* getPlayButton() const { return playButton.get(); }
+    engine::MenuItemImage* getBackButton() const { return backButton.get(); }
+
+private:
+    engine::RefPtr<engine::Sprite> addSlot(engine::Vec2 at, int z);
+    engine::RefPtr<engine::Sprite> addTeamSlot(engine::Vec2 at, int z);
+    // One slot takes the badge of "Matches" / fixture / side; a pairing not drawn yet (or a
+    // badge the sheets lack) leaves the plain slot, with a log line.
+    void dress(engine::Sprite* slot, const std::string& fixture, const char* side);
+    void keyReleased(engine::KeyCode key);
+
+    engine::Size visibleSize;
+    bool quarterFinalStage = false;
+    bool semiFinalStage = false;
+    bool finalStage = false;
+    std::vector<engine::RefPtr<engine::Sprite>> leftSlots;
+    std::vector<engine::RefPtr<engine::Sprite>> rightSlots;
+    std::vector<engine::RefPtr<engine::Sprite>> lines;
+    std::vector<engine::RefPtr<engine::Sprite>> teamSlots;
+    engine::RefPtr<engine::MenuItemImage> playButton;
+    engine::RefPtr<engine::MenuItemImage> backButton;
+};

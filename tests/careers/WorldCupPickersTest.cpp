@@ -1,0 +1,234 @@
+// The World Cup team picker and fixture picker: the carousel, starting a career, the fixture
+// locks worked out from the recorded winners, the locked message, and the ways back.
+
+#include <algorithm>
+#include <cstdio>
+
+#include "screens/GameMenu.h"
+#include "screens/SelectOpponent.h"
+#include "screens/TossClass.h"
+#include "screens/Tournament.h"
+#include "tests/careers/CareerScreens.h"
+
+namespace {
+
+int count(const std::vector<std::string>& list, const std::string& item) {
+    return int(std::count(list.begin(), list.end(), item));
+}
+
+class TeamPicker : public CareerScreens {
+protected:
+    Tournament* picker() { return game.layer<Tournament>(); }
+    engine::MenuItemImage* arrow(int tag) {
+        return static_cast<engine::MenuItemImage*>(game.find([tag](engine::Node* n) {
+            return n->tag() == tag && dynamic_cast<engine::MenuItemImage*>(n) != nullptr;
+        }));
+    }
+    // The label, both pictures and both bars show the team at this carousel place.
+    void expectShowing(int index) {
+        engine::PlistDict about = ListManager::getInstance()->GetPlistData("about");
+        engine::PlistDict teams = ListManager::getInstance()->GetPlistData("team");
+        const std::string name = about["Names"].asArray().at(std::size_t(index)).asString();
+        const std::string stem = about["Flags"].asArray().at(std::size_t(index)).asString();
+        EXPECT_EQ(picker()->getIndex(), index);
+        EXPECT_EQ(picker()->getNameLabel()->getString(), name);
+        EXPECT_TRUE(shows(picker()->getTeamPicture(), stem + "_team.png")) << name;
+        EXPECT_TRUE(shows(picker()->getFlag(), stem + ".png")) << name;
+        EXPECT_FLOAT_EQ(picker()->getBattingBar()->scaleX(),
+                        teams[name].asDict()["BattingPower"].asFloat() / 100.0f);
+        EXPECT_FLOAT_EQ(picker()->getBowlingBar()->scaleX(),
+                        teams[name].asDict()["BowlingPower"].asFloat() / 100.0f);
+    }
+};
+
+TEST_F(TeamPicker, OpensOnIndiaWithItsPicturesAndBarsOnThePanel) {
+    ASSERT_NE(open<Tournament>(Tournament::scene()), nullptr);
+    expectShowing(0);
+    EXPECT_FLOAT_EQ(picker()->getPanel()->scale(), 1.0f);
+    EXPECT_EQ(picker()->getTeamPicture()->parent(), picker()->getPanel());
+    EXPECT_EQ(picker()->getBattingBar()->parent(), picker()->getPanel());
+    EXPECT_EQ(picker()->getBeginButton()->position(), engine::Vec2(1115, 59));
+    EXPECT_EQ(picker()->getBackButton()->position(), engine::Vec2(166, 59));
+    EXPECT_EQ(picker()->getNameLabel()->localZOrder(), -1) << "kept behind the background";
+}
+
+TEST_F(TeamPicker, StepsWrapRoundTheFourteenTeamsByArrowOrScreenHalf) {
+    open<Tournament>(Tournament::scene());
+    struct Step {
+        const char* how;
+        int expected;
+    } steps[] = {
+        {"previous arrow", 13}, {"next arrow", 0},  {"next arrow", 1},   {"left half", 0},
+        {"left half", 13},      {"right half", 0},  {"right half", 1},   {"below the band", 1},
+    };
+    for (const Step& s : steps) {
+        game.clearAudio();
+        const std::string how = s.how;
+        if (how == "previous arrow") tapOn(arrow(Tournament::kPrevious));
+        if (how == "next arrow") tapOn(arrow(Tournament::kNext));
+        if (how == "left half") game.tap(400, 300);
+        if (how == "right half") game.tap(900, 500);
+        if (how == "below the band") game.tap(640, 100);
+        SCOPED_TRACE(how);
+        expectShowing(s.expected);
+        EXPECT_EQ(count(game.effectsPlayed(), "sounds/click3.mp3"), how == "below the band" ? 0 : 1);
+    }
+}
+
+TEST_F(TeamPicker, BeginStartsTheCareerWithTheTeamOnShow) {
+    struct Case {
+        int previousSteps;
+        const char* team;
+    } cases[] = {{0, "India"}, {1, "Scotland"}, {3, "Zimbabwe"}};
+    for (const Case& c : cases) {
+        ListManager::getInstance()->clearForTests();
+        LoadingScene::scene();
+        prefs().setInt(PreferenceKeys::kFirstPlay, 0);
+        open<Tournament>(Tournament::scene());
+        for (int i = 0; i < c.previousSteps; ++i) game.tap(300, 300);
+        game.clearAudio();
+        tapOn(picker()->getBeginButton());
+        game.frame();
+        EXPECT_EQ(game.effectsPlayed(), std::vector<std::string>{"sounds/click.mp3"});
+        EXPECT_EQ(prefs().getInt(PreferenceKeys::kFirstPlay), 1);
+        ASSERT_NE(game.layer<SelectOpponent>(), nullptr) << c.team;
+        EXPECT_EQ(SelectOpponent::myTeam, c.team);
+        EXPECT_EQ(prefs().getString(PreferenceKeys::kMyTeam), c.team);
+    }
+}
+
+TEST_F(TeamPicker, BackButtonAndBackKeyBothReturnToTheMainMenu) {
+    for (bool key : {false, true}) {
+        open<Tournament>(Tournament::scene());
+        game.clearAudio();
+        if (key)
+            game.back();
+        else
+            tapOn(picker()->getBackButton());
+        game.frame();
+        EXPECT_NE(game.layer<GameMenu>(), nullptr) << (key ? "key" : "button");
+        EXPECT_EQ(count(game.effectsPlayed(), "sounds/click.mp3"), 1);
+    }
+}
+
+class FixturePicker : public CareerScreens {
+protected:
+    SelectOpponent* picker() { return game.layer<SelectOpponent>(); }
+    SelectOpponent* openFor(const std::string& team) {
+        return open<SelectOpponent>(SelectOpponent::scene(team));
+    }
+    std::vector<bool> locks() {
+        std::vector<bool> out;
+        for (int i = 0; i < SelectOpponent::kPageCount; ++i) out.push_back(picker()->isLocked(i));
+        return out;
+    }
+    void pressBringItOn() {
+        tapOn(picker()->getPlayButton());
+        game.frame();
+    }
+};
+
+TEST_F(FixturePicker, AFreshCareerOpensOnlyTheFirstFixtureAndStartsThere) {
+    ASSERT_NE(openFor("Australia"), nullptr);
+    EXPECT_TRUE(prefs().getBool(PreferenceKeys::kLevel0));
+    EXPECT_EQ(prefs().getString(PreferenceKeys::kMyTeam), "Australia");
+    EXPECT_EQ(locks(), (std::vector<bool>{false, true, true, true, true, true}));
+    EXPECT_EQ(picker()->getLockedCount(), 5);
+    EXPECT_EQ(picker()->getPageView()->currentPageIndex(), 0);
+    EXPECT_FLOAT_EQ(picker()->getPageView()->scale(), 1.0f);
+
+    // Each page is titled for its place and shows its own opponent.
+    auto schedule = MatchSchedule::createMatchSchedule("Australia");
+    for (int i = 0; i < 6; ++i) {
+        engine::Node* page = picker()->getPageView()->page(std::size_t(i));
+        char title[16];
+        std::snprintf(title, sizeof title, "Match 0%d", i + 1);
+        EXPECT_NE(game.findLabel(title, page), nullptr) << title;
+        const std::string flag =
+            TeamData::createTeamData(schedule->getOppositeName(i))->getFlag();
+        auto* picture = static_cast<engine::Sprite*>(game.find(
+            [&](engine::Node* n) { return shows(dynamic_cast<engine::Sprite*>(n), flag + "_team.png"); },
+            page));
+        EXPECT_NE(picture, nullptr) << title;
+    }
+}
+
+TEST_F(FixturePicker, WinsOpenTheFollowingFixturesAndThePickerOpensOnTheFurthest) {
+    for (int i = 0; i < 3; ++i) playLeague("India", i, Outcome::Win);
+    openFor("India");
+    for (int n = 1; n <= 5; ++n)
+        EXPECT_EQ(prefs().getBool(PreferenceKeys::levelKey(n)), n <= 3) << n;
+    EXPECT_EQ(locks(), (std::vector<bool>{false, false, false, false, true, true}));
+    EXPECT_EQ(picker()->getLockedCount(), 2);
+    EXPECT_EQ(picker()->getPageView()->currentPageIndex(), 3);
+    EXPECT_FLOAT_EQ(picker()->getMarker()->position().x, SelectOpponent::kMarkerX[3]);
+}
+
+TEST_F(FixturePicker, ALostOrTiedFixtureKeepsTheNextLockedAndCanBePlayedAgain) {
+    for (Outcome outcome : {Outcome::Loss, Outcome::Tie}) {
+        ListManager::getInstance()->clearForTests();
+        LoadingScene::scene();
+        for (int i = 0; i < 3; ++i) playLeague("South Africa", i, Outcome::Win);
+        playLeague("South Africa", 3, outcome);
+        openFor("South Africa");
+        EXPECT_TRUE(picker()->isLocked(4));
+        EXPECT_FALSE(picker()->isLocked(3));
+        EXPECT_EQ(picker()->getPageView()->currentPageIndex(), 3);
+
+        std::shared_ptr<Match> fixture = picker()->getFixtures().at(3);
+        pressBringItOn();
+        TossClass* toss = game.layer<TossClass>();
+        ASSERT_NE(toss, nullptr);
+        EXPECT_EQ(toss->getMatch(), fixture);
+        EXPECT_TRUE(fixture->getIsWcup());
+        EXPECT_EQ(fixture->getOver(), 5);
+        // The picker waits underneath for the toss's back.
+        EXPECT_EQ(game.director().sceneStackSize(), 2u);
+        game.director().reset();
+    }
+}
+
+TEST_F(FixturePicker, ALockedFixtureOnlyShowsTheMessageAgainAndAgain) {
+    openFor("Netherlands");
+    auto* next = static_cast<engine::MenuItemImage*>(game.find([](engine::Node* n) {
+        return n->tag() == SelectOpponent::kNextPage && dynamic_cast<engine::MenuItemImage*>(n);
+    }));
+    game.clearAudio();
+    tapOn(next);
+    game.advance(0.5);
+    ASSERT_EQ(picker()->getPageView()->currentPageIndex(), 1);
+    EXPECT_EQ(game.effectsPlayed(), std::vector<std::string>{"sounds/click3.mp3"});
+    EXPECT_FLOAT_EQ(picker()->getMarker()->position().x, SelectOpponent::kMarkerX[1]);
+
+    for (int press = 1; press <= 3; ++press) {
+        pressBringItOn();
+        EXPECT_EQ(game.findAll([](engine::Node* n) {
+                      auto* label = dynamic_cast<engine::Label*>(n);
+                      return label && label->getString() == "LEVEL LOCKED";
+                  }).size(),
+                  std::size_t(press));
+        EXPECT_EQ(game.director().sceneStackSize(), 1u);
+        EXPECT_NE(game.layer<SelectOpponent>(), nullptr);
+    }
+    engine::Label* last = picker()->getLockedMessage();
+    EXPECT_EQ(last->textColor(), engine::Color::black());
+    EXPECT_EQ(last->localZOrder(), 50);
+    game.advance(0.2);
+    EXPECT_GT(last->opacity(), 200);
+    game.advance(1.1);
+    EXPECT_EQ(last->opacity(), 0) << "faded out after 1.2 s";
+}
+
+TEST_F(FixturePicker, TheBackKeyReturnsToTheTeamPickerAndTheBackButtonToTheMenu) {
+    openFor("England");
+    game.back();
+    game.frame();
+    EXPECT_NE(game.layer<Tournament>(), nullptr);
+
+    openFor("England");
+    tapOn(picker()->getBackButton());
+    game.frame();
+    EXPECT_NE(game.layer<GameMenu>(), nullptr);
+}
+
+}  // namespace
