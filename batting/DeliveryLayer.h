@@ -1,0 +1,161 @@
+// DeliveryLayer: one ball, from its release to its result, as the match scene and net practice
+// both play it. When the player's side bats, the ball runs along the delivery's path and the
+// player's touch fixes the shot time; when it bowls, a needle sweeps the dial bar and where
+// the touch stops it picks the computer batsman's shot time. The shot time is tried against
+// the delivery's windows (ShotTable.h) and the result is played out on the ball: the flight,
+// the scene's score step, a wait, then the scene's nextEvent. Exactly one result is recorded
+// per ball.
+//
+// The scenes build their own nodes with the helpers below and supply the presentation that
+// differs (flight and wait times, score-step effects) and what happens after each ball.
+// Depends on: Over, Bowling, ShotTable, Batsman, NativeUtils, Settings, engine Layer, Sprite,
+// Menu, actions, Audio, Director, Random.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "batting/Batsman.h"
+#include "batting/Over.h"
+#include "batting/ShotTable.h"
+#include "engine/scene/Animation.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Sprite.h"
+
+class DeliveryLayer : public engine::Layer {
+public:
+    // The run markers along the boundary, in the order they are kept.
+    enum Marker { kSixMarker, kFourMarker, kThreeMarker, kTwoMarker, kOneMarker, kMarkerCount };
+
+    // --- state the autoplayer and the tests read --------------------------------------------
+    // The ball about to be bowled or in play (the plan's last entry); null when the plan ran dry.
+    Bowling* currentDelivery() const { return plan.empty() ? nullptr : plan.back().get(); }
+    const DeliveryList& getPlan() const { return plan; }
+    Over* getPlanner() const { return planner.get(); }
+    // True while the scene waits for the player's touch for the current ball. It stays set
+    // after a batting ball that ended with no touch at all; awaitsTouch tells a live ball.
+    bool isArmed() const { return armed; }
+    // A ball is live and the player's touch would still count: a batting ball in flight
+    // before its result, or the needle sweeping.
+    bool awaitsTouch() const { return armed && !shotTaken; }
+    bool getIsBatting() const { return isBatting; }
+    float getShotTime() const { return shotTime; }
+    // x of the dial bar's left end: the needle's offset from it picks the band.
+    float getDialLeft() const { return dialLeft; }
+    int getRuns() const { return runs; }
+    int getWickets() const { return wickets; }
+    int getBalls() const { return balls; }
+    int getLastOutcome() const { return lastOutcome; }
+    // The result of the latest ball played out (bowled early, late or missed told apart).
+    BallResult getLastResult() const { return lastResult; }
+    engine::Sprite* getBall() const { return ball.get(); }
+    engine::Sprite* getNeedle() const { return needle.get(); }
+    engine::Sprite* getDialBar() const { return dialBar.get(); }
+    engine::Sprite* getWicket() const { return wicket.get(); }
+    const Batsman& getBatsman() const { return batsman; }
+    engine::Sprite* getMarker(Marker m) const { return markers[m].get(); }
+    engine::Sprite* getPauseButton() const { return pauseButton.get(); }
+    // The pause panel on screen or shown last (null before the first).
+    engine::Sprite* getPausePanel() const { return pausePanel.get(); }
+
+    // Back from the settings screen opened on the pause panel, the scene stays paused until
+    // resume is pressed.
+    void onEnter() override;
+
+    // --- the steps of a ball ----------------------------------------------------------------
+    // The release step of a batting ball; only ever run as a one-shot timer.
+    void update(float dt) override;
+    // Every frame while a batting ball is in play: the time since its release.
+    void calculateTime(float dt);
+    // Readies a bowled ball and starts the needle.
+    void startDial(float);
+    // Reads the stopped needle, sets the shot time and bowls the ball.
+    void calculatePosition();
+    void bowlingUpdate();
+    // Tries the shot time against the current delivery and schedules the play-out.
+    void shot(float);
+    // Counts one ball (hides the ball first).
+    virtual void trackeScore(int code);
+    // The decision after every ball.
+    virtual void nextEvent() = 0;
+
+protected:
+    struct PlayOutTiming {
+        float flight;  // seconds of the ball's flight after a hit
+        float wait;    // seconds from the score step to nextEvent
+    };
+    virtual PlayOutTiming playOutTiming(BallResult result) const = 0;
+    // Sounds, pictures and markers of the result, ending with trackeScore.
+    virtual void scoreStep(BallResult result) = 0;
+    virtual bool vibratesWhenBowled() const { return false; }
+    virtual void pauseButtonMethod() = 0;
+
+    // --- building (the scenes call these from init) ------------------------------------------
+    void readVisibleArea();
+    void addWicket(int z);
+    void buildWicketAnimation();
+    // At (W - its width, H x 0.25), as every ball starts.
+    void addBall(int z);
+    void addMarkers(int z);
+    void addDialBar(engine::Vec2 position, int z);
+    // On the dial bar, at its position.
+    void addNeedle(int z);
+    void addBatsman(const std::string& skin, float mixSeconds, engine::Vec2 position, int z);
+    // The needle's to-and-fro for the current delivery, from where it stands.
+    void sweepNeedle();
+    void listenForStrokes();
+    // "pause.png" in the top-left corner; a touch on it pauses and calls pauseButtonMethod.
+    void addPauseButton(int z);
+    // The four buttons of a pause panel (resume 9, restart 10, settings 11, main menu 12) on
+    // "pausepanal.png", all calling pauseMethods.
+    void fillPausePanel(engine::Node* panel);
+    virtual void pauseMethods(engine::Ref* sender) = 0;
+    // Resume on a pause panel: the crowd again, the director going, the pause button back.
+    void resumeFromPause();
+    // Settings on a pause panel: pushed with the director going (the scene pauses again when it
+    // comes back).
+    void openSettings();
+
+    // The next ball in `delay` seconds: the release step when batting, else the dial.
+    void scheduleNextBall(float delay);
+    engine::RefPtr<engine::Sprite> spriteFromFrame(const std::string& frameName);
+
+    // --- state ------------------------------------------------------------------------------
+    engine::Size visibleSize;
+    engine::Vec2 visibleOrigin;
+    std::unique_ptr<Over> planner;
+    DeliveryList plan;
+    bool isBatting = true;
+    bool armed = false;
+    float shotTime = 0.0f;
+    float dialLeft = 0.0f;
+    int runs = 0;
+    int wickets = 0;
+    int balls = 0;
+    int lastOutcome = 0;
+
+    engine::RefPtr<engine::Sprite> ball;
+    engine::RefPtr<engine::Sprite> dialBar;
+    engine::RefPtr<engine::Sprite> needle;
+    engine::RefPtr<engine::Sprite> wicket;
+    Batsman batsman;
+    std::array<engine::RefPtr<engine::Sprite>, kMarkerCount> markers;
+    engine::RefPtr<engine::Animation> wicketAnimation;
+    engine::RefPtr<engine::Sprite> pauseButton;
+    engine::RefPtr<engine::Sprite> pausePanel;
+
+private:
+    void readyBall();
+    bool strokeTouch();
+    void ballReachedStumps();
+    void playOut(BallResult result);
+    engine::Vec2 flightTarget(BallResult result) const;
+    float oneTime1() const;
+
+    // Set once the current ball's shot has been tried: the ball reaching the stumps, or the
+    // dial's stroke still pending when it did, then changes nothing, so one result is
+    // recorded per ball.
+    bool shotTaken = false;
+    BallResult lastResult = BallResult::DotBall;
+};

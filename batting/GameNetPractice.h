@@ -1,0 +1,44 @@
+// GameNetPractice: the practice nets. The same ball, stroke and dial as a match, against an
+// endless stream of deliveries, with no opponent, no innings and no result: the score and
+// overs labels just go on counting, and nothing is recorded anywhere.
+//
+// Ownership: the scene shares the practice Match record with the menu that made it; its
+// planner and plan go with the layer.
+// Depends on: DeliveryLayer, Over, Match, GameMenu, engine Label, Audio, Director.
+#pragma once
+
+#include <memory>
+
+#include "batting/DeliveryLayer.h"
+#include "competition/Match.h"
+#include "engine/scene/Label.h"
+
+class GameNetPractice : public DeliveryLayer {
+public:
+    // The strength and length the practice plan is made for.
+    static constexpr int kPracticeLevel = 75;
+    static constexpr int kPracticeBalls = 30;
+
+    // Practice batting (getFirstbat true) or bowling for the record made by the practice menu.
+    static engine::RefPtr<engine::Scene> scene(std::shared_ptr<Match> match);
+    static std::shared_ptr<Match> match_detail;
+
+    bool init() override;
+    void nextEvent() override;
+    // Builds a fresh pause panel each time.
+    void pauseButtonMethod() override;
+    void pauseMethods(engine::Ref* sender) override;
+
+    const std::shared_ptr<Match>& getMatch() const { return match; }
+    engine::Label* getScoreLabel() const { return scoreLabel.get(); }
+    engine::Label* getOversLabel() const { return oversLabel.get(); }
+
+protected:
+    PlayOutTiming playOutTiming(BallResult result) const override;
+    void scoreStep(BallResult result) override;
+
+private:
+    std::shared_ptr<Match> match;
+    engine::RefPtr<engine::Label> scoreLabel;
+    engine::RefPtr<engine::Label> oversLabel;
+};

@@ -1,0 +1,126 @@
+// GamePlay: the match scene. Builds the ground, the batsman, the bowler, the ball with its
+// trail, the bowling dial, the scoreboard and the pause, over and innings-end panels plus the
+// first-time help picture; plays both innings ball by ball (the player bats in one and bowls
+// in the other), keeps the score, and at the end writes the result into the match record and
+// the career statistics and opens the next screen.
+//
+// Ownership: the scene shares the Match record (and through it both TeamData records) with the
+// screens before and after it; its planner and plan go with the layer.
+// Depends on: DeliveryLayer, Over, ShotTable, Match, TeamData, PreferenceKeys, NativeUtils,
+// LeaderboardConfig, GameMenu, GameOver, WinningScene, engine Label, Menu, MotionStreak, Audio,
+// Director.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "batting/DeliveryLayer.h"
+#include "competition/Match.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Menu.h"
+#include "engine/ui/MotionStreak.h"
+
+class GamePlay : public DeliveryLayer {
+public:
+    // A scene with one GamePlay layer playing `match` from its first ball.
+    static engine::RefPtr<engine::Scene> scene(std::shared_ptr<Match> match);
+    // The record of the scene being built; read while the layer is built.
+    static std::shared_ptr<Match> match_detail;
+
+    bool init() override;
+
+    // --- innings and result -----------------------------------------------------------------
+    void trackeScore(int code) override;
+    void nextEvent() override;
+    void overComplete();
+    void wicketFall();
+    void onOverOrWicket(const std::string& title);
+    void changeInnings();
+    void inningEnd();
+    void inningButtonClicked(engine::Ref* sender);
+    void gameOver();
+
+    // --- panels -----------------------------------------------------------------------------
+    void initPauseButton();
+    void initOverButtion();
+    void initInningsEndButtion();
+    void pauseButtonMethod() override;
+    void pauseMethods(engine::Ref* sender) override;
+    void buttonsClicked(engine::Ref* sender);
+
+    // The centre picture shows `picture` growing from 0.3 to full size over a second, then the
+    // idle picture again.
+    engine::RefPtr<engine::FiniteTimeAction> createAnimationSeq(engine::RefPtr<engine::Texture> picture);
+
+    // --- what the tests and the autoplayer read ---------------------------------------------
+    const std::shared_ptr<Match>& getMatch() const { return match; }
+    int getTarget() const { return target; }
+    int getTotalBalls() const { return totalBalls; }
+    bool isSecondInnings() const { return secondInnings; }
+    int getMyScore() const { return myScore; }
+    int getOppScore() const { return oppScore; }
+    int getMyWickets() const { return myWickets; }
+    int getOppWickets() const { return oppWickets; }
+    int getFours() const { return fours; }
+    int getSixes() const { return sixes; }
+    int getBowlerWickets() const { return bowlerWickets; }
+    engine::Label* getScoreLabel() const { return scoreLabel.get(); }
+    engine::Label* getOversLabel() const { return oversLabel.get(); }
+    engine::Label* getChaseLabel() const { return chaseLabel.get(); }
+    engine::Sprite* getGround() const { return ground.get(); }
+    engine::Sprite* getDialPanel() const { return dialPanel.get(); }
+    engine::Sprite* getOverPanel() const { return overPanel.get(); }
+    engine::Label* getOverTitle() const { return overTitle.get(); }
+    engine::Sprite* getInningsPanel() const { return inningsPanel.get(); }
+    engine::Sprite* getHelpPicture() const { return helpPicture.get(); }
+    engine::Menu* getHelpMenu() const { return helpMenu.get(); }
+    engine::Sprite* getCentrePicture() const { return centrePicture.get(); }
+    engine::Sprite* getBowler() const { return bowler.get(); }
+    engine::MotionStreak* getBallTrail() const { return ballTrail.get(); }
+
+protected:
+    PlayOutTiming playOutTiming(BallResult result) const override;
+    void scoreStep(BallResult result) override;
+    bool vibratesWhenBowled() const override;
+
+private:
+    enum Picture { kOnePicture, kTwoPicture, kThreePicture, kFourPicture, kSixPicture,
+                   kOutPicture, kDotPicture, kIdlePicture, kPictureCount };
+
+    void showHelp();
+    void createPictures();
+    void addScenery();
+    void buildAnimations();
+    void addLabels();
+    engine::RefPtr<engine::Label> label(const std::string& text, float size);
+    void pulse(Marker marker);
+    void showPicture(Picture picture);
+    std::string battingSideName() const;
+
+    std::shared_ptr<Match> match;
+
+    engine::RefPtr<engine::MotionStreak> ballTrail;
+    engine::RefPtr<engine::Sprite> bowler;
+    engine::RefPtr<engine::Sprite> dialPanel;
+    engine::RefPtr<engine::Sprite> ground;
+    engine::RefPtr<engine::Animation> bowlerAnimation;
+    engine::RefPtr<engine::Animation> starAnimation;
+    engine::RefPtr<engine::Texture> pictures[kPictureCount];
+
+    int myScore = 0, oppScore = 0, myWickets = 0, oppWickets = 0;
+    int fours = 0, sixes = 0, bowlerWickets = 0;
+    int totalBalls = 0;
+    int target = 0;
+    bool secondInnings = false;
+
+    engine::RefPtr<engine::Label> overTitle, overScoreLine, overLine;
+    engine::RefPtr<engine::Label> scoredLabel, wicketsLabel, needsLabel, oversInfoLabel;
+    engine::RefPtr<engine::Sprite> overPanel;
+    engine::RefPtr<engine::Label> scoreLabel, oversLabel;
+    engine::RefPtr<engine::Menu> helpMenu;
+    engine::RefPtr<engine::Sprite> helpPicture;
+    engine::RefPtr<engine::Sprite> inningsPanel;
+    engine::RefPtr<engine::Sprite> centrePicture;
+    engine::RefPtr<engine::Sprite> star;
+    engine::RefPtr<engine::Label> chaseLabel;
+};

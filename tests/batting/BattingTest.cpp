@@ -1,0 +1,144 @@
+// Batting: the player's touch on a ball in flight fixes the shot time; only the first touch of
+// a ball counts, and only up to "oneTime1".
+
+#include "tests/batting/BattingFixture.h"
+
+#include <algorithm>
+
+namespace {
+
+using R = BallResult;
+
+class BattingTest : public BattingFixture {
+protected:
+    GamePlay* batFirst() {
+        GamePlay* play = startMatch(quickMatch(true, 2));
+        EXPECT_TRUE(waitForBall());
+        return play;
+    }
+    bool waitForCount(GamePlay* play, int balls) {
+        return game.advanceUntil([&] { return play->getBalls() == balls; }, 5.0);
+    }
+};
+
+TEST_F(BattingTest, ATouchAtExactlyOneTime1StillPlaysTheStroke) {
+    GamePlay* play = batFirst();
+    const Bowling* delivery = play->currentDelivery();
+    const float last = delivery->getBallAtrribute("oneTime1");
+    tapAtShotTime(last);
+    EXPECT_FALSE(play->isArmed());
+    EXPECT_EQ(play->getBatsman().currentAnimation(), "stroke");
+    ASSERT_TRUE(waitForCount(play, 1));
+    // In the shipped deliveries the dot-ball window closes at "oneTime1".
+    EXPECT_EQ(play->getLastResult(), R::DotBall);
+    EXPECT_EQ(play->getShotTime(), last);
+    EXPECT_EQ(play->getBall()->position(), engine::Vec2(1280 * 0.6f, 0));
+    const std::vector<std::string> heard = game.effectsPlayed();
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "sounds/bowled.mp3"), 0);
+}
+
+TEST_F(BattingTest, ALaterTouchOnlySwingsAndTheBallHitsTheStumps) {
+    GamePlay* play = batFirst();
+    const float last = play->currentDelivery()->getBallAtrribute("oneTime1");
+    reachShotTime(last + engine::HeadlessGame::kFrame);
+    game.touchDown(kPitchX, kPitchY);
+    EXPECT_FALSE(play->isArmed());
+    EXPECT_EQ(play->getBatsman().currentAnimation(), "stroke");
+    EXPECT_TRUE(play->isScheduled("calculateTime")) << "the clock runs on to the stumps";
+    EXPECT_FALSE(play->isScheduled("shot"));
+    game.touchUp(kPitchX, kPitchY);
+    ASSERT_TRUE(waitForCount(play, 1));
+    EXPECT_TRUE(isBowled(play->getLastResult()));
+    EXPECT_EQ(play->getWicket()->numberOfRunningActions(), 1) << "the stumps are broken";
+    EXPECT_EQ(play->getWickets(), 1);
+}
+
+TEST_F(BattingTest, NoTouchIsBowledWhenTheBallReachesTheStumps) {
+    for (bool vibrate : {true, false}) {
+        SCOPED_TRACE(vibrate ? "vibration on" : "vibration off");
+        services().clearRecordedCalls();
+        if (!vibrate) prefs().setBool(PreferenceKeys::kVibrate, false);
+        GamePlay* play = batFirst();
+        const float full = play->currentDelivery()->getBallAtrribute("ballTimeFull");
+        game.clearAudio();
+        const int frames = framesUntilEffect("sounds/bowled.mp3");
+        EXPECT_NEAR(frames / 60.0, full, 1.5 / 60);
+        EXPECT_EQ(play->getLastResult(), R::BowledMissed);
+        EXPECT_EQ(play->getBalls(), 1);
+        EXPECT_FALSE(play->getBall()->isVisible());
+        EXPECT_EQ(play->getWicket()->numberOfRunningActions(), 1);
+        EXPECT_EQ(callCount("vibrate"), vibrate ? 1u : 0u);
+        // Still on 0: the crowd groans.
+        const std::vector<std::string> heard = game.effectsPlayed();
+        EXPECT_NE(std::find(heard.begin(), heard.end(), "sounds/ohh.mp3"), heard.end());
+    }
+}
+
+TEST_F(BattingTest, ASecondTouchOnTheSameBallIsIgnored) {
+    GamePlay* play = batFirst();
+    const Bowling* delivery = play->currentDelivery();
+    tapAtShotTime(strokeTimeFor(*delivery, R::Six));
+    game.tap(kPitchX, kPitchY);
+    game.tap(kPitchX, kPitchY);
+    ASSERT_TRUE(waitForCount(play, 1));
+    EXPECT_EQ(play->getLastResult(), R::Six);
+    EXPECT_EQ(play->getRuns(), 6);
+}
+
+TEST_F(BattingTest, TouchesBetweenBallsChangeNothing) {
+    GamePlay* play = batFirst();
+    playBall(R::Four);
+    // The two seconds before the next ball.
+    for (int i = 0; i < 3; ++i) game.tap(kPitchX, kPitchY);
+    EXPECT_FALSE(play->isArmed());
+    EXPECT_EQ(play->getRuns(), 4);
+    EXPECT_EQ(play->getBalls(), 1);
+    EXPECT_TRUE(waitForBall(2.0));
+
+    // A ball with no touch leaves the touch armed; a tap afterwards only swings the bat.
+    playBall(R::BowledMissed);
+    ASSERT_TRUE(play->getOverPanel()->isVisible());
+    EXPECT_TRUE(play->isArmed());
+    const float shotTime = play->getShotTime();
+    game.tap(kPitchX, kPitchY);
+    EXPECT_FALSE(play->isArmed());
+    EXPECT_EQ(play->getBatsman().currentAnimation(), "stroke");
+    game.advance(3.0);
+    EXPECT_EQ(play->getShotTime(), shotTime);
+    EXPECT_EQ(play->getBalls(), 2);
+    EXPECT_EQ(play->getWickets(), 1);
+    EXPECT_TRUE(play->getOverPanel()->isVisible());
+    EXPECT_FALSE(play->awaitsTouch());
+}
+
+TEST_F(BattingTest, EachResultPlaysOutAtItsMomentOfTheDelivery) {
+    useDeliveryEverywhere(craftedDelivery());
+    struct Case {
+        float t;
+        R result;
+        const char* sound;
+        int frames;  // from the touch to the play-out
+        const char* why;
+    };
+    const Case cases[] = {
+        {0.9375f, R::Three, "sounds/bat_shot1.mp3", 1, "its moment has passed: at once"},
+        {0.8f, R::Six, "sounds/bat_shot1.mp3", 1, "the six of two overlapping windows, at once"},
+        {0.84375f, R::Four, "sounds/bat_shot1.mp3", 7, "0.09375 s after the stroke"},
+        {0.5625f, R::Caught, "sounds/bat_shot1.mp3", 20, "0.3125 s after the stroke"},
+        {1.125f, R::Two, "sounds/bat_shot1.mp3", 1, "on the stroke"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        GamePlay* play = batFirst();
+        reachShotTime(c.t);
+        game.clearAudio();
+        game.touchDown(kPitchX, kPitchY);
+        EXPECT_EQ(framesUntilEffect(c.sound), c.frames);
+        game.touchUp(kPitchX, kPitchY);
+        ASSERT_TRUE(waitForCount(play, 1));
+        EXPECT_EQ(play->getLastResult(), c.result);
+        EXPECT_EQ(play->getRuns(), std::max(0, outcomeCode(c.result)));
+    }
+}
+
+}  // namespace

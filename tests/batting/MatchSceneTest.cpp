@@ -1,0 +1,220 @@
+// The match scene around the balls: the first-time help, the ground, the dial at the start of
+// a bowling innings, restarting, and the pause panel with the settings screen over it.
+
+#include "tests/batting/BattingFixture.h"
+
+#include <functional>
+#include <set>
+
+#include "batting/GameNetPractice.h"
+#include "engine/audio/Audio.h"
+#include "screens/GameMenu.h"
+#include "screens/Settings.h"
+
+namespace {
+
+class MatchSceneTest : public BattingFixture {
+protected:
+    void pressPause() {
+        engine::Sprite* button = scene()->getPauseButton();
+        game.tap(button->position().x, button->position().y);
+    }
+    bool paused() { return game.director().isPaused(); }
+};
+
+TEST_F(MatchSceneTest, HelpIsShownOnTheFirstMatchOnly) {
+    prefs().setBool(PreferenceKeys::kFirstHelp, true);
+    GamePlay* play = startMatch(quickMatch(true));
+    ASSERT_TRUE(play->getHelpPicture());
+    EXPECT_TRUE(game.isOnScreen(play->getHelpPicture()));
+    EXPECT_TRUE(paused());
+    game.advance(5.0);
+    EXPECT_FALSE(play->isArmed()) << "no ball while the help is up";
+    game.tap(kPitchX, kPitchY);
+
+    game.tap(640, 35);
+    EXPECT_FALSE(prefs().getBool(PreferenceKeys::kFirstHelp, true));
+    EXPECT_FALSE(game.isOnScreen(play->getHelpPicture()));
+    EXPECT_FALSE(paused());
+    EXPECT_EQ(game.effectsPlayed().back(), "sounds/click.mp3");
+    EXPECT_TRUE(waitForBall(3.1));
+
+    GamePlay* next = startMatch(quickMatch(true));
+    EXPECT_FALSE(next->getHelpPicture());
+    EXPECT_FALSE(paused());
+}
+
+TEST_F(MatchSceneTest, TheNightGroundFromTwelveOClock) {
+    const std::pair<float, const char*> cases[] = {
+        {0.0f, "morning/bg.jpg"}, {10.5f, "morning/bg.jpg"}, {11.99f, "morning/bg.jpg"},
+        {12.0f, "night/bg.jpg"},  {14.0f, "night/bg.jpg"},
+    };
+    for (const auto& [time, ground] : cases) {
+        std::shared_ptr<Match> match = quickMatch(true);
+        match->setTime(time);
+        GamePlay* play = startMatch(match);
+        ASSERT_TRUE(play->getGround()->getTexture());
+        EXPECT_TRUE(play->getGround()->getTexture()->path().ends_with(ground)) << time;
+    }
+}
+
+TEST_F(MatchSceneTest, BowlingFirstTheDialIsLiveAtOnce) {
+    GamePlay* play = startMatch(quickMatch(false));
+    EXPECT_TRUE(play->awaitsTouch());
+    for (engine::Sprite* node : {play->getNeedle(), play->getDialBar(), play->getDialPanel()})
+        EXPECT_TRUE(game.isOnScreen(node));
+    const float x = play->getNeedle()->position().x;
+    game.advance(0.1);
+    EXPECT_NE(play->getNeedle()->position().x, x) << "the needle sweeps";
+    EXPECT_EQ(play->getBatsman().skinName(), "Australia");
+    EXPECT_EQ(game.currentMusic(), "sounds/crowdcheer.mp3");
+
+    GamePlay* batting = startMatch(quickMatch(true));
+    EXPECT_FALSE(batting->isArmed());
+    EXPECT_FALSE(game.isOnScreen(batting->getNeedle()));
+    EXPECT_FALSE(game.isOnScreen(batting->getDialBar()));
+    EXPECT_EQ(batting->getBatsman().skinName(), "India");
+    game.advance(2.9);
+    EXPECT_FALSE(batting->isArmed());
+    EXPECT_TRUE(waitForBall(0.2)) << "the first ball comes 3 s after the start";
+}
+
+TEST_F(MatchSceneTest, RestartPlaysTheSameMatchAfreshWithANewPlan) {
+    struct Case {
+        const char* from;
+        std::function<void()> open;
+        engine::Vec2 restart;
+    };
+    const Case cases[] = {
+        {"the pause panel", [this] { pressPause(); }, {920, 470}},
+        {"the over panel",
+         [this] {
+             playBall(BallResult::Caught);
+         },
+         {330, 125}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.from);
+        std::shared_ptr<Match> match = quickMatch(true);
+        GamePlay* play = startMatch(match);
+        playBall(BallResult::Six);
+        pressOn();
+        c.open();
+        const DeliveryList oldPlan = play->getPlan();
+        game.tap(c.restart.x, c.restart.y);
+
+        GamePlay* again = game.layer<GamePlay>();
+        ASSERT_TRUE(again);
+        ASSERT_NE(again, play);
+        EXPECT_EQ(again->getMatch(), match);
+        EXPECT_EQ(again->getBalls(), 0);
+        EXPECT_EQ(again->getRuns(), 0);
+        EXPECT_FALSE(paused());
+        const std::set<Bowling*> old = [&] {
+            std::set<Bowling*> s;
+            for (const auto& d : oldPlan) s.insert(d.get());
+            return s;
+        }();
+        for (const auto& d : again->getPlan()) EXPECT_FALSE(old.count(d.get()));
+        EXPECT_TRUE(waitForBall(3.1));
+    }
+}
+
+TEST_F(MatchSceneTest, ThePausePanelsFourButtons) {
+    struct Case {
+        const char* button;
+        engine::Vec2 at;
+        std::function<void(GamePlay* before)> check;
+    };
+    const Case cases[] = {
+        {"resume", {360, 470},
+         [this](GamePlay* before) {
+             EXPECT_EQ(game.layer<GamePlay>(), before);
+             EXPECT_FALSE(before->getPausePanel()->isVisible());
+             EXPECT_TRUE(before->getPauseButton()->isVisible());
+             EXPECT_EQ(game.currentMusic(), "sounds/crowdcheer.mp3");
+         }},
+        {"restart", {920, 470},
+         [this](GamePlay* before) {
+             ASSERT_TRUE(game.layer<GamePlay>());
+             EXPECT_NE(game.layer<GamePlay>(), before);
+         }},
+        {"settings", {360, 165},
+         [this](GamePlay*) {
+             EXPECT_TRUE(game.layer<Settings>());
+             EXPECT_EQ(game.director().sceneStackSize(), 2u);
+         }},
+        {"main menu", {920, 165},
+         [this](GamePlay*) {
+             EXPECT_TRUE(game.layer<GameMenu>());
+             EXPECT_EQ(game.currentMusic(), "sounds/Gamebgmusic.mp3");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        GamePlay* play = startMatch(quickMatch(true));
+        pressPause();
+        EXPECT_TRUE(paused());
+        EXPECT_TRUE(game.isOnScreen(play->getPausePanel()));
+        EXPECT_EQ(game.currentMusic(), "sounds/Gamebgmusic.mp3");
+        game.clearAudio();
+        game.tap(c.at.x, c.at.y);
+        EXPECT_EQ(game.effectsPlayed().front(), "sounds/click.mp3");
+        EXPECT_FALSE(paused());
+        c.check(play);
+    }
+}
+
+TEST_F(MatchSceneTest, BackFromSettingsTheMatchIsStillPaused) {
+    struct Case {
+        const char* scene;
+        std::function<engine::RefPtr<engine::Scene>()> build;
+    };
+    const Case cases[] = {
+        {"match", [] { return GamePlay::scene(quickMatch(true)); }},
+        {"practice", [] {
+             std::shared_ptr<Match> practice = Match::createMatch();
+             practice->setFirstbat(true);
+             practice->setTeamA("India");
+             practice->setIsPractice(true);
+             return GameNetPractice::scene(practice);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        game.run(c.build());
+        game.frame();
+        ASSERT_TRUE(waitForBall());
+        DeliveryLayer* layer = scene();
+        pressPause();
+        game.tap(360, 165);
+        ASSERT_TRUE(game.layer<Settings>());
+        game.back();
+        ASSERT_EQ(scene(), layer);
+        EXPECT_TRUE(paused());
+        EXPECT_TRUE(game.isOnScreen(layer->getPausePanel()));
+        const engine::Vec2 ball = layer->getBall()->position();
+        game.advance(0.5);
+        EXPECT_EQ(layer->getBall()->position(), ball);
+
+        game.tap(360, 470);
+        EXPECT_FALSE(paused());
+        game.advance(0.1);
+        EXPECT_NE(layer->getBall()->position(), ball);
+    }
+}
+
+TEST_F(MatchSceneTest, ATouchOnThePausePanelIsNoStroke) {
+    GamePlay* play = startMatch(quickMatch(true));
+    ASSERT_TRUE(waitForBall());
+    game.advance(0.3);
+    pressPause();
+    game.tap(kPitchX, kPitchY);
+    EXPECT_TRUE(play->awaitsTouch());
+    game.tap(360, 470);
+    tapAtShotTime(strokeTimeFor(*play->currentDelivery(), BallResult::Four));
+    ASSERT_TRUE(game.advanceUntil([&] { return play->getBalls() == 1; }, 3.0));
+    EXPECT_EQ(play->getLastResult(), BallResult::Four);
+}
+
+}  // namespace

@@ -1,0 +1,155 @@
+// The coin toss: a fair coin whatever the call, the choice of who bats first, and the match
+// scene opened with the record completed.
+
+#include "tests/batting/BattingFixture.h"
+
+#include <set>
+
+#include "engine/base/Random.h"
+#include "engine/scene/TextureCache.h"
+#include "screens/GameMenu.h"
+#include "screens/TossClass.h"
+
+namespace {
+
+class TossTest : public BattingFixture {
+protected:
+    // The toss pushed over a set-up screen, as every set-up screen does.
+    TossClass* pushToss(const std::shared_ptr<Match>& match) {
+        game.run(GameMenu::scene());
+        game.frame();
+        game.director().pushScene(TossClass::scene(match));
+        game.frame();
+        return game.layer<TossClass>();
+    }
+
+    void tapNode(engine::Node* node) {
+        const engine::Vec2 at = node->parent()->convertToWorldSpace(node->position());
+        game.tap(at.x, at.y);
+    }
+
+    // The button the result panel offers at (x, 30) on the panel.
+    engine::Vec2 panelButton(TossClass* toss, float x) {
+        return toss->getResultPanel()->convertToWorldSpace({x, 30});
+    }
+};
+
+TEST_F(TossTest, TheCoinIsFairWhateverTheCall) {
+    std::shared_ptr<Match> match = quickMatch(true);
+    struct Tally {
+        int heads = 0, won = 0, lost = 0, theyBowl = 0;
+    };
+    const int kTosses = 5000;
+    for (int call : {31, 32}) {
+        SCOPED_TRACE(call == 31 ? "heads called" : "tails called");
+        Tally tally;
+        for (int i = 0; i < kTosses; ++i) {
+            engine::seedRandom(std::uint64_t(i) * 2 + std::uint64_t(call));
+            engine::RefPtr<engine::Scene> scene = TossClass::scene(match);
+            auto* toss = dynamic_cast<TossClass*>(scene->children().front().get());
+            toss->headOrTail(call == 31 ? toss->getHeadsButton() : toss->getTailsButton());
+            toss->winOrLose();
+            tally.heads += toss->getTossOutcome() == 1;
+            if (match->getTossStatus()) {
+                ++tally.won;
+            } else {
+                ++tally.lost;
+                tally.theyBowl += toss->getComputerChoice() == 11;
+            }
+            game.frame();  // completes the background loads the toss asked for
+        }
+        EXPECT_NEAR(tally.heads / double(kTosses), 0.5, 0.02);
+        EXPECT_NEAR(tally.won / double(kTosses), 0.5, 0.02);
+        EXPECT_NEAR(tally.theyBowl / double(tally.lost), 0.5, 0.02);
+    }
+}
+
+TEST_F(TossTest, EveryWayThroughTheTossOpensTheMatchWithTheRecordComplete) {
+    struct Way {
+        bool won;
+        int button;  // x of the button on the result panel
+        bool playerBatsFirst;
+        const char* theirChoice;  // the lost toss's line
+    };
+    std::set<std::string> seen;
+    for (std::uint64_t seed = 1; seen.size() < 4 && seed < 200; ++seed) {
+        game.run(GameMenu::scene());
+        game.frame();
+        engine::seedRandom(seed);
+        std::shared_ptr<Match> match = quickMatch(false);
+        match->setTossStatus(false);
+        TossClass* toss = pushToss(match);
+        ASSERT_TRUE(toss);
+        tapNode(seed % 2 ? toss->getHeadsButton() : toss->getTailsButton());
+        EXPECT_TRUE(toss->isTossStarted());
+        game.advance(1.5);
+        ASSERT_TRUE(toss->getResultPanel());
+        const bool won = match->getTossStatus();
+        EXPECT_EQ(won, (toss->getPlayerCall() == 31) == (toss->getTossOutcome() == 1));
+
+        Way way;
+        if (won) {
+            EXPECT_TRUE(game.findLabel("YOU WON THE TOSS"));
+            const bool bat = seed % 3 != 0;
+            way = {true, bat ? 43 : 682, bat, nullptr};
+        } else {
+            EXPECT_TRUE(game.findLabel("YOU LOSE THE TOSS"));
+            const bool theyBowl = toss->getComputerChoice() == 11;
+            way = {false, 43, theyBowl, theyBowl ? "They choose To Bowl" : "They choose To Bat"};
+            EXPECT_TRUE(game.findLabel(way.theirChoice));
+        }
+        seen.insert(std::string(won ? "won, " : "lost, ") + (way.playerBatsFirst ? "bat" : "bowl"));
+        const engine::Vec2 at = panelButton(toss, float(way.button));
+        game.tap(at.x, at.y);
+        game.frame();
+
+        GamePlay* play = game.layer<GamePlay>();
+        ASSERT_TRUE(play) << "seed " << seed;
+        EXPECT_EQ(play->getMatch(), match);
+        EXPECT_EQ(match->getTossStatus(), won);
+        EXPECT_EQ(match->getFirstbat(), way.playerBatsFirst);
+        EXPECT_EQ(play->getIsBatting(), way.playerBatsFirst);
+        // The set-up screen under the toss goes with it.
+        EXPECT_EQ(game.director().sceneStackSize(), 1u);
+    }
+    EXPECT_EQ(seen.size(), 4u);
+}
+
+TEST_F(TossTest, TheBackKeyWorksOnlyBeforeTheCoinIsCalled) {
+    std::shared_ptr<Match> match = quickMatch(true);
+    pushToss(match);
+    game.back();
+    game.frame();
+    EXPECT_TRUE(game.layer<GameMenu>());
+    EXPECT_EQ(game.director().sceneStackSize(), 1u);
+
+    TossClass* toss = pushToss(match);
+    tapNode(toss->getTailsButton());
+    for (double wait : {0.2, 1.5}) {
+        game.advance(wait);
+        game.back();
+        game.frame();
+        EXPECT_EQ(game.layer<TossClass>(), toss);
+    }
+}
+
+TEST_F(TossTest, TheCoinIsThrownOnce) {
+    std::shared_ptr<Match> match = quickMatch(true);
+    TossClass* toss = pushToss(match);
+    tapNode(toss->getHeadsButton());
+    tapNode(toss->getTailsButton());
+    EXPECT_EQ(toss->getPlayerCall(), 31);
+    game.advance(2.0);
+    int panels = 0;
+    for (const auto& child : toss->children())
+        if (child.get() == toss->getResultPanel()) ++panels;
+    EXPECT_EQ(panels, 1);
+    EXPECT_EQ(game.findAll([](engine::Node* n) {
+                  auto* label = dynamic_cast<engine::Label*>(n);
+                  return label && (label->getString() == "YOU WON THE TOSS" ||
+                                   label->getString() == "YOU LOSE THE TOSS");
+              }).size(),
+              1u);
+}
+
+}  // namespace
