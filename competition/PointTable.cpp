@@ -6,7 +6,6 @@
 #include "competition/Standings.h"
 #include "data/ListManager.h"
 #include "data/PreferenceKeys.h"
-#include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/director/EventListener.h"
 #include "engine/platform/Preferences.h"
@@ -15,6 +14,7 @@
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/TextureCache.h"
 #include "engine/ui/ScrollView.h"
+#include "screens/SelectOpponent.h"
 
 using engine::Label;
 using engine::PlistDict;
@@ -41,11 +41,6 @@ const std::array<const char*, 5> kColumnKeys{"Tie", "Matches", "Lost", "Won", "P
 const engine::Rect kFirstHeaderArea{0.0f, 485.0f, 636.0f, 115.0f};
 const engine::Rect kSecondHeaderArea{640.0f, 485.0f, 636.0f, 115.0f};
 
-PointTable::FixturePickerFactory& fixturePickerFactory() {
-    static PointTable::FixturePickerFactory factory;
-    return factory;
-}
-
 RefPtr<Label> columnLabel(const std::string& text, float x, float y) {
     RefPtr<Label> label = Label::createWithTTF(text, kFont, kFontSize);
     label->setPosition(x, y);
@@ -61,10 +56,6 @@ engine::RefPtr<PointTable> PointTable::create() { return engine::createLayer<Poi
 // The cache lets go of every picture; those still on screen live on in their sprites, the
 // table's own are freed with it.
 PointTable::~PointTable() { engine::TextureCache::instance().removeAllTextures(); }
-
-void PointTable::setFixturePickerFactory(FixturePickerFactory factory) {
-    fixturePickerFactory() = std::move(factory);
-}
 
 bool PointTable::init() {
     if (!Layer::init()) return false;
@@ -224,13 +215,7 @@ void PointTable::touchesEnded(const std::vector<engine::Touch*>& touches) {
 
 void PointTable::keyBackClicked(engine::Ref*) {
     const std::string team = engine::Preferences::instance().getString(PreferenceKeys::kMyTeam);
-    // The fixture picker's scene, through the factory its screen registers.
-    const FixturePickerFactory& factory = fixturePickerFactory();
-    if (!factory) {
-        engine::logLine("points table: no fixture picker to continue to");
-        return;
-    }
-    engine::Director::instance().replaceScene(factory(team));
+    engine::Director::instance().replaceScene(SelectOpponent::scene(team));
 }
 
 engine::ScrollView* PointTable::groupView(int group) const {

@@ -3,10 +3,9 @@
 // team's matches, wins, losses, ties and points. Building it also refreshes the class-level
 // standings gVA and gVB. Continue leads to the fixture picker of the player's team.
 // Depends on: Standings, ListManager, PreferenceKeys, engine Layer, Sprite, Label, Menu,
-// ScrollView, touch listeners, Director, TextureCache.
+// ScrollView, touch listeners, Director, TextureCache, SelectOpponent.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,11 +40,6 @@ public:
     void sortPoints();
     // Continue: to the fixture picker of the player's team ("MYTEAM").
     void keyBackClicked(engine::Ref* sender);
-
-    // The scene the continue button opens for the player's team. The fixture picker screen
-    // registers its scene factory here.
-    using FixturePickerFactory = std::function<engine::RefPtr<engine::Scene>(const std::string& team)>;
-    static void setFixturePickerFactory(FixturePickerFactory factory);
 
     engine::ScrollView* groupView(int group) const;
     engine::Sprite* groupHeader(int group) const;

@@ -13,6 +13,7 @@
 #include "engine/scene/TextureCache.h"
 #include "engine/testing/HeadlessGame.h"
 #include "engine/ui/ScrollView.h"
+#include "screens/SelectOpponent.h"
 
 using engine::PlistDict;
 using engine::PlistValue;
@@ -30,7 +31,6 @@ protected:
         for (const char* sheet : {"worldcup0.plist", "worldcup1.plist", "ipl.plist"})
             ASSERT_TRUE(engine::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet));
     }
-    void TearDown() override { PointTable::setFixturePickerFactory(nullptr); }
 
     static void setRecord(const std::string& team, int matches, int won, int points) {
         PlistDict teams = ListManager::getInstance()->GetPlistData("team");
@@ -138,22 +138,15 @@ TEST_F(PointTableScreen, TouchingAGroupHeaderSwitchesGroupsAndTheGapBetweenThemD
 
 TEST_F(PointTableScreen, ContinueOpensTheFixturePickerOfThePlayersTeamWithoutASound) {
     engine::Preferences::instance().setString(PreferenceKeys::kMyTeam, "Ireland");
-    std::string askedFor;
-    engine::Scene* picker = nullptr;
-    PointTable::setFixturePickerFactory([&](const std::string& team) {
-        askedFor = team;
-        engine::RefPtr<engine::Scene> scene = engine::Scene::create();
-        picker = scene.get();
-        return scene;
-    });
     ASSERT_NE(open(), nullptr);
     ASSERT_TRUE(engine::TextureCache::instance().hasTexture("point_screen.jpg"));
     game.clearAudio();
 
     game.tap(640, 33);
     game.frames(2);
-    EXPECT_EQ(askedFor, "Ireland");
-    EXPECT_EQ(game.runningScene(), picker);
+    EXPECT_NE(game.layer<SelectOpponent>(), nullptr);
+    EXPECT_EQ(SelectOpponent::myTeam, "Ireland");
+    EXPECT_EQ(game.layer<PointTable>(), nullptr);
     EXPECT_TRUE(game.effectsPlayed().empty());
     // The table is gone and took its pictures out of the cache.
     EXPECT_FALSE(engine::TextureCache::instance().hasTexture("point_screen.jpg"));
