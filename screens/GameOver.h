@@ -1,0 +1,58 @@
+// GameOver: the result screen after every match that does not close a competition. Shows the
+// banner (you win, you lose, it's a tie), both sides with their kit pictures and flags, and the
+// line naming the winner; offers share (a screenshot handed to the Java side), replay (the same
+// record played again) and a way on: continue to the points table or the knockout bracket in
+// the World Cup, the main menu otherwise. Asks for an interstitial advert each time it is
+// built. Leaving empties the texture cache. The back key does nothing here.
+// Depends on: Match, TeamData, GamePlay, PointTable, CrossMatch, GameMenu, NativeUtils,
+// PreferenceKeys, engine Layer, Sprite, Label, Menu, Audio, Director (capture), Files, Log,
+// TextureCache.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "competition/Match.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/Sprite.h"
+
+class GameOver : public engine::Layer {
+public:
+    enum ButtonTag { kShare = 1, kReplay = 2, kContinue = 3, kMainMenu = 4 };
+    enum class Result { Win, Loss, Tie };
+
+    // Keeps the record in match_detail, then builds the scene.
+    static engine::RefPtr<engine::Scene> scene(std::shared_ptr<Match> match);
+    // The record of the match just played, read while the layer is built and by its buttons.
+    static std::shared_ptr<Match> match_detail;
+
+    ~GameOver() override;
+    bool init() override;
+
+    void buttonsClicked(engine::Ref* sender);
+    void capture();
+    void afterCaptured(bool succeeded, const std::string& file);
+
+    // Side A (the player's) won, side B won, or neither: a tie.
+    static Result resultOf(const Match& match);
+
+    // --- what the tests and the built-in player read ------------------------------------------
+    const std::shared_ptr<Match>& getMatch() const { return match; }
+    Result getResult() const { return result; }
+    engine::Sprite* getBanner() const { return banner.get(); }
+    engine::Label* getResultLine() const { return resultLine.get(); }
+    engine::Menu* getButtonsMenu() const { return buttonsMenu.get(); }
+    const std::string& getScreenshotPath() const { return screenshotPath; }
+
+private:
+    std::shared_ptr<Match> match;
+    Result result = Result::Tie;
+    engine::Size visibleSize;
+    std::string screenshotPath;
+
+    engine::RefPtr<engine::Sprite> banner;
+    engine::RefPtr<engine::Label> resultLine;
+    engine::RefPtr<engine::Menu> buttonsMenu;
+};
