@@ -10,6 +10,7 @@
 #include "app/GameApplication.h"
 #include "backends/headless/HeadlessBackend.h"
 #include "backends/sdl/SdlBackend.h"
+#include "desktop/Autoplayer.h"
 #include "desktop/ScriptRunner.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
@@ -156,6 +157,19 @@ int DesktopApp::run() {
                                  [&director] { director.end(); }}));
     }
 
+    if (options_.autoplay) {
+        auto& director = engine::Director::instance();
+        Autoplayer::Settings settings;
+        settings.mode = *options_.autoplay;
+        if (options_.skill) settings.skill = *options_.skill;
+        if (options_.balls) settings.balls = *options_.balls;
+        settings.seed = seed;
+        drivers_.push_back(std::make_unique<Autoplayer>(
+            std::move(settings),
+            Autoplayer::Target{[&director](const engine::InputEvent& e) { director.handleInput(e); },
+                               [&director] { director.end(); }, &std::cout}));
+    }
+
     GameApplication application;
     auto& director = engine::Director::instance();
     director.setBackend(backend.get());
@@ -166,6 +180,8 @@ int DesktopApp::run() {
         say("the game could not start");
         failed_ = true;
     }
+
+    for (const auto& driver : drivers_) failed_ = failed_ || driver->failed();
 
     // Scenes, caches and sound go before the backend whose textures and device they use.
     director.reset();

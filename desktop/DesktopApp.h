@@ -7,7 +7,7 @@
 //
 // Nothing is written before the backend is open and the folders are known good, so a run that
 // fails to start leaves the writable folder as it was (not even created).
-// Depends on: CommandLine, Script, ScriptRunner, FrameDriver, GameApplication, Director,
+// Depends on: CommandLine, Script, ScriptRunner, Autoplayer, FrameDriver, GameApplication, Director,
 // Files, Preferences, Random, Log, HeadlessBackend, SdlBackend.
 #pragma once
 

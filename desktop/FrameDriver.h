@@ -11,4 +11,6 @@ public:
     virtual void frame(double now) = 0;
     // Nothing left to do; a run with no window ends when every driver has finished.
     virtual bool finished() const = 0;
+    // It could not do what it was asked to (the program then exits with a failure).
+    virtual bool failed() const { return false; }
 };

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop/Autoplayer.h"
 #include "desktop/CommandLine.h"
 #include "desktop/DesktopApp.h"
 #include "desktop/Script.h"
@@ -24,8 +25,9 @@ int main(int argc, char** argv) {
         std::cout << "crease " << CREASE_VERSION << '\n';
         return DesktopApp::kExitOk;
     }
-    if (options->autoplay) {
-        std::cerr << "crease: --autoplay: the built-in player is not part of this build yet\n";
+    if (options->autoplay && !Autoplayer::hasMode(*options->autoplay)) {
+        std::cerr << "crease: --autoplay: the built-in player cannot play '" << *options->autoplay
+                  << "' in this build yet\n";
         return DesktopApp::kExitUsage;
     }
     std::optional<Script> script;

@@ -1,0 +1,179 @@
+// Autoplayer: the built-in player behind --autoplay. It plays the real screens the way a person
+// does, with taps, drags and the back key handed to the director; to decide what to do it looks
+// at the running screen's layer (which panels show, where its buttons are) and, in a match, at
+// the current delivery, the shot time and the needle, so it can time strokes and needle stops.
+//
+// A mode is a set of screen steps keyed by the running layer's type: every frame the step of
+// the screen on top is called; it may queue gestures (done one after another, a tap takes two
+// frames) and keeps its progress in stage(), which starts at 0 on every visit of a screen.
+// Adding a mode: write a function that registers a step per screen with on<Screen>(...) (the
+// shared steps below cover the menu, the toss, the match, the nets and the result screen),
+// and add it with its name to the mode table in Autoplayer.cpp.
+//
+// Skill 1 aims every stroke into the delivery's six window (the four window when it has no
+// six) and stops the needle on a band that takes a wicket or gives a dot ball; skill 0 touches
+// at random; in between, each ball is aimed with that chance. Its own random source (seeded
+// from --seed) chooses, so the game's random sequence is the same with or without it.
+//
+// Output, one line each: every ball with its result and the batting side's score, and the
+// match result with the player's runs. A screen with no step, or a screen that stays the same
+// for a minute with nothing happening, ends the run as a failure with a line saying where.
+// Depends on: FrameDriver, ShotTable, DeliveryLayer, GamePlay, GameNetPractice, NetPractice,
+// GameMenu, QuickMatch, QuickMatchDetails, TossClass, GameOver, WinningScene, engine Director,
+// Transition, Menu, Input.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <iosfwd>
+#include <random>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+
+#include "desktop/FrameDriver.h"
+#include "engine/base/Geometry.h"
+#include "engine/platform/Input.h"
+#include "engine/scene/Layer.h"
+
+class DeliveryLayer;
+class GameMenu;
+class GameOver;
+class GamePlay;
+class TossClass;
+
+class Autoplayer : public FrameDriver {
+public:
+    struct Settings {
+        std::string mode;
+        float skill = 0.75f;
+        // Practice: balls to play before leaving.
+        int balls = 24;
+        std::uint64_t seed = 0;
+    };
+    // Where the player's input and lines go.
+    struct Target {
+        std::function<void(const engine::InputEvent&)> input;
+        std::function<void()> quit;
+        std::ostream* out = nullptr;
+    };
+
+    static bool hasMode(const std::string& mode);
+
+    // The mode must be one hasMode knows.
+    Autoplayer(Settings settings, Target target);
+
+    void frame(double now) override;
+    bool finished() const override { return done_; }
+    bool failed() const override { return failed_; }
+
+    // --- building a mode ----------------------------------------------------------------------
+    using Step = std::function<void(Autoplayer&, engine::Layer&)>;
+    template <class Screen>
+    void on(std::function<void(Autoplayer&, Screen&)> step) {
+        steps_[std::type_index(typeid(Screen))] = [step](Autoplayer& a, engine::Layer& layer) {
+            step(a, static_cast<Screen&>(layer));
+        };
+    }
+
+    // --- gestures, done in order; the first starts in the frame it is asked for ---------------
+    void tap(engine::Vec2 at);
+    // A tap on the middle of the node, wherever it is on screen.
+    void tapNode(const engine::Node& node);
+    void drag(engine::Vec2 from, engine::Vec2 to, double seconds);
+    void pressBack();
+    void wait(double seconds);
+    // No gesture is under way or waiting.
+    bool idle() const { return gestures_.empty(); }
+
+    // --- what a step knows and says -------------------------------------------------------------
+    double now() const { return now_; }
+    // Seconds since this screen came up.
+    double onScreenFor() const { return now_ - arrived_; }
+    // The step's progress on this visit of the screen.
+    int& stage() { return stage_; }
+    // Something happened (a ball was bowled): not stuck.
+    void progressed() { lastProgress_ = now_; }
+    const Settings& settings() const { return settings_; }
+    bool chance(double p);
+    double uniform(double lo, double hi);
+    void say(const std::string& line);
+    // Done: the run ends after a moment on the screen reached.
+    void finish();
+    void fail(const std::string& why);
+
+    // --- shared steps -------------------------------------------------------------------------
+    // From a freshly built main menu: turn the carousel until the tile is in the centre and tap
+    // it.
+    static void startMode(Autoplayer& a, GameMenu& menu, int tileTag);
+    // Calls heads or tails, then takes the toss's bat or bowl button.
+    static void callToss(Autoplayer& a, TossClass& toss);
+    // The match scene: the help, over and innings panels, and every ball.
+    static void playMatch(Autoplayer& a, GamePlay& match);
+    // One ball of a match or the nets: times the stroke or the needle stop, and prints the
+    // ball once it is counted.
+    static void playBall(Autoplayer& a, DeliveryLayer& scene);
+    // Prints the result of the match just played.
+    static void reportResult(Autoplayer& a, GameOver& result);
+
+    // Balls printed since the match or the nets began, and the player's runs among them.
+    int ballsPlayed() const { return ballsPlayed_; }
+    int playerRuns() const { return playerRuns_; }
+
+private:
+    struct Gesture {
+        enum class Kind { Tap, Drag, Back, Wait } kind;
+        engine::Vec2 from, to;
+        double seconds = 0;
+        int phase = 0;
+        double started = 0;
+    };
+    // The current ball's plan.
+    struct Ball {
+        bool planned = false;
+        bool aimed = false;
+        double strokeAt = 0;  // batting: the shot time to touch at
+        double stopAfter = 0; // bowling, not aimed: seconds of sweep before the touch
+        double armedSince = 0;
+        bool touched = false;
+    };
+    // One innings as the player saw it, for the result line.
+    struct Innings {
+        std::string side;
+        bool player = false;
+        int runs = 0, wickets = 0, balls = 0;
+    };
+
+    void advanceGesture();
+    void touch(engine::InputEvent::Type type, engine::Vec2 at);
+    engine::Layer* runningLayer() const;
+    void arrive(engine::Layer* layer);
+    void planBall(DeliveryLayer& scene);
+    void bat(DeliveryLayer& scene);
+    void bowl(DeliveryLayer& scene);
+    void countBall(DeliveryLayer& scene);
+    std::string screenName(const engine::Layer& layer) const;
+
+    Settings settings_;
+    Target target_;
+    std::mt19937_64 random_;
+    std::unordered_map<std::type_index, Step> steps_;
+    std::deque<Gesture> gestures_;
+
+    engine::RefPtr<engine::Layer> current_;
+    double now_ = 0;
+    double arrived_ = 0;
+    double lastProgress_ = 0;
+    int stage_ = 0;
+    bool done_ = false;
+    bool failed_ = false;
+    bool finishing_ = false;
+    double finishAt_ = 0;
+
+    Ball ball_;
+    int lastBalls_ = 0;
+    int ballsPlayed_ = 0;
+    int playerRuns_ = 0;
+    Innings innings_[2];
+};

@@ -1,0 +1,195 @@
+// The real crease program played from a fresh install by its built-in player, through every
+// real screen: what it prints ball by ball must be what the game saved.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+#include "engine/plist/PlistIO.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string slurp(const fs::path& p) {
+    std::ifstream in(p);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// One ball as the player printed it.
+struct Ball {
+    int innings = 0;  // 1 or 2; 0 in the nets
+    std::string side;
+    bool player = false;
+    std::string outcome;
+    int runs = 0, wickets = 0;  // the batting side's score after it
+};
+
+int runsOf(const std::string& outcome) {
+    static const std::map<std::string, int> runs = {
+        {"bowled", 0}, {"caught", 0}, {"dot ball", 0}, {"1 run", 1},
+        {"2 runs", 2}, {"3 runs", 3}, {"four", 4},     {"six", 6}};
+    auto it = runs.find(outcome);
+    return it == runs.end() ? -100 : it->second;
+}
+
+std::vector<Ball> ballsIn(const std::string& out) {
+    static const std::regex match(R"(^(1st|2nd) innings \d+\.[1-6]: (.+?)( \(you\))? batting, (.+) -> (\d+)/(\d+)$)");
+    static const std::regex nets(R"(^ball \d+: (you|the nets' batsman) batting, (.+) -> (\d+)/(\d+)$)");
+    std::vector<Ball> balls;
+    std::istringstream lines(out);
+    std::smatch m;
+    for (std::string line; std::getline(lines, line);) {
+        if (std::regex_match(line, m, match))
+            balls.push_back({m[1] == "1st" ? 1 : 2, m[2], m[3].matched, m[4], std::stoi(m[5]), std::stoi(m[6])});
+        else if (std::regex_match(line, m, nets))
+            balls.push_back({0, m[1], m[1] == "you", m[2], std::stoi(m[3]), std::stoi(m[4])});
+    }
+    return balls;
+}
+
+class Autoplay : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("crease-e2e-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    Outcome run(const std::string& args) {
+        const std::string cmd = "cd '" + dir_.string() + "' && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" +
+                                CREASE_PROGRAM + "' " + args + " >out.txt 2>err.txt";
+        const int raw = std::system(cmd.c_str());
+        Outcome r;
+        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        r.out = slurp(dir_ / "out.txt");
+        r.err = slurp(dir_ / "err.txt");
+        return r;
+    }
+
+    int preference(const std::string& data, const std::string& key) {
+        engine::PlistReadResult prefs = engine::readPlistFile((dir_ / data / "preferences.plist").string());
+        EXPECT_TRUE(prefs.ok);
+        const engine::PlistDict* dict = prefs.root.dict();
+        if (!dict || !dict->count(key)) return 0;
+        return dict->at(key).asInt();
+    }
+
+    // The career documents are still the shipped ones: nothing but a World Cup or T20 match
+    // may record anything in them.
+    void expectDocumentsAsShipped(const std::string& data) {
+        for (const char* file : {"Schedule.plist", "Team.plist", "MatchList.plist"}) {
+            EXPECT_EQ(engine::readPlistFile((dir_ / data / file).string()).root,
+                      engine::readPlistFile(std::string(CREASE_SOURCE_DIR) + "/resources/" + file).root)
+                << file;
+        }
+    }
+
+    static std::string resultLine(const std::string& out) {
+        std::smatch m;
+        return std::regex_search(out, m, std::regex(R"((^|\n)(result: [^\n]*))")) ? m[2].str() : "";
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(Autoplay, AQuickMatchOnAFreshInstallSavesTheRunsThePlayerScored) {
+    Outcome r = run("--headless --autoplay quick --seed 7 --skill 1 --data-dir D");
+    ASSERT_EQ(r.status, 0) << r.out << r.err;
+    std::vector<Ball> balls = ballsIn(r.out);
+    ASSERT_FALSE(balls.empty()) << r.out;
+
+    int runs = 0, sixes = 0, fours = 0, wicketsTaken = 0, playerWickets = 0;
+    int perInnings[3] = {0, 0, 0};
+    for (const Ball& b : balls) {
+        ASSERT_GE(runsOf(b.outcome), 0) << b.outcome;
+        ++perInnings[b.innings];
+        if (b.player) {
+            runs += runsOf(b.outcome);
+            sixes += b.outcome == "six";
+            fours += b.outcome == "four";
+            playerWickets = b.wickets;
+            EXPECT_EQ(b.runs, runs) << "the score printed must add up ball by ball";
+        } else {
+            wicketsTaken += b.outcome == "bowled" || b.outcome == "caught";
+        }
+    }
+    // Both innings were played, each within its five overs.
+    EXPECT_GT(perInnings[1], 0);
+    EXPECT_GT(perInnings[2], 0);
+    EXPECT_LE(perInnings[1], 30);
+    EXPECT_LE(perInnings[2], 30);
+
+    EXPECT_NE(resultLine(r.out).find("(you) " + std::to_string(runs) + "/" + std::to_string(playerWickets)),
+              std::string::npos)
+        << r.out;
+    EXPECT_EQ(preference("D", "TOTALRUNS"), runs);
+    EXPECT_EQ(preference("D", "SIXES"), sixes);
+    EXPECT_EQ(preference("D", "FOURS"), fours);
+    EXPECT_EQ(preference("D", "BOWLING"), wicketsTaken);
+    // The best player there is: every stroke in the six (or four) window, every needle stop on
+    // a wicket or a dot ball.
+    for (const Ball& b : balls) {
+        if (b.player)
+            EXPECT_TRUE(b.outcome == "six" || b.outcome == "four") << b.outcome;
+        else
+            EXPECT_TRUE(b.outcome == "bowled" || b.outcome == "caught" || b.outcome == "dot ball") << b.outcome;
+    }
+    expectDocumentsAsShipped("D");
+}
+
+TEST_F(Autoplay, EverySkillFinishesTheMatchAndTheSameSeedPlaysTheSameMatch) {
+    for (const char* skill : {"0", "0.5"}) {
+        for (const char* seed : {"1", "2"}) {
+            SCOPED_TRACE(std::string("skill ") + skill + ", seed " + seed);
+            const std::string data = std::string("s") + skill + "-" + seed;
+            Outcome r = run(std::string("--headless --autoplay quick --seed ") + seed + " --skill " + skill +
+                        " --data-dir " + data);
+            ASSERT_EQ(r.status, 0) << r.out << r.err;
+            ASSERT_NE(resultLine(r.out), "") << r.out;
+            int runs = 0;
+            for (const Ball& b : ballsIn(r.out))
+                if (b.player) runs += runsOf(b.outcome);
+            EXPECT_EQ(preference(data, "TOTALRUNS"), runs);
+            if (std::string(skill) == "0.5" && std::string(seed) == "1") {
+                Outcome again = run("--headless --autoplay quick --seed 1 --skill 0.5 --data-dir again");
+                EXPECT_EQ(again.out, r.out);
+            }
+        }
+    }
+}
+
+TEST_F(Autoplay, PracticePlaysItsBallsAndRecordsNothing) {
+    Outcome r = run("--headless --autoplay practice --balls 12 --seed 4 --data-dir P");
+    ASSERT_EQ(r.status, 0) << r.out << r.err;
+    std::vector<Ball> balls = ballsIn(r.out);
+    ASSERT_EQ(balls.size(), 12u) << r.out;
+    for (const Ball& b : balls) EXPECT_EQ(b.innings, 0);
+    EXPECT_NE(r.out.find("practice over: 12 balls, " + std::to_string(balls.back().runs) + "/" +
+                         std::to_string(balls.back().wickets)),
+              std::string::npos)
+        << r.out;
+    for (const char* key : {"TOTALRUNS", "SIXES", "FOURS", "BOWLING"}) EXPECT_EQ(preference("P", key), 0) << key;
+    expectDocumentsAsShipped("P");
+}
+
+}  // namespace
