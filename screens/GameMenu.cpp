@@ -18,10 +18,16 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
+#include "batting/NetPractice.h"
+#include "screens/CrossMatch.h"
 #include "screens/HelpScreen.h"
 #include "screens/QuickMatch.h"
+#include "screens/SelectOpponent.h"
+#include "screens/SelectT20Opponent.h"
 #include "screens/Settings.h"
 #include "screens/StatsClass.h"
+#include "screens/T20.h"
+#include "screens/Tournament.h"
 
 using engine::Director;
 using engine::Preferences;
@@ -90,16 +96,6 @@ constexpr SideButton kSideButtons[] = {
 };
 
 void playClick() { engine::Audio::instance().playEffect(kClick, false, 1.0f, 0.0f, 1.0f); }
-
-// A scene the game does not have yet: the request is logged and the menu stays.
-RefPtr<engine::Scene> missingScreen(const char* screen) {
-    engine::logLine(std::string("main menu: the ") + screen + " screen is not in the game yet");
-    return nullptr;
-}
-
-void replaceWith(RefPtr<engine::Scene> next) {
-    if (next) Director::instance().replaceScene(std::move(next));
-}
 
 RefPtr<engine::MenuItemImage> button(const char* normal, const char* pressed, bool spriteFrames,
                                      int tag, engine::MenuItemImage::Callback callback) {
@@ -219,6 +215,7 @@ void GameMenu::otherButttons() {
         menu->addChild(item);
     }
     addChild(menu);
+    sideButtons = menu;
 }
 
 void GameMenu::buildResumeOrResetDialog() {
@@ -229,7 +226,8 @@ void GameMenu::buildResumeOrResetDialog() {
     if (resume) resume->setPosition(715.0f, 153.0f);
     resumeOrResetDialog = dialog("Do You Want To Resume?", 220.0f, 1.1f, restart, resume);
     resumeOrResetDialog->setName("resumeOrResetDialog");
-    addChild(resumeOrResetDialog);
+    // Above the title, like the exit dialog: the panel covers the whole menu.
+    addChild(resumeOrResetDialog, 4);
 }
 
 void GameMenu::buildExitDialog() {
@@ -386,12 +384,12 @@ void GameMenu::quickMatch() {
 
 void GameMenu::practice() {
     NativeUtils::appTracker("Practice clicked");
-    replaceWith(missingScreen("net practice"));
+    Director::instance().replaceScene(NetPractice::scene());
 }
 
 void GameMenu::tournament() {
     if (Preferences::instance().getInt(PreferenceKeys::kFirstPlay, 0) == 0)
-        replaceWith(missingScreen("World Cup team selection"));
+        Director::instance().replaceScene(Tournament::scene());
     else
         resumeOrReset();
 }
@@ -399,7 +397,7 @@ void GameMenu::tournament() {
 void GameMenu::iplMatch() {
     NativeUtils::appTracker("IPL clicked");
     if (Preferences::instance().getBool(PreferenceKeys::kFirstPlayT20, true)) {
-        replaceWith(missingScreen("T20 team selection"));
+        Director::instance().replaceScene(T20::scene());
     } else {
         t20Dialog = true;
         resumeOrReset();
@@ -443,6 +441,7 @@ void GameMenu::otherButtonsClicked(engine::Ref* sender) {
 
 void GameMenu::resumeOrReset() {
     carouselActive = false;
+    sideButtons->setEnabled(false);
     resumeOrResetDialog->setVisible(true);
 }
 
@@ -452,22 +451,22 @@ void GameMenu::resumeOrResetClicked(engine::Ref* sender) {
     auto& prefs = Preferences::instance();
     const int tag = static_cast<engine::Node*>(sender)->tag();
     if (tag == kRestart && t20Dialog) {
-        replaceWith(missingScreen("T20 team selection"));
+        Director::instance().replaceScene(T20::scene());
         CareerReset::restartT20();
         t20Dialog = false;
     } else if (tag == kRestart) {
         prefs.setInt(PreferenceKeys::kFirstPlay, 0);
         prefs.setString(PreferenceKeys::kMyTeam, "");
-        replaceWith(missingScreen("World Cup team selection"));
+        Director::instance().replaceScene(Tournament::scene());
         resetData();
     } else if (tag == kResume && t20Dialog) {
-        replaceWith(missingScreen("T20 fixture"));
+        Director::instance().replaceScene(SelectT20Opponent::scene(prefs.getString(PreferenceKeys::kMyTeamT20)));
         t20Dialog = false;
     } else if (tag == kResume) {
         if (prefs.getBool(PreferenceKeys::kIsQuaterFinal, false))
-            replaceWith(missingScreen("knockout bracket"));
+            Director::instance().replaceScene(CrossMatch::scene());
         else
-            replaceWith(missingScreen("World Cup fixture"));
+            Director::instance().replaceScene(SelectOpponent::scene(prefs.getString(PreferenceKeys::kMyTeam)));
     }
 }
 
@@ -477,6 +476,7 @@ void GameMenu::resetData() { CareerReset::resetData(); }
 
 void GameMenu::exit() {
     carouselActive = false;
+    sideButtons->setEnabled(false);
     if (resumeOrResetDialog->isVisible()) resumeOrResetDialog->setVisible(false);
     exitDialog->setVisible(true);
 }

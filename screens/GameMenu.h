@@ -14,6 +14,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
 
 class GameMenu : public engine::Layer {
@@ -93,6 +94,8 @@ private:
     engine::Vec2 touchStart;
     engine::Vec2 touchMove;
     engine::Vec2 touchEnd;
+    // The side buttons sleep while a dialog covers them.
+    engine::RefPtr<engine::Menu> sideButtons;
     engine::RefPtr<engine::Sprite> exitDialog;
     engine::RefPtr<engine::Sprite> resumeOrResetDialog;
 };

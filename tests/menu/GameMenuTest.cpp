@@ -17,11 +17,17 @@
 #include "engine/plist/PlistIO.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TextureCache.h"
+#include "batting/NetPractice.h"
+#include "screens/CrossMatch.h"
 #include "screens/GameMenu.h"
 #include "screens/HelpScreen.h"
 #include "screens/QuickMatch.h"
+#include "screens/SelectOpponent.h"
+#include "screens/SelectT20Opponent.h"
 #include "screens/Settings.h"
 #include "screens/StatsClass.h"
+#include "screens/T20.h"
+#include "screens/Tournament.h"
 #include "tests/menu/ScreenFixture.h"
 
 namespace {
@@ -111,9 +117,10 @@ TEST_F(GameMenuTest, CentreTapStartsTheCentreModeOncePerMenu) {
         std::function<bool(engine::HeadlessGame&)> opened;
     };
     const Case cases[] = {
-        {kT20, "IPL clicked", 1, nullptr},
-        {kPractice, "Practice clicked", 1, nullptr},
-        {kWorldCup, nullptr, 1, nullptr},
+        // With no career under way each league opens its team selection directly.
+        {kT20, "IPL clicked", 1, [](engine::HeadlessGame& g) { return g.layer<T20>() != nullptr; }},
+        {kPractice, "Practice clicked", 1, [](engine::HeadlessGame& g) { return g.layer<NetPractice>() != nullptr; }},
+        {kWorldCup, nullptr, 1, [](engine::HeadlessGame& g) { return g.layer<Tournament>() != nullptr; }},
         {kQuick, "Quick Match clicked", 1, [](engine::HeadlessGame& g) { return g.layer<QuickMatch>() != nullptr; }},
         // The promoted app's store page opens on every tap.
         {kPromoted, nullptr, 2, nullptr},
@@ -133,9 +140,7 @@ TEST_F(GameMenuTest, CentreTapStartsTheCentreModeOncePerMenu) {
         EXPECT_EQ(nativeCalls("googlePlay", "com.zorvane"), c.tile == kPromoted ? 2 : 0);
         EXPECT_FALSE(game.isOnScreen(dialog("resumeOrResetDialog")));
         game.frame();
-        if (c.opened) {
-            EXPECT_TRUE(c.opened(game));
-        }
+        EXPECT_TRUE(c.opened ? c.opened(game) : game.layer<GameMenu>() != nullptr);
     }
 }
 
@@ -364,6 +369,29 @@ TEST_F(GameMenuTest, BackKeyTradesTheResumeDialogForTheExitDialog) {
     EXPECT_TRUE(game.isOnScreen(dialog("exitDialog")));
 }
 
+TEST_F(GameMenuTest, SideButtonsSleepWhileADialogCoversThem) {
+    prefs.setInt("FIRSTPLAY", 1);
+    const std::function<void()> openDialog[] = {
+        [this] { game.back(); },
+        [this] {
+            turnTo(kWorldCup);
+            game.tap(kCentreTap.x, kCentreTap.y);
+        },
+    };
+    for (const auto& open : openDialog) {
+        openMenu();
+        open();
+        game.clearAudio();
+        services().clearRecordedCalls();
+        for (Vec2 at : {Vec2(68, 633), Vec2(68, 383), Vec2(1208, 633), Vec2(1208, 383)}) game.tap(at.x, at.y);
+        game.advance(0.25);
+        EXPECT_TRUE(game.layer<GameMenu>());
+        EXPECT_EQ(game.director().sceneStackSize(), 1u);
+        EXPECT_TRUE(game.effectsPlayed().empty());
+        EXPECT_TRUE(services().recordedCalls().empty());
+    }
+}
+
 // A World Cup under way with India, three fixtures won and the knockouts reached, beside a T20
 // career with Ember Bulls at their fourth fixture.
 class CareerUnderWayTest : public GameMenuTest {
@@ -414,6 +442,7 @@ TEST_F(CareerUnderWayTest, WorldCupRestartResetsTheWorldCupAndKeepsTheT20Career)
 
     tapInDialog("resumeOrResetDialog", {276, 153});  // restart
 
+    EXPECT_TRUE(game.layer<Tournament>());
     EXPECT_EQ(nativeCalls("appTracker", "World Cup clicked"), 1);
     EXPECT_EQ(effectCount("sounds/click.mp3"), 1);
     EXPECT_EQ(prefs.getInt("FIRSTPLAY"), 0);
@@ -432,6 +461,7 @@ TEST_F(CareerUnderWayTest, T20RestartSendsTheFranchiseBackToItsFirstFixture) {
     openDialogFor(kT20);
     tapInDialog("resumeOrResetDialog", {276, 153});  // restart
 
+    EXPECT_TRUE(game.layer<T20>());
     EXPECT_EQ(nativeCalls("appTracker", "World Cup clicked"), 1);
     EXPECT_EQ(savedNextMatch("Ember Bulls"), 0);
     EXPECT_TRUE(prefs.getBool("FIRSTPLAYT20", false));
@@ -442,16 +472,29 @@ TEST_F(CareerUnderWayTest, T20RestartSendsTheFranchiseBackToItsFirstFixture) {
     EXPECT_EQ(savedWins("India"), 3);
 }
 
-TEST_F(CareerUnderWayTest, ResumeLeavesEveryCareerAsItWas) {
-    for (int tile : {kWorldCup, kT20}) {
-        SCOPED_TRACE(tile);
-        openDialogFor(tile);
+TEST_F(CareerUnderWayTest, ResumeOpensWhereEachCareerStands) {
+    struct Case {
+        int tile;
+        bool knockouts;
+        std::function<bool(engine::HeadlessGame&)> opened;
+    };
+    const Case cases[] = {
+        {kWorldCup, true, [](engine::HeadlessGame& g) { return g.layer<CrossMatch>() != nullptr; }},
+        {kWorldCup, false, [](engine::HeadlessGame& g) { return g.layer<SelectOpponent>() != nullptr; }},
+        {kT20, true, [](engine::HeadlessGame& g) { return g.layer<SelectT20Opponent>() != nullptr; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.tile << (c.knockouts ? " knockouts" : ""));
+        prefs.setBool("IsQuaterFinal", c.knockouts);
+        openDialogFor(c.tile);
         tapInDialog("resumeOrResetDialog", {715, 153});  // resume
+        game.frame();
+        EXPECT_TRUE(c.opened(game));
         EXPECT_EQ(nativeCalls("appTracker", "World Cup clicked"), 1);
         EXPECT_EQ(prefs.getInt("FIRSTPLAY"), 1);
-        EXPECT_TRUE(prefs.getBool("IsQuaterFinal"));
         EXPECT_EQ(prefs.getString("MYTEAMT20"), "Ember Bulls");
         EXPECT_EQ(savedNextMatch("Ember Bulls"), 3);
+        game.director().reset();
     }
 }
 
