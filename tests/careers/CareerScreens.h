@@ -11,6 +11,7 @@
 
 #include "app/LoadingScene.h"
 #include "competition/Match.h"
+#include "data/CareerReset.h"
 #include "data/ListManager.h"
 #include "data/MatchSchedule.h"
 #include "data/PreferenceKeys.h"
@@ -30,6 +31,9 @@ protected:
         LoadingScene::scene();
     }
     void TearDown() override { ListManager::getInstance()->clearForTests(); }
+
+    // Every document back to the shipped one and no World Cup career under way.
+    static void freshCareer() { CareerReset::resetData(); }
 
     // Runs the screen's scene and lets its opening animations finish.
     template <class T>

@@ -81,9 +81,7 @@ TEST_F(TeamPicker, BeginStartsTheCareerWithTheTeamOnShow) {
         const char* team;
     } cases[] = {{0, "India"}, {1, "Scotland"}, {3, "Zimbabwe"}};
     for (const Case& c : cases) {
-        ListManager::getInstance()->clearForTests();
-        LoadingScene::scene();
-        prefs().setInt(PreferenceKeys::kFirstPlay, 0);
+        freshCareer();
         open<Tournament>(Tournament::scene());
         for (int i = 0; i < c.previousSteps; ++i) game.tap(300, 300);
         game.clearAudio();
@@ -166,8 +164,7 @@ TEST_F(FixturePicker, WinsOpenTheFollowingFixturesAndThePickerOpensOnTheFurthest
 
 TEST_F(FixturePicker, ALostOrTiedFixtureKeepsTheNextLockedAndCanBePlayedAgain) {
     for (Outcome outcome : {Outcome::Loss, Outcome::Tie}) {
-        ListManager::getInstance()->clearForTests();
-        LoadingScene::scene();
+        freshCareer();
         for (int i = 0; i < 3; ++i) playLeague("South Africa", i, Outcome::Win);
         playLeague("South Africa", 3, outcome);
         openFor("South Africa");

@@ -1,0 +1,157 @@
+// The knockout bracket: which slot shows which team at every stage, the badge names, the match
+// bring-it-on starts, and the ways back.
+
+#include "screens/CrossMatch.h"
+#include "screens/GameMenu.h"
+#include "screens/TossClass.h"
+#include "tests/careers/CareerScreens.h"
+
+namespace {
+
+using engine::Vec2;
+
+class Bracket : public CareerScreens {
+protected:
+    CrossMatch* openBracket() { return open<CrossMatch>(CrossMatch::scene()); }
+
+    engine::Sprite* slotAt(Vec2 at) {
+        for (const auto& slot : game.layer<CrossMatch>()->getTeamSlots())
+            if (slot->position() == at) return slot.get();
+        return nullptr;
+    }
+
+    struct Slot {
+        Vec2 at;
+        const char* fixture;
+        const char* side;
+    };
+    void expectSlots(const std::vector<Slot>& slots) {
+        for (const Slot& s : slots) {
+            const std::string team = drawn(s.fixture)[s.side].asString();
+            ASSERT_FALSE(team.empty()) << s.fixture << " " << s.side;
+            EXPECT_TRUE(shows(slotAt(s.at), CrossMatch::pictureName(team)))
+                << s.fixture << " " << s.side << " at " << s.at.x << "," << s.at.y;
+        }
+    }
+    void expectEmpty(const std::vector<Vec2>& places) {
+        for (Vec2 at : places)
+            EXPECT_TRUE(shows(slotAt(at), "tnmbtn.png")) << at.x << "," << at.y;
+    }
+
+    // Bring it on: the toss comes up over the bracket with the player's match of the stage.
+    std::shared_ptr<Match> startMatch() {
+        tapOn(game.layer<CrossMatch>()->getPlayButton());
+        game.frame();
+        TossClass* toss = game.layer<TossClass>();
+        if (!toss) return nullptr;
+        EXPECT_EQ(game.director().sceneStackSize(), 2u);
+        std::shared_ptr<Match> match = toss->getMatch();
+        game.director().reset();
+        return match;
+    }
+
+    const std::vector<Slot> kQuarterFinals = {
+        {{104, 551}, "QF1", "TeamA"},  {{104, 412}, "QF1", "TeamB"},  {{104, 272}, "QF3", "TeamA"},
+        {{104, 152}, "QF3", "TeamB"},  {{1174, 551}, "QF2", "TeamA"}, {{1174, 412}, "QF2", "TeamB"},
+        {{1174, 272}, "QF4", "TeamA"}, {{1174, 152}, "QF4", "TeamB"}};
+    const std::vector<Slot> kSemiFinals = {{{311, 480}, "SF1", "TeamA"},
+                                           {{311, 206}, "SF1", "TeamB"},
+                                           {{968, 480}, "SF2", "TeamB"},
+                                           {{968, 206}, "SF2", "TeamA"}};
+    const std::vector<Slot> kFinal = {{{762, 334}, "Final", "TeamA"}, {{517, 334}, "Final", "TeamB"}};
+};
+
+TEST(BracketPicture, IsTheLowerCasedNameWithoutSpaces) {
+    const std::pair<const char*, const char*> cases[] = {{"India", "india (2).png"},
+                                                         {"South Africa", "southafrica (2).png"},
+                                                         {"New Zealand", "newzealand (2).png"},
+                                                         {"West Indies", "westindies (2).png"}};
+    for (const auto& [team, picture] : cases) EXPECT_EQ(CrossMatch::pictureName(team), picture);
+}
+
+TEST_F(Bracket, EachStageShowsItsDrawAndStartsThePlayersMatch) {
+    // One team of each group, so the player is team A on either side of the draw.
+    for (const char* team : {"India", "South Africa"}) {
+        SCOPED_TRACE(team);
+        freshCareer();
+        winLeague(team);
+        ASSERT_TRUE(prefs().getBool(PreferenceKeys::kIsQuaterFinal));
+
+        openBracket();
+        expectSlots(kQuarterFinals);
+        expectEmpty({{311, 480}, {311, 206}, {968, 480}, {968, 206}});
+        EXPECT_EQ(slotAt({517, 334}), nullptr) << "the final shows only its empty slots";
+        std::shared_ptr<Match> match = startMatch();
+        ASSERT_NE(match, nullptr);
+        EXPECT_TRUE(match->getIsWcup() && match->getIsQuaterFinal());
+        EXPECT_FALSE(match->getIsSemiFinal() || match->getIsFinal());
+        EXPECT_EQ(drawn(match->getSpecialMatch())["TeamA"].asString(), team);
+        EXPECT_EQ(match->getTeamB()->getTeamName(), drawn(match->getSpecialMatch())["TeamB"].asString());
+
+        finish(*match, Outcome::Win);
+        ASSERT_TRUE(prefs().getBool(PreferenceKeys::kIsSemiFinal));
+        openBracket();
+        expectSlots(kQuarterFinals);
+        expectSlots(kSemiFinals);
+        EXPECT_EQ(slotAt({762, 334}), nullptr);
+        match = startMatch();
+        ASSERT_NE(match, nullptr);
+        EXPECT_TRUE(match->getIsSemiFinal());
+        EXPECT_FALSE(match->getIsQuaterFinal()) << "the latest stage only";
+        EXPECT_EQ(drawn(match->getSpecialMatch())["TeamA"].asString(), team);
+
+        finish(*match, Outcome::Win);
+        ASSERT_TRUE(prefs().getBool(PreferenceKeys::kIsFinal));
+        openBracket();
+        expectSlots(kQuarterFinals);
+        expectSlots(kSemiFinals);
+        expectSlots(kFinal);
+        match = startMatch();
+        ASSERT_NE(match, nullptr);
+        EXPECT_TRUE(match->getIsFinal());
+        EXPECT_EQ(match->getSpecialMatch(), "Final");
+        EXPECT_EQ(drawn("Final")["TeamA"].asString(), team);
+        EXPECT_EQ(match->getTeamB()->getTeamName(), drawn("Final")["TeamB"].asString());
+        EXPECT_EQ(match->getdaynight(), "Night");
+        EXPECT_EQ(match->getOver(), 5);
+    }
+}
+
+TEST_F(Bracket, StartsNothingWithoutAStageOrForAStageDrawnWithoutThePlayer) {
+    winLeague("India");
+    // Before any stage: nothing to play.
+    prefs().setBool(PreferenceKeys::kIsQuaterFinal, false);
+    openBracket();
+    EXPECT_EQ(startMatch(), nullptr);
+    EXPECT_NE(game.layer<CrossMatch>(), nullptr);
+
+    // A semi-final stage whose pairings leave the player's team out.
+    prefs().setBool(PreferenceKeys::kIsQuaterFinal, true);
+    Match::createMatch()->semiFinalTeams();
+    prefs().setBool(PreferenceKeys::kIsSemiFinal, true);
+    // The fourth of India's group plays the first quarter-final and no semi-final.
+    prefs().setString(PreferenceKeys::kMyTeam, drawn("QF1")["TeamA"].asString());
+    openBracket();
+    EXPECT_EQ(startMatch(), nullptr);
+    EXPECT_TRUE(game.logged("is not drawn in"));
+}
+
+TEST_F(Bracket, BackButtonAndBackKeyReturnToTheMenuAtEveryStage) {
+    winLeague("England");
+    for (const char* stage : {PreferenceKeys::kIsQuaterFinal, PreferenceKeys::kIsSemiFinal}) {
+        prefs().setBool(stage, true);
+        for (bool key : {false, true}) {
+            openBracket();
+            game.clearAudio();
+            if (key)
+                game.back();
+            else
+                tapOn(game.layer<CrossMatch>()->getBackButton());
+            game.frame();
+            EXPECT_NE(game.layer<GameMenu>(), nullptr) << stage << (key ? " key" : " button");
+            EXPECT_EQ(game.effectsPlayed(), std::vector<std::string>{"sounds/click.mp3"});
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,247 @@
+// The T20 league screens: the franchise carousel, starting a league, fixtures opening by the
+// next-match number, the replay mark each fixture record carries, the title after the eighth
+// counted win, and the ways back.
+
+#include <algorithm>
+
+#include "batting/GamePlay.h"
+#include "screens/GameMenu.h"
+#include "screens/GameOver.h"
+#include "screens/SelectT20Opponent.h"
+#include "screens/T20.h"
+#include "screens/TossClass.h"
+#include "screens/WinningScene.h"
+#include "tests/careers/CareerScreens.h"
+
+namespace {
+
+const char* const kFranchises[] = {"Coral Cyclones", "Saffron Falcons", "Granite Tigers", "Monsoon Rhinos",
+                                   "Ember Bulls",    "Lotus Kings",     "Harbour Hawks",  "Jade Mavericks"};
+
+engine::MenuItemImage* itemTagged(engine::HeadlessGame& game, int tag) {
+    return static_cast<engine::MenuItemImage*>(game.find([&](engine::Node* n) {
+        return n->tag() == tag && dynamic_cast<engine::MenuItemImage*>(n) && game.isOnScreen(n);
+    }));
+}
+
+class T20Screens : public CareerScreens {
+protected:
+    T20* teamPicker() { return game.layer<T20>(); }
+    SelectT20Opponent* fixtures() { return game.layer<SelectT20Opponent>(); }
+
+    // The franchise has counted this many league fixtures.
+    static void setNextMatch(const std::string& team, int n) {
+        auto record = TeamData::createTeamData(team);
+        record->setCurrentMatchStatus(true);
+        record->setNextMatch(n);
+        record->commite();
+    }
+    static int nextMatch(const std::string& team) {
+        return ListManager::getInstance()->GetPlistData("team")[team].asDict()["NextMatch"].asInt();
+    }
+
+    SelectT20Opponent* openFixtures(const std::string& team) {
+        return open<SelectT20Opponent>(SelectT20Opponent::scene(team));
+    }
+    void turnTo(int page) {
+        for (int turns = 0; turns < SelectT20Opponent::kPageCount; ++turns) {
+            const int current = fixtures()->getPageView()->currentPageIndex();
+            if (current == page) return;
+            tapOn(itemTagged(game, current < page ? SelectT20Opponent::kNextPage
+                                                  : SelectT20Opponent::kPreviousPage));
+            game.advance(0.4);
+        }
+    }
+    void pressBringItOn() {
+        tapOn(fixtures()->getPlayButton());
+        game.frame();
+    }
+
+    // Through the toss (heads, then whatever the result panel offers) into the match scene,
+    // then every ball of the player's innings a six and every ball of the other a wicket.
+    void winTheMatch() {
+        ASSERT_NE(game.layer<TossClass>(), nullptr);
+        tapOn(game.layer<TossClass>()->getHeadsButton());
+        game.advance(2.0);
+        engine::MenuItemImage* choice = nullptr;
+        for (int tag : {1, 0, 11, 12})
+            if (!choice) choice = itemTagged(game, tag);
+        tapOn(choice);
+        game.frame();
+        GamePlay* match = game.layer<GamePlay>();
+        ASSERT_NE(match, nullptr);
+        for (int ball = 0; ball < 12 && game.layer<GamePlay>() == match; ++ball) {
+            match->trackeScore(match->getIsBatting() ? 6 : -1);
+            match->nextEvent();
+            game.frame();
+        }
+    }
+};
+
+TEST_F(T20Screens, CarouselWrapsRoundTheEightFranchises) {
+    ASSERT_NE(open<T20>(T20::scene()), nullptr);
+    engine::PlistDict teams = ListManager::getInstance()->GetPlistData("team");
+    auto expectShowing = [&](int index) {
+        const std::string name = kFranchises[index];
+        const engine::PlistDict entry = teams[name].asDict();
+        EXPECT_EQ(teamPicker()->getIndex(), index);
+        EXPECT_EQ(teamPicker()->getNameLabel()->getString(), name);
+        EXPECT_TRUE(shows(teamPicker()->getTeamPicture(), entry.at("Dress").asString() + "_team.png")) << name;
+        EXPECT_TRUE(shows(teamPicker()->getFlag(), entry.at("Flag").asString() + ".png")) << name;
+        EXPECT_FLOAT_EQ(teamPicker()->getBattingBar()->scaleX(), entry.at("BattingPower").asFloat() / 100);
+        EXPECT_FLOAT_EQ(teamPicker()->getBowlingBar()->scaleX(), entry.at("BowlingPower").asFloat() / 100);
+    };
+    expectShowing(0);
+    struct Step {
+        bool arrow;
+        int direction;
+        int expected;
+    } steps[] = {{true, -1, 7}, {true, +1, 0}, {false, -1, 7}, {false, +1, 0}, {false, +1, 1}};
+    for (const Step& s : steps) {
+        if (s.arrow)
+            tapOn(itemTagged(game, s.direction < 0 ? T20::kPrevious : T20::kNext));
+        else
+            game.tap(s.direction < 0 ? 300 : 1000, 400);
+        expectShowing(s.expected);
+    }
+}
+
+TEST_F(T20Screens, BeginStartsTheLeagueWithTheFranchiseOnShow) {
+    open<T20>(T20::scene());
+    game.tap(300, 400);  // previous: the last franchise
+    tapOn(teamPicker()->getBeginButton());
+    game.frame();
+    EXPECT_FALSE(prefs().getBool(PreferenceKeys::kFirstPlayT20, true));
+    EXPECT_EQ(prefs().getString(PreferenceKeys::kMyTeamT20), "Jade Mavericks");
+    ASSERT_NE(fixtures(), nullptr);
+    EXPECT_EQ(SelectT20Opponent::myTeam, "Jade Mavericks");
+    EXPECT_TRUE(prefs().getBool(PreferenceKeys::kLevel0));
+}
+
+TEST_F(T20Screens, FixturesOpenUpToTheNextMatchNumberAndTheViewStartsThere) {
+    struct Case {
+        int nextMatch;
+        int lastOpen;
+        int startPage;
+    } cases[] = {{0, 0, 0}, {3, 3, 3}, {7, 6, 0}};
+    for (const Case& c : cases) {
+        setNextMatch("Ember Bulls", c.nextMatch);
+        openFixtures("Ember Bulls");
+        for (int page = 0; page < SelectT20Opponent::kPageCount; ++page)
+            EXPECT_EQ(fixtures()->isLocked(page), page > c.lastOpen) << c.nextMatch << " page " << page;
+        EXPECT_EQ(fixtures()->getPageView()->currentPageIndex(), c.startPage) << c.nextMatch;
+        EXPECT_FLOAT_EQ(fixtures()->getMarker()->position().x, SelectT20Opponent::kMarkerX[c.startPage]);
+        // Pages are tagged with the opponent's place in the franchise list, the player skipped.
+        EXPECT_EQ(fixtures()->getOpponents(), (std::vector<int>{0, 1, 2, 3, 5, 6, 7}));
+        EXPECT_EQ(fixtures()->getPageView()->page(4)->tag(), 5);
+    }
+}
+
+TEST_F(T20Screens, EachFixtureRecordIsAOneOverNightLeagueMatchMarkedWhenAlreadyCounted) {
+    struct Case {
+        const char* team;
+        int nextMatch;
+        int page;
+        const char* opponent;
+        bool replay;
+    } cases[] = {
+        // Listed before the player's franchise: the opponent's place is the page.
+        {"Lotus Kings", 4, 3, "Monsoon Rhinos", true},
+        {"Lotus Kings", 4, 4, "Ember Bulls", false},
+        // Listed after it: the place is one more than the page.
+        {"Coral Cyclones", 4, 2, "Monsoon Rhinos", true},
+        {"Coral Cyclones", 4, 3, "Ember Bulls", false},
+        // All seven counted: the last fixture still counts, wherever the franchise is listed.
+        {"Coral Cyclones", 7, 6, "Jade Mavericks", false},
+        {"Jade Mavericks", 7, 6, "Harbour Hawks", false},
+        {"Jade Mavericks", 7, 5, "Lotus Kings", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.team) + " page " + std::to_string(c.page));
+        setNextMatch(c.team, c.nextMatch);
+        openFixtures(c.team);
+        turnTo(c.page);
+        pressBringItOn();
+        ASSERT_NE(game.layer<TossClass>(), nullptr);
+        std::shared_ptr<Match> record = game.layer<TossClass>()->getMatch();
+        EXPECT_EQ(record->getTeamA()->getTeamName(), c.team);
+        EXPECT_EQ(record->getTeamB()->getTeamName(), c.opponent);
+        EXPECT_EQ(record->getisPlayed(), c.replay);
+        EXPECT_EQ(record->getOver(), 1);
+        EXPECT_EQ(record->getSpecialMatch(), "IPL");
+        EXPECT_EQ(record->getdaynight(), "Night");
+        EXPECT_FALSE(record->getIsWcup());
+        game.director().reset();
+    }
+}
+
+TEST_F(T20Screens, ALockedFixtureShowsTheMessageAndStartsNothing) {
+    setNextMatch("Granite Tigers", 1);
+    openFixtures("Granite Tigers");
+    turnTo(2);
+    for (int press = 1; press <= 2; ++press) {
+        pressBringItOn();
+        EXPECT_EQ(game.director().sceneStackSize(), 1u);
+        EXPECT_EQ(game.findAll([](engine::Node* n) {
+                      auto* label = dynamic_cast<engine::Label*>(n);
+                      return label && label->getString() == "LEVEL LOCKED";
+                  }).size(),
+                  std::size_t(press));
+    }
+    EXPECT_EQ(fixtures()->getLockedMessage()->position(), engine::Vec2(640, 720 * 0.763f));
+    // The record names the fixture but is no league match yet.
+    EXPECT_EQ(fixtures()->getFixture()->getTeamB()->getTeamName(), "Monsoon Rhinos");
+    EXPECT_EQ(fixtures()->getFixture()->getSpecialMatch(), "");
+}
+
+TEST_F(T20Screens, TheEighthCountedWinBringsTheTitleAndClosesTheLeague) {
+    for (const char* team : {"Coral Cyclones", "Jade Mavericks"}) {
+        SCOPED_TRACE(team);
+        prefs().setBool(PreferenceKeys::kFirstPlayT20, false);
+        prefs().setString(PreferenceKeys::kMyTeamT20, team);
+        setNextMatch(team, 7);
+        openFixtures(team);
+        turnTo(6);
+        pressBringItOn();
+        winTheMatch();
+        ASSERT_NE(game.layer<WinningScene>(), nullptr);
+        EXPECT_EQ(nextMatch(team), 0);
+        EXPECT_TRUE(prefs().getBool(PreferenceKeys::kFirstPlayT20, false));
+        EXPECT_EQ(prefs().getString(PreferenceKeys::kMyTeamT20), "");
+        game.director().reset();
+    }
+    // One short of the title: a win counts and the league goes on.
+    setNextMatch("Lotus Kings", 5);
+    openFixtures("Lotus Kings");
+    turnTo(5);
+    pressBringItOn();
+    winTheMatch();
+    EXPECT_NE(game.layer<GameOver>(), nullptr);
+    EXPECT_EQ(nextMatch("Lotus Kings"), 6);
+}
+
+TEST_F(T20Screens, TheBackKeyReturnsToTheTeamPickerAndTheBackButtonToTheMenu) {
+    struct Case {
+        bool fixturePicker;
+        bool key;
+        const char* expected;
+    } cases[] = {{false, false, "menu"}, {false, true, "menu"}, {true, false, "menu"}, {true, true, "team picker"}};
+    for (const Case& c : cases) {
+        if (c.fixturePicker)
+            openFixtures("Harbour Hawks");
+        else
+            open<T20>(T20::scene());
+        game.clearAudio();
+        if (c.key)
+            game.back();
+        else
+            tapOn(c.fixturePicker ? fixtures()->getBackButton() : teamPicker()->getBackButton());
+        game.frame();
+        const bool atMenu = game.layer<GameMenu>() != nullptr;
+        EXPECT_EQ(atMenu ? "menu" : (game.layer<T20>() ? "team picker" : "elsewhere"), std::string(c.expected))
+            << c.fixturePicker << c.key;
+        EXPECT_EQ(game.effectsPlayed(), std::vector<std::string>{"sounds/click.mp3"});
+    }
+}
+
+}  // namespace
