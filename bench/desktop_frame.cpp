@@ -1,6 +1,7 @@
 // One frame of a busy scene on the SDL backend with the offscreen video driver: 300 sprites
-// from the sprite sheets, each moving, turning, scaling and fading, a motion streak circling
-// the field, and 10 labels of which one (a running clock) changes its text every frame.
+// from the sprite sheets, each moving, scaling, fading and (in the "turning" runs) turning, a
+// motion streak circling the field, and 10 labels of which one (a running clock) changes its
+// text every frame.
 // A frame is the main loop's work: events, the director's tick (timers, actions, drawing) and
 // presenting. Measured with SDL's software renderer and with the renderer SDL picks itself.
 #include <benchmark/benchmark.h>
@@ -37,7 +38,7 @@ std::vector<std::string> frameNames() {
 
 // screens: how many times the sprites alone would cover the whole 1280 x 720 screen at their
 // smallest (scale 0.5), a measure of the pixels a frame blends.
-RefPtr<Scene> busyScene(int sprites, std::vector<Label*>& clock, double& screens) {
+RefPtr<Scene> busyScene(int sprites, bool turning, std::vector<Label*>& clock, double& screens) {
     RefPtr<Scene> scene = Scene::create();
     screens = 0;
     std::vector<std::string> names = frameNames();
@@ -49,7 +50,7 @@ RefPtr<Scene> busyScene(int sprites, std::vector<Label*>& clock, double& screens
         s->setScale(0.5f);
         screens += 0.25 * s->contentSize().width * s->contentSize().height / (1280.0 * 720.0);
         s->runAction(RepeatForever::create(Sequence::create(
-            Spawn::create(MoveBy::create(1.0f, {40, 20}), RotateTo::create(1.0f, 180),
+            Spawn::create(MoveBy::create(1.0f, {40, 20}), RotateTo::create(1.0f, turning ? 180 : 0),
                           ScaleTo::create(1.0f, 0.8f), FadeTo::create(1.0f, 120)),
             Spawn::create(MoveBy::create(1.0f, {-40, -20}), RotateTo::create(1.0f, 0),
                           ScaleTo::create(1.0f, 0.5f), FadeTo::create(1.0f, 255)))));
@@ -88,7 +89,7 @@ void BM_BusySceneFrame(benchmark::State& state, const char* renderDriver) {
     director.setBackend(backend.get());
     std::vector<Label*> clock;
     double screens = 0;
-    director.runWithScene(busyScene(int(state.range(0)), clock, screens));
+    director.runWithScene(busyScene(int(state.range(0)), state.range(1) != 0, clock, screens));
     state.counters["screens"] = screens;
     director.tick(1.0f / 60);
 
@@ -108,11 +109,14 @@ void BM_BusySceneFrame(benchmark::State& state, const char* renderDriver) {
     SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
 }
 
-// The argument is the number of sprites; 0 shows the cost of the frame itself.
+// Arguments: the number of sprites (0 shows the cost of the frame itself) and whether they
+// turn.
 BENCHMARK_CAPTURE(BM_BusySceneFrame, software, "software")
-    ->Arg(0)->Arg(300)->Unit(benchmark::kMillisecond)->UseRealTime();
+    ->ArgNames({"sprites", "turning"})->Args({0, 0})->Args({300, 0})->Args({300, 1})
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_BusySceneFrame, sdl_default, nullptr)
-    ->Arg(0)->Arg(300)->Unit(benchmark::kMillisecond)->UseRealTime();
+    ->ArgNames({"sprites", "turning"})->Args({0, 0})->Args({300, 0})->Args({300, 1})
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
