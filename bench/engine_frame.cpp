@@ -28,6 +28,9 @@ struct Step {
 const Step kSteps[] = {{Step::Move, 300, 200, 0}, {Step::Scale, 0, 0, 1.5f}, {Step::Fade, 0, 0, 100},
                        {Step::Move, 100, 100, 0}, {Step::Scale, 0, 0, 1.0f}, {Step::Fade, 0, 0, 255}};
 constexpr float kStepTime = 0.5f;
+// Each sprite also waits on a one-shot timer that stays pending for the whole run (a run lasts
+// many thousands of frames), so every measured frame counts it.
+constexpr float kPendingTimerDelay = 1.0e6f;
 
 RefPtr<FiniteTimeAction> makeStep(const Step& s, float offset) {
     switch (s.kind) {
@@ -46,7 +49,7 @@ RefPtr<Scene> animatedScene(const RefPtr<Texture>& texture) {
         std::vector<RefPtr<FiniteTimeAction>> steps;
         for (const Step& s : kSteps) steps.push_back(makeStep(s, float(i % 40)));
         sprite->runAction(RepeatForever::create(Sequence::create(steps)));
-        sprite->scheduleOnce([](float) {}, 60.0f, "later");
+        sprite->scheduleOnce([](float) {}, kPendingTimerDelay, "later");
         scene->addChild(sprite);
     }
     return scene;
