@@ -20,6 +20,9 @@ using engine::Vec2;
 const engine::Rect kQuarters[] = {
     {0, 131, 320, 443}, {320, 131, 320, 443}, {640, 131, 320, 443}, {960, 131, 320, 443}};
 
+// The panels' dark blue lettering.
+constexpr engine::Color kInk{18, 49, 90};
+
 void playClick(const char* file = "sounds/click.mp3") {
     engine::Audio::instance().playEffect(file, false, 1.0f, 0.0f, 1.0f);
 }
@@ -116,6 +119,16 @@ bool QuickMatch::init() {
     teamBFlag = engine::Sprite::create();
     teamBFlag->setPosition(65, 324);
     panelB->addChild(teamBFlag);
+    // Flags alone do not tell every team apart: the name stands along the panel's foot.
+    auto nameLabel = [](engine::Sprite* panel) {
+        RefPtr<engine::Label> label = engine::Label::createWithTTF("", "fonts/Teko-Regular.ttf", 34);
+        label->setTextColor(kInk);
+        label->setPosition(200, 46);
+        panel->addChild(label);
+        return label;
+    };
+    nameLabelA = nameLabel(panelA.get());
+    nameLabelB = nameLabel(panelB.get());
     // The first showing is silent: the click belongs to the player's steps.
     showTeam(true, teamAIndex);
     showTeam(false, teamBIndex);
@@ -169,6 +182,7 @@ std::string QuickMatch::entryOf(const engine::PlistArray& list, int index) const
 
 void QuickMatch::showTeam(bool sideA, int index) {
     (sideA ? teamAName : teamBName) = entryOf(names, index);
+    (sideA ? nameLabelA : nameLabelB)->setString(sideA ? teamAName : teamBName);
     engine::Sprite* picture = (sideA ? teamAPicture : teamBPicture).get();
     engine::Sprite* flag = (sideA ? teamAFlag : teamBFlag).get();
     if (index >= 0 && index < kTeamCount) {

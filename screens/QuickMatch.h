@@ -13,6 +13,7 @@
 #include "engine/director/Touch.h"
 #include "engine/platform/Input.h"
 #include "engine/plist/PlistValue.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
@@ -49,6 +50,7 @@ public:
     engine::Sprite* getTeamAPicture() const { return teamAPicture.get(); }
     engine::Sprite* getTeamBPicture() const { return teamBPicture.get(); }
     engine::Sprite* getTeamAFlag() const { return teamAFlag.get(); }
+    engine::Label* getNameLabel(bool sideA) const { return (sideA ? nameLabelA : nameLabelB).get(); }
     engine::Sprite* getTeamBFlag() const { return teamBFlag.get(); }
     engine::Sprite* getBattingBar(bool sideA) const { return (sideA ? battingBarA : battingBarB).get(); }
     engine::Sprite* getBowlingBar(bool sideA) const { return (sideA ? bowlingBarA : bowlingBarB).get(); }
@@ -81,6 +83,8 @@ private:
     engine::RefPtr<engine::Sprite> teamBPicture;
     engine::RefPtr<engine::Sprite> teamAFlag;
     engine::RefPtr<engine::Sprite> teamBFlag;
+    engine::RefPtr<engine::Label> nameLabelA;
+    engine::RefPtr<engine::Label> nameLabelB;
     engine::RefPtr<engine::Sprite> battingBarA;
     engine::RefPtr<engine::Sprite> bowlingBarA;
     engine::RefPtr<engine::Sprite> battingBarB;

@@ -124,6 +124,7 @@ TEST_F(QuickMatchScreens, AWholeLapShowsEveryTeamButTheOpponentsWithItsPicturesA
         visited.insert(a);
         const engine::PlistDict entry = teams.at(kNames[std::size_t(a)]).asDict();
         const std::string stem = entry.at("Flag").asString();
+        EXPECT_EQ(picker->getNameLabel(true)->getString(), kNames[std::size_t(a)]);
         EXPECT_TRUE(picker->getTeamAPicture()->isFrameDisplayed(frames.getSpriteFrameByName(stem + "_team.png")));
         EXPECT_TRUE(picker->getTeamAFlag()->isFrameDisplayed(frames.getSpriteFrameByName(stem + ".png")));
         EXPECT_FLOAT_EQ(picker->getBattingBar(true)->scaleX(), entry.at("BattingPower").asFloat() / 100.0f);
