@@ -15,6 +15,7 @@
 #include "batting/GamePlay.h"
 #include "batting/NetPractice.h"
 #include "batting/ShotTable.h"
+#include "desktop/CareerAutoplay.h"
 #include "engine/director/Director.h"
 #include "engine/director/Transition.h"
 #include "engine/scene/Menu.h"
@@ -64,7 +65,9 @@ engine::MenuItemImage* buttonTagged(engine::Node* node, int tag) {
     return nullptr;
 }
 
+// A panel the scene never built (the help picture after the first match) is not shown.
 bool shown(const engine::Node* node) {
+    if (!node) return false;
     for (; node; node = node->parent())
         if (!node->isVisible()) return false;
     return true;
@@ -165,6 +168,8 @@ struct Mode {
 const Mode kModes[] = {
     {"quick", installQuick},
     {"practice", installPractice},
+    {"worldcup", CareerAutoplay::installWorldCup},
+    {"t20", CareerAutoplay::installT20},
 };
 
 const Mode* findMode(const std::string& name) {
