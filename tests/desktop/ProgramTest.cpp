@@ -10,6 +10,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "tests/desktop/Drivers.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -30,6 +32,7 @@ std::string slurp(const fs::path& p) {
 class ProgramTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        useTestDrivers();
         dir_ = fs::temp_directory_path() /
                ("crease-program-" + std::to_string(::getpid()) + "-" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -41,7 +44,7 @@ protected:
     // args is pasted into a shell command line as it stands; env is given to env(1) first.
     Result run(const std::string& args, const std::string& env = "") {
         std::string cmd = "cd '" + dir_.string() +
-                          "' && env " + env + " SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" +
+                          "' && env " + env + " '" +
                           CREASE_PROGRAM + "' " + args + " >out.txt 2>err.txt";
         int raw = std::system(cmd.c_str());
         Result r;

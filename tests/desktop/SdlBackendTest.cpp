@@ -15,6 +15,7 @@
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/platform/Files.h"
+#include "tests/desktop/Drivers.h"
 
 namespace {
 
@@ -44,8 +45,7 @@ Pixel pixelAt(SDL_Surface* s, int x, int y) {
 class SdlBackendTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        useTestDrivers();
         dir_ = std::filesystem::temp_directory_path() /
                ("crease-sdl-test-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir_);
