@@ -36,10 +36,21 @@ std::shared_ptr<Bowling> Bowling::createBowling(std::string difficulty, int inde
     return delivery;
 }
 
+std::shared_ptr<Bowling> Bowling::createBowling(const PlistDict& document, std::string difficulty,
+                                                int index) {
+    std::shared_ptr<Bowling> delivery(new Bowling());
+    delivery->screenSize = engine::Director::instance().visibleSize();
+    delivery->readEntry(document, std::move(difficulty), index);
+    return delivery;
+}
+
 void Bowling::initilise(std::string difficulty, int index) {
+    readEntry(ListManager::getInstance()->GetPlistData("bowling"), std::move(difficulty), index);
+}
+
+void Bowling::readEntry(const PlistDict& document, std::string difficulty, int index) {
     difficultyName = std::move(difficulty);
     entryIndex = index;
-    const PlistDict document = ListManager::getInstance()->GetPlistData("bowling");
     const PlistValue* list = child(dictOf(child(&document, "Ball Types")), difficultyName);
     const engine::PlistArray* entries = list ? list->array() : nullptr;
     if (!entries || index < 0 || std::size_t(index) >= entries->size() ||

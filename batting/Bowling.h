@@ -21,6 +21,10 @@ public:
     // registered "bowling" document. A missing entry or key is logged once per delivery; the
     // delivery then reads 0 for what it lacks.
     static std::shared_ptr<Bowling> createBowling(std::string difficulty, int index);
+    // The same from a copy of the "bowling" document taken already (the planner takes one
+    // copy for all the deliveries of a plan).
+    static std::shared_ptr<Bowling> createBowling(const engine::PlistDict& document,
+                                                  std::string difficulty, int index);
     void initilise(std::string difficulty, int index);
 
     // The entry's number under key, read as a float (0 when absent).
@@ -35,6 +39,7 @@ public:
 
 private:
     Bowling() = default;
+    void readEntry(const engine::PlistDict& document, std::string difficulty, int index);
     engine::Vec2 wayPoint(std::size_t i) const;
 
     engine::PlistDict attributes;

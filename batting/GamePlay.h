@@ -76,6 +76,7 @@ public:
     engine::Menu* getHelpMenu() const { return helpMenu.get(); }
     engine::Sprite* getCentrePicture() const { return centrePicture.get(); }
     engine::Sprite* getBowler() const { return bowler.get(); }
+    engine::Sprite* getStar() const { return star.get(); }
     engine::MotionStreak* getBallTrail() const { return ballTrail.get(); }
 
 protected:

@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "data/ListManager.h"
 #include "engine/base/Random.h"
 
 namespace {
@@ -27,9 +28,12 @@ DeliveryList Over::getOvers(int level, int balls) {
     const bool coin = (engine::random32() & 1u) != 0;
     const Group group = groupFor(level, coin);
     const int groups = (balls / 6) * 6;
-    for (int g = 0; g < groups; ++g)
-        for (const char* difficulty : group)
-            pool.push_back(Bowling::createBowling(difficulty, int(engine::random32() % 3u)));
+    if (groups > 0) {
+        const engine::PlistDict document = ListManager::getInstance()->GetPlistData("bowling");
+        for (int g = 0; g < groups; ++g)
+            for (const char* difficulty : group)
+                pool.push_back(Bowling::createBowling(document, difficulty, int(engine::random32() % 3u)));
+    }
 
     for (std::size_t i = 1; i < pool.size(); ++i) {
         const std::size_t j = std::size_t(engine::random48()) % (i + 1);

@@ -64,6 +64,39 @@ TEST_F(DialTest, OffTheBandsTheShotTimeOfThePreviousBallStays) {
     }
 }
 
+TEST_F(DialTest, AStrokeStillDueWhenTheBallHitsTheStumpsIsNotCountedAgain) {
+    // Easy balls three times as slow as the others: a six's moment on one is later than the
+    // stumps on the other, and a needle off the bands carries it over.
+    engine::PlistDict slow = craftedDelivery(), quick = craftedDelivery();
+    for (auto& [key, value] : slow)
+        if (key != "Position") value = engine::PlistValue(value.asDouble() * 3);
+    useDeliveryEverywhere(quick);
+    engine::PlistDict document = ListManager::getInstance()->GetPlistData("bowling");
+    engine::PlistDict types = document["Ball Types"].asDict();
+    types["Easy"] = engine::PlistValue(engine::PlistArray(3, engine::PlistValue(slow)));
+    document["Ball Types"] = engine::PlistValue(types);
+    ListManager::getInstance()->resetMap(document, "bowling");
+
+    GamePlay* play = startMatch(quickMatch(false, 2));
+    bool afterSlowSix = false;
+    for (int ball = 0; ball < 11; ++ball) {
+        if (ball > 0) toNextBall();
+        const bool slowBall = play->currentDelivery()->getBallAtrribute("ballTimeFull") > 3.0f;
+        if (afterSlowSix && !slowBall) {
+            const int counted = play->getBalls();
+            stopNeedleAt(840.0f);
+            ASSERT_GE(play->getShotTime(), play->currentDelivery()->getBallAtrribute("ballTimeFull"));
+            game.advance(4.0);
+            EXPECT_EQ(play->getBalls(), counted + 1);
+            EXPECT_EQ(play->getLastResult(), R::BowledMissed);
+            return;
+        }
+        stopNeedleAt(slowBall ? 10.0f : 60.0f);
+        afterSlowSix = slowBall;
+    }
+    FAIL() << "no quick ball came after a slow one";
+}
+
 TEST_F(DialTest, EveryShippedDeliveryGivesEachBandItsPaintedResult) {
     for (const char* difficulty : {"Easy", "Medium", "Difficult"}) {
         for (int index = 0; index < 3; ++index) {

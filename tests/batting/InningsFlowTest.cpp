@@ -139,6 +139,7 @@ TEST_F(InningsFlowTest, LevelScoresAreATie) {
     EXPECT_TRUE(match->getIsTie());
     EXPECT_FALSE(match->getTeamA()->getCurrentMatchStatus());
     EXPECT_FALSE(match->getTeamB()->getCurrentMatchStatus());
+    EXPECT_EQ(game.currentMusic(), "sounds/Gamebgmusic.mp3") << "a quick match ends to the menu music";
 }
 
 TEST_F(InningsFlowTest, WinningMargins) {

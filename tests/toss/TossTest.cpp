@@ -36,6 +36,7 @@ protected:
 
 TEST_F(TossTest, TheCoinIsFairWhateverTheCall) {
     std::shared_ptr<Match> match = quickMatch(true);
+    game.run(engine::Scene::create());
     struct Tally {
         int heads = 0, won = 0, lost = 0, theyBowl = 0;
     };
@@ -56,7 +57,9 @@ TEST_F(TossTest, TheCoinIsFairWhateverTheCall) {
                 ++tally.lost;
                 tally.theyBowl += toss->getComputerChoice() == 11;
             }
-            game.frame();  // completes the background loads the toss asked for
+            // Completes the background loads the toss asked for; the touch lets input
+            // dispatch clear the listeners of the tosses gone.
+            game.tap(0, 0);
         }
         EXPECT_NEAR(tally.heads / double(kTosses), 0.5, 0.02);
         EXPECT_NEAR(tally.won / double(kTosses), 0.5, 0.02);
