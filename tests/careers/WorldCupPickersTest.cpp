@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "screens/CrossMatch.h"
 #include "screens/GameMenu.h"
 #include "screens/SelectOpponent.h"
 #include "screens/TossClass.h"
@@ -226,6 +227,31 @@ TEST_F(FixturePicker, TheBackKeyReturnsToTheTeamPickerAndTheBackButtonToTheMenu)
     tapOn(picker()->getBackButton());
     game.frame();
     EXPECT_NE(game.layer<GameMenu>(), nullptr);
+}
+
+TEST_F(FixturePicker, TheMenuResumesAtTheFixturesUntilTheLeagueIsOverThenAtTheBracket) {
+    prefs().setInt(PreferenceKeys::kFirstPlay, 1);
+    prefs().setString(PreferenceKeys::kMyTeam, "Ireland");
+    for (int wins = 0; wins <= 6; wins += 3) {
+        SCOPED_TRACE(std::to_string(wins) + " wins");
+        for (int i = wins == 6 ? 3 : 0; i < wins; ++i) playLeague("Ireland", i, Outcome::Win);
+        GameMenu* menu = open<GameMenu>(GameMenu::scene());
+        ASSERT_NE(menu, nullptr);
+        menu->tournament();
+        game.frame();
+        auto* resume = static_cast<engine::MenuItemImage*>(game.find([this](engine::Node* n) {
+            return n->tag() == GameMenu::kResume && dynamic_cast<engine::MenuItemImage*>(n) && game.isOnScreen(n);
+        }));
+        tapOn(resume);
+        game.frame();
+        if (wins < 6) {
+            ASSERT_NE(picker(), nullptr);
+            EXPECT_EQ(SelectOpponent::myTeam, "Ireland");
+            EXPECT_EQ(picker()->getPageView()->currentPageIndex(), wins);
+        } else {
+            EXPECT_NE(game.layer<CrossMatch>(), nullptr);
+        }
+    }
 }
 
 }  // namespace
