@@ -4,7 +4,8 @@
 // never onto the team the other side holds. Play builds the match record for the two teams and
 // opens the match details; back returns to the main menu. Leaving empties the texture cache.
 // Depends on: ListManager ("about" and "team" documents), Match, QuickMatchDetails, GameMenu,
-// engine Layer, Sprite, Menu, actions, touch and key listeners, Audio, Director, TextureCache.
+// engine Layer, Sprite, Label, Menu, actions, touch and key listeners, Audio, Director,
+// TextureCache.
 #pragma once
 
 #include <string>
