@@ -1,6 +1,6 @@
 // QuickMatch: the quick-match team picker. Two side panels, the player's team on the left and
-// the opponent on the right, each with its kit picture, flag and batting and bowling strength
-// bars; arrows (or a touch in a screen quarter) step a side through the fourteen national teams,
+// the opponent on the right, each with its kit picture, flag, name and batting and bowling
+// strength bars; arrows (or a touch in a screen quarter) step a side through the fourteen national teams,
 // never onto the team the other side holds. Play builds the match record for the two teams and
 // opens the match details; back returns to the main menu. Leaving empties the texture cache.
 // Depends on: ListManager ("about" and "team" documents), Match, QuickMatchDetails, GameMenu,
