@@ -137,6 +137,20 @@ void DeliveryLayer::listenForStrokes() {
     addEventListener(listener);
 }
 
+void DeliveryLayer::addScoreLabels() {
+    scoreLabel = engine::Label::createWithTTF("0/0", "fonts/Teko-Regular.ttf", 46);
+    scoreLabel->setPosition(80, 13);
+    addChild(scoreLabel, 200);
+    oversLabel = engine::Label::createWithTTF("0.0 Overs", "fonts/Teko-Regular.ttf", 46);
+    oversLabel->setPosition(275, 13);
+    addChild(oversLabel, 200);
+}
+
+void DeliveryLayer::showScore() {
+    scoreLabel->setString(std::to_string(runs) + "/" + std::to_string(wickets));
+    oversLabel->setString(std::to_string(balls / 6) + "." + std::to_string(balls % 6));
+}
+
 void DeliveryLayer::addPauseButton(int z) {
     pauseButton = spriteFromFrame("pause.png");
     const engine::Size size = pauseButton->contentSize();
@@ -189,6 +203,11 @@ void DeliveryLayer::openSettings() {
 void DeliveryLayer::onEnter() {
     Layer::onEnter();
     if (pausePanel && pausePanel->isVisible()) engine::Director::instance().pause();
+}
+
+int DeliveryLayer::senderTag(engine::Ref* sender) {
+    auto* node = dynamic_cast<engine::Node*>(sender);
+    return node ? node->tag() : -1;
 }
 
 void DeliveryLayer::scheduleNextBall(float delay) {

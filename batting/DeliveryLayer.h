@@ -8,8 +8,8 @@
 //
 // The scenes build their own nodes with the helpers below and supply the presentation that
 // differs (flight and wait times, score-step effects) and what happens after each ball.
-// Depends on: Over, Bowling, ShotTable, Batsman, NativeUtils, Settings, engine Layer, Sprite,
-// Menu, actions, Audio, Director, Random.
+// Depends on: Over, Bowling, ShotTable, Batsman, Match, NativeUtils, Settings, engine Layer, Sprite,
+// Label, Menu, actions, Audio, Director, Random.
 #pragma once
 
 #include <array>
@@ -17,9 +17,11 @@
 #include <string>
 
 #include "batting/Batsman.h"
+#include "competition/Match.h"
 #include "batting/Over.h"
 #include "batting/ShotTable.h"
 #include "engine/scene/Animation.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 
@@ -29,6 +31,7 @@ public:
     enum Marker { kSixMarker, kFourMarker, kThreeMarker, kTwoMarker, kOneMarker, kMarkerCount };
 
     // --- state the autoplayer and the tests read --------------------------------------------
+    const std::shared_ptr<Match>& getMatch() const { return match; }
     // The ball about to be bowled or in play (the plan's last entry); null when the plan ran dry.
     Bowling* currentDelivery() const { return plan.empty() ? nullptr : plan.back().get(); }
     const DeliveryList& getPlan() const { return plan; }
@@ -56,6 +59,8 @@ public:
     const Batsman& getBatsman() const { return batsman; }
     engine::Sprite* getMarker(Marker m) const { return markers[m].get(); }
     engine::Sprite* getPauseButton() const { return pauseButton.get(); }
+    engine::Label* getScoreLabel() const { return scoreLabel.get(); }
+    engine::Label* getOversLabel() const { return oversLabel.get(); }
     // The pause panel on screen or shown last (null before the first).
     engine::Sprite* getPausePanel() const { return pausePanel.get(); }
 
@@ -91,6 +96,17 @@ protected:
     virtual bool vibratesWhenBowled() const { return false; }
     virtual void pauseButtonMethod() = 0;
 
+    // A scene of T playing `match`: the record waits in the class's slot while the layer is
+    // built (its init takes its own share) and leaves it afterwards, so the slot never keeps a
+    // finished match alive.
+    template <class T>
+    static engine::RefPtr<engine::Scene> sceneFor(std::shared_ptr<Match>& slot, std::shared_ptr<Match> record) {
+        slot = std::move(record);
+        engine::RefPtr<engine::Scene> scene = engine::sceneWithLayer<T>();
+        slot.reset();
+        return scene;
+    }
+
     // --- building (the scenes call these from init) ------------------------------------------
     void readVisibleArea();
     void addWicket(int z);
@@ -105,12 +121,18 @@ protected:
     // The needle's to-and-fro for the current delivery, from where it stands.
     void sweepNeedle();
     void listenForStrokes();
+    // "0/0" and "0.0 Overs" along the bottom edge.
+    void addScoreLabels();
+    // Runs "/" wickets, and overs "." balls of the over.
+    void showScore();
     // "pause.png" in the top-left corner; a touch on it pauses and calls pauseButtonMethod.
     void addPauseButton(int z);
     // The four buttons of a pause panel (resume 9, restart 10, settings 11, main menu 12) on
     // "pausepanal.png", all calling pauseMethods.
     void fillPausePanel(engine::Node* panel);
     virtual void pauseMethods(engine::Ref* sender) = 0;
+    // The tag of the button that was pressed (-1 for anything else).
+    static int senderTag(engine::Ref* sender);
     // Resume on a pause panel: the crowd again, the director going, the pause button back.
     void resumeFromPause();
     // Settings on a pause panel: pushed with the director going (the scene pauses again when it
@@ -122,6 +144,7 @@ protected:
     engine::RefPtr<engine::Sprite> spriteFromFrame(const std::string& frameName);
 
     // --- state ------------------------------------------------------------------------------
+    std::shared_ptr<Match> match;
     engine::Size visibleSize;
     engine::Vec2 visibleOrigin;
     std::unique_ptr<Over> planner;
@@ -144,6 +167,8 @@ protected:
     engine::RefPtr<engine::Animation> wicketAnimation;
     engine::RefPtr<engine::Sprite> pauseButton;
     engine::RefPtr<engine::Sprite> pausePanel;
+    engine::RefPtr<engine::Label> scoreLabel;
+    engine::RefPtr<engine::Label> oversLabel;
 
 private:
     void readyBall();

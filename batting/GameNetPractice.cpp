@@ -11,7 +11,6 @@ using engine::RefPtr;
 
 namespace {
 
-const char* const kFont = "fonts/Teko-Regular.ttf";
 const char* const kRunSound = "sounds/runsound.mp3";
 const char* const kBoundary = "sounds/six.mp3";
 
@@ -19,17 +18,12 @@ enum PanelTag { kResume = 9, kRestart = 10, kSettings = 11, kMainMenu = 12 };
 
 engine::Audio& audio() { return engine::Audio::instance(); }
 
-std::string scoreText(int runs, int wickets) { return std::to_string(runs) + "/" + std::to_string(wickets); }
-
 }  // namespace
 
 std::shared_ptr<Match> GameNetPractice::match_detail;
 
 RefPtr<engine::Scene> GameNetPractice::scene(std::shared_ptr<Match> match) {
-    match_detail = std::move(match);
-    RefPtr<engine::Scene> scene = engine::sceneWithLayer<GameNetPractice>();
-    match_detail.reset();
-    return scene;
+    return sceneFor<GameNetPractice>(match_detail, std::move(match));
 }
 
 bool GameNetPractice::init() {
@@ -63,12 +57,7 @@ bool GameNetPractice::init() {
     addBatsman("Practice", 0.1f, {w * 0.16f, h * 0.31f}, 100);
     buildWicketAnimation();
 
-    scoreLabel = engine::Label::createWithTTF("0/0", kFont, 46);
-    scoreLabel->setPosition(80, 13);
-    addChild(scoreLabel, 200);
-    oversLabel = engine::Label::createWithTTF("0.0 Overs", kFont, 46);
-    oversLabel->setPosition(275, 13);
-    addChild(oversLabel, 200);
+    addScoreLabels();
 
     sweepNeedle();
     if (isBatting) {
@@ -105,8 +94,7 @@ void GameNetPractice::scoreStep(BallResult result) {
 }
 
 void GameNetPractice::nextEvent() {
-    scoreLabel->setString(scoreText(runs, wickets));
-    oversLabel->setString(std::to_string(balls / 6) + "." + std::to_string(balls % 6));
+    showScore();
     batsman.settle();
     needle->setVisible(false);
     armed = false;
@@ -133,9 +121,8 @@ void GameNetPractice::pauseButtonMethod() {
 
 void GameNetPractice::pauseMethods(engine::Ref* sender) {
     audio().playEffect("sounds/click.mp3");
-    auto* node = dynamic_cast<engine::Node*>(sender);
     engine::Director& director = engine::Director::instance();
-    switch (node ? node->tag() : -1) {
+    switch (senderTag(sender)) {
         case kResume: resumeFromPause(); break;
         case kRestart:
             director.resume();

@@ -4,14 +4,13 @@
 //
 // Ownership: the scene shares the practice Match record with the menu that made it; its
 // planner and plan go with the layer.
-// Depends on: DeliveryLayer, Over, Match, GameMenu, engine Label, Audio, Director.
+// Depends on: DeliveryLayer, Over, Match, GameMenu, engine Audio, Director.
 #pragma once
 
 #include <memory>
 
 #include "batting/DeliveryLayer.h"
 #include "competition/Match.h"
-#include "engine/scene/Label.h"
 
 class GameNetPractice : public DeliveryLayer {
 public:
@@ -29,16 +28,7 @@ public:
     void pauseButtonMethod() override;
     void pauseMethods(engine::Ref* sender) override;
 
-    const std::shared_ptr<Match>& getMatch() const { return match; }
-    engine::Label* getScoreLabel() const { return scoreLabel.get(); }
-    engine::Label* getOversLabel() const { return oversLabel.get(); }
-
 protected:
     PlayOutTiming playOutTiming(BallResult result) const override;
     void scoreStep(BallResult result) override;
-
-private:
-    std::shared_ptr<Match> match;
-    engine::RefPtr<engine::Label> scoreLabel;
-    engine::RefPtr<engine::Label> oversLabel;
 };

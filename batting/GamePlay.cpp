@@ -35,17 +35,6 @@ const char* const kRunSound = "sounds/runsound.mp3";
 // Panel buttons, handled by pauseMethods.
 enum PanelTag { kResume = 9, kRestart = 10, kSettings = 11, kMainMenu = 12, kContinue = 14 };
 
-std::string format(const char* pattern, int a, int b) {
-    char text[32];
-    std::snprintf(text, sizeof text, pattern, a, b);
-    return text;
-}
-
-int tagOf(engine::Ref* sender) {
-    auto* node = dynamic_cast<engine::Node*>(sender);
-    return node ? node->tag() : -1;
-}
-
 engine::Audio& audio() { return engine::Audio::instance(); }
 engine::Preferences& preferences() { return engine::Preferences::instance(); }
 
@@ -54,11 +43,7 @@ engine::Preferences& preferences() { return engine::Preferences::instance(); }
 std::shared_ptr<Match> GamePlay::match_detail;
 
 RefPtr<engine::Scene> GamePlay::scene(std::shared_ptr<Match> match) {
-    match_detail = std::move(match);
-    RefPtr<engine::Scene> scene = engine::sceneWithLayer<GamePlay>();
-    // The layer keeps its own share: the slot must not keep a finished match alive.
-    match_detail.reset();
-    return scene;
+    return sceneFor<GamePlay>(match_detail, std::move(match));
 }
 
 // --- building --------------------------------------------------------------------------------
@@ -188,12 +173,7 @@ RefPtr<engine::Label> GamePlay::label(const std::string& text, float size) {
 }
 
 void GamePlay::addLabels() {
-    scoreLabel = label("0/0", 46);
-    scoreLabel->setPosition(80, 13);
-    addChild(scoreLabel, 200);
-    oversLabel = label("0.0 Overs", 46);
-    oversLabel->setPosition(275, 13);
-    addChild(oversLabel, 200);
+    addScoreLabels();
     chaseLabel = label("Target:0", 46);
     chaseLabel->setPosition(visibleSize.width * 0.65f, 13);
     chaseLabel->setVisible(false);
@@ -425,8 +405,7 @@ void GamePlay::trackeScore(int code) {
 // --- after every ball ------------------------------------------------------------------------
 
 void GamePlay::nextEvent() {
-    scoreLabel->setString(format("%d/%d", runs, wickets));
-    oversLabel->setString(format("%d.%d", balls / 6, balls % 6));
+    showScore();
     chaseLabel->setString("To Win: " + std::to_string(target - runs));
     bowler->runAction(engine::Animate::create(bowlerAnimation));
     batsman.settle();
@@ -494,8 +473,8 @@ void GamePlay::changeInnings() {
 
     runs = wickets = balls = lastOutcome = 0;
     secondInnings = true;
-    scoreLabel->setString(format("%d/%d", 0, 0));
-    oversLabel->setString(format("%d.%d Overs", 0, 0));
+    scoreLabel->setString("0/0");
+    oversLabel->setString("0.0 Overs");
 }
 
 void GamePlay::inningEnd() {
@@ -592,7 +571,7 @@ void GamePlay::pauseButtonMethod() {
 void GamePlay::pauseMethods(engine::Ref* sender) {
     audio().playEffect(kClick);
     engine::Director& director = engine::Director::instance();
-    switch (tagOf(sender)) {
+    switch (senderTag(sender)) {
         case kResume:
             resumeFromPause();
             break;

@@ -53,7 +53,6 @@ public:
     engine::RefPtr<engine::FiniteTimeAction> createAnimationSeq(engine::RefPtr<engine::Texture> picture);
 
     // --- what the tests and the autoplayer read ---------------------------------------------
-    const std::shared_ptr<Match>& getMatch() const { return match; }
     int getTarget() const { return target; }
     int getTotalBalls() const { return totalBalls; }
     bool isSecondInnings() const { return secondInnings; }
@@ -64,8 +63,6 @@ public:
     int getFours() const { return fours; }
     int getSixes() const { return sixes; }
     int getBowlerWickets() const { return bowlerWickets; }
-    engine::Label* getScoreLabel() const { return scoreLabel.get(); }
-    engine::Label* getOversLabel() const { return oversLabel.get(); }
     engine::Label* getChaseLabel() const { return chaseLabel.get(); }
     engine::Sprite* getGround() const { return ground.get(); }
     engine::Sprite* getDialPanel() const { return dialPanel.get(); }
@@ -98,7 +95,6 @@ private:
     void showPicture(Picture picture);
     std::string battingSideName() const;
 
-    std::shared_ptr<Match> match;
 
     engine::RefPtr<engine::MotionStreak> ballTrail;
     engine::RefPtr<engine::Sprite> bowler;
@@ -117,7 +113,6 @@ private:
     engine::RefPtr<engine::Label> overTitle, overScoreLine, overLine;
     engine::RefPtr<engine::Label> scoredLabel, wicketsLabel, needsLabel, oversInfoLabel;
     engine::RefPtr<engine::Sprite> overPanel;
-    engine::RefPtr<engine::Label> scoreLabel, oversLabel;
     engine::RefPtr<engine::Menu> helpMenu;
     engine::RefPtr<engine::Sprite> helpPicture;
     engine::RefPtr<engine::Sprite> inningsPanel;

@@ -79,6 +79,19 @@ TEST_F(MatchSceneTest, BowlingFirstTheDialIsLiveAtOnce) {
     EXPECT_TRUE(waitForBall(0.2)) << "the first ball comes 3 s after the start";
 }
 
+TEST_F(MatchSceneTest, AStruckBallLeavesATrail) {
+    GamePlay* play = startMatch(quickMatch(true));
+    ASSERT_TRUE(waitForBall());
+    tapAtShotTime(strokeTimeFor(*play->currentDelivery(), BallResult::Six));
+    ASSERT_TRUE(game.advanceUntil([&] { return play->getBall()->numberOfRunningActions() > 0 &&
+                                               play->getBall()->position().y > 300; }, 2.0));
+    const std::vector<engine::DrawCall> trail = game.drawCallsOf("streak.png");
+    ASSERT_EQ(trail.size(), 1u);
+    EXPECT_EQ(trail[0].kind, engine::DrawCall::Kind::Strip);
+    EXPECT_EQ(trail[0].blend, engine::BlendMode::Additive);
+    EXPECT_EQ(play->getBallTrail()->parent(), play->getBall());
+}
+
 TEST_F(MatchSceneTest, RestartPlaysTheSameMatchAfreshWithANewPlan) {
     struct Case {
         const char* from;
