@@ -35,7 +35,10 @@ std::shared_ptr<Match> GameOver::match_detail;
 
 engine::RefPtr<engine::Scene> GameOver::scene(std::shared_ptr<Match> match) {
     match_detail = std::move(match);
-    return engine::sceneWithLayer<GameOver>();
+    engine::RefPtr<engine::Scene> built = engine::sceneWithLayer<GameOver>();
+    // The layer keeps its own copy; the slot must not keep a finished match alive.
+    match_detail.reset();
+    return built;
 }
 
 GameOver::~GameOver() { engine::TextureCache::instance().removeAllTextures(); }

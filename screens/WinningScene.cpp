@@ -38,7 +38,10 @@ std::shared_ptr<Match> WinningScene::match_detail;
 
 engine::RefPtr<engine::Scene> WinningScene::scene(std::shared_ptr<Match> match) {
     match_detail = std::move(match);
-    return engine::sceneWithLayer<WinningScene>();
+    engine::RefPtr<engine::Scene> built = engine::sceneWithLayer<WinningScene>();
+    // The layer keeps its own copy; the slot must not keep a finished match alive.
+    match_detail.reset();
+    return built;
 }
 
 bool WinningScene::init() {

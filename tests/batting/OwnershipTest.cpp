@@ -75,9 +75,7 @@ TEST_F(OwnershipTest, AFinishedMatchAndItsReplayDropTheirPlans) {
     EXPECT_TRUE(delivery.expired());
 }
 
-// Disabled: the result screen keeps the record of the last match in its class-level slot
-// after it has been left, so the record lives on until the next result screen is built.
-TEST_F(OwnershipTest, DISABLED_AFinishedMatchIsReleasedBackAtTheMenu) {
+TEST_F(OwnershipTest, AFinishedMatchIsReleasedBackAtTheMenu) {
     Watch w;
     {
         std::shared_ptr<Match> match = quickMatch(true);
