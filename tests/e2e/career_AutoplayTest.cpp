@@ -12,7 +12,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -36,15 +35,26 @@ struct Tally {
     int runs = 0, sixes = 0, fours = 0, wicketsTaken = 0;
 };
 
+std::vector<std::string> linesOf(const std::string& out) {
+    std::vector<std::string> lines;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+bool startsWith(const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; }
+
+// A ball line: "1st innings 0.3: India (you) batting, four -> 10/1".
 Tally tallyOf(const std::string& out) {
-    static const std::regex ball(R"(^(1st|2nd) innings \d+\.[1-6]: .+?( \(you\))? batting, (.+) -> \d+/\d+$)");
     Tally t;
-    std::istringstream lines(out);
-    std::smatch m;
-    for (std::string line; std::getline(lines, line);) {
-        if (!std::regex_match(line, m, ball)) continue;
-        const std::string outcome = m[3];
-        if (m[2].matched) {
+    for (const std::string& line : linesOf(out)) {
+        if (!startsWith(line, "1st innings ") && !startsWith(line, "2nd innings ")) continue;
+        const std::size_t batting = line.find(" batting, ");
+        const std::size_t arrow = line.find(" -> ", batting);
+        if (batting == std::string::npos || arrow == std::string::npos) continue;
+        const bool player = line.compare(batting - 6, 6, " (you)") == 0;
+        const std::string outcome = line.substr(batting + 10, arrow - batting - 10);
+        if (player) {
             t.runs += outcome == "six" ? 6 : outcome == "four" ? 4 : outcome == "1 run" ? 1
                     : outcome == "2 runs" ? 2 : outcome == "3 runs" ? 3 : 0;
             t.sixes += outcome == "six";
@@ -56,13 +66,18 @@ Tally tallyOf(const std::string& out) {
     return t;
 }
 
-std::vector<std::string> linesMatching(const std::string& out, const std::string& pattern) {
-    const std::regex wanted(pattern);
+// The lines that start with the prefix and hold the text after it.
+std::vector<std::string> lines(const std::string& out, const std::string& prefix, const std::string& text = "") {
     std::vector<std::string> found;
-    std::istringstream lines(out);
-    for (std::string line; std::getline(lines, line);)
-        if (std::regex_search(line, wanted)) found.push_back(line);
+    for (const std::string& line : linesOf(out))
+        if (startsWith(line, prefix) && line.find(text, prefix.size()) != std::string::npos) found.push_back(line);
     return found;
+}
+
+// The rest of the one line that starts with the prefix, or "" when there is none.
+std::string after(const std::string& out, const std::string& prefix) {
+    std::vector<std::string> found = lines(out, prefix);
+    return found.size() == 1 ? found[0].substr(prefix.size()) : std::string();
 }
 
 engine::PlistValue readPlist(const std::string& path) {
@@ -124,24 +139,22 @@ TEST_F(CareerRun, AWorldCupReachesTheTrophyAndLeavesOnlyTheT20CareerAndTheStatis
         // A T20 career first, by a weak player who stops at its first fixture not won.
         ProgramRun t20 = run(data, "--autoplay t20 --skill 0.3 --seed " + std::to_string(seed));
         ASSERT_EQ(t20.status, 0) << t20.out;
-        ASSERT_EQ(linesMatching(t20.out, "^career stops: ").size(), 1u) << t20.out;
+        ASSERT_EQ(lines(t20.out, "career stops: ").size(), 1u) << t20.out;
         const std::string franchise = pref(prefs(data), "MYTEAMT20").asString();
         ASSERT_FALSE(franchise.empty());
         const engine::PlistDict t20Entry = teamEntry(data, franchise);
-        EXPECT_EQ(t20Entry.at("NextMatch").asInt(), int(linesMatching(t20.out, "^t20 fixture .* beat ").size()));
+        EXPECT_EQ(t20Entry.at("NextMatch").asInt(), int(lines(t20.out, "t20 fixture ", " beat ").size()));
         carriedAT20Position = carriedAT20Position || t20Entry.at("NextMatch").asInt() > 0;
         const engine::PlistDict before = prefs(data);
 
         ProgramRun cup = run(data, "--autoplay worldcup --skill 1 --seed " + std::to_string(seed));
         ASSERT_EQ(cup.status, 0) << cup.out;
-        std::smatch won;
-        ASSERT_TRUE(std::regex_search(cup.out, won, std::regex("\nworld cup won by ([^\n]+)\n"))) << cup.out;
-        const std::string team = won[1];
+        const std::string team = after(cup.out, "world cup won by ");
+        ASSERT_FALSE(team.empty()) << cup.out;
         // Six league matches, then a quarter-final, a semi-final and the final, one line each.
-        EXPECT_EQ(linesMatching(cup.out, "^world cup league [1-6]/6 \\(fixture \\d+\\): " + team + " beat ").size(), 6u);
-        for (const char* stage : {"QF[1-4]", "SF[12]", "Final"})
-            EXPECT_EQ(linesMatching(cup.out, std::string("^world cup ") + stage + ": " + team + " beat ").size(), 1u)
-                << stage;
+        EXPECT_EQ(lines(cup.out, "world cup league ", "): " + team + " beat ").size(), 6u);
+        for (const char* stage : {"world cup QF", "world cup SF", "world cup Final"})
+            EXPECT_EQ(lines(cup.out, stage, ": " + team + " beat ").size(), 1u) << stage;
         for (const char* group : {"A", "B"})
             if (pools.at(group).asDict().count(team)) groupsPlayed.insert(group);
 
@@ -182,11 +195,10 @@ TEST_F(CareerRun, AT20LeagueReachesTheTitleAndClosesTheLeague) {
         const std::string data = "data" + std::to_string(seed);
         ProgramRun r = run(data, "--autoplay t20 --skill 1 --seed " + std::to_string(seed));
         ASSERT_EQ(r.status, 0) << r.out;
-        std::smatch won;
-        ASSERT_TRUE(std::regex_search(r.out, won, std::regex("\nt20 league won by ([^\n]+)\n"))) << r.out;
-        const std::string franchise = won[1];
+        const std::string franchise = after(r.out, "t20 league won by ");
+        ASSERT_FALSE(franchise.empty()) << r.out;
         // Seven fixtures, and the last once more for the eighth counted win.
-        EXPECT_EQ(linesMatching(r.out, "^t20 fixture [1-7]/7: " + franchise + " beat ").size(), 8u) << r.out;
+        EXPECT_EQ(lines(r.out, "t20 fixture ", "/7: " + franchise + " beat ").size(), 8u) << r.out;
         EXPECT_EQ(teamEntry(data, franchise).at("NextMatch").asInt(), 0);
         const engine::PlistDict p = prefs(data);
         EXPECT_TRUE(pref(p, "FIRSTPLAYT20").asBool());
@@ -197,15 +209,14 @@ TEST_F(CareerRun, AT20LeagueReachesTheTitleAndClosesTheLeague) {
 TEST_F(CareerRun, AWeakPlayerStopsAtTheFirstWorldCupFixtureNotWon) {
     ProgramRun r = run("data", "--autoplay worldcup --skill 0.3 --seed 2");
     ASSERT_EQ(r.status, 0) << r.out;
-    const std::vector<std::string> stop = linesMatching(r.out, "^career stops: ");
-    ASSERT_EQ(stop.size(), 1u) << r.out;
+    ASSERT_EQ(lines(r.out, "career stops: ").size(), 1u) << r.out;
     EXPECT_EQ(r.out.find("world cup won by"), std::string::npos);
     // The career is still under way, resumable from the main menu.
     const engine::PlistDict p = prefs("data");
     EXPECT_EQ(pref(p, "FIRSTPLAY").asInt(), 1);
     EXPECT_FALSE(pref(p, "MYTEAM").asString().empty());
-    const std::size_t wins = linesMatching(r.out, "^world cup league .* beat ").size();
-    EXPECT_EQ(linesMatching(r.out, "^result: ").size(), wins + 1) << "one result per match played";
+    const std::size_t wins = lines(r.out, "world cup league ", " beat ").size();
+    EXPECT_EQ(lines(r.out, "result: ").size(), wins + 1) << "one result per match played";
 }
 
 }  // namespace
