@@ -19,6 +19,7 @@ float volumeWithDefault(const char* key) {
 
 bool GameApplication::applicationDidFinishLaunching() {
     auto& director = engine::Director::instance();
+    if (director.viewTitle().empty()) director.setViewTitle("My Game");
     director.setAnimationInterval(1.0 / 60.0);
     director.runWithScene(LoadingScene::scene());
 

@@ -38,7 +38,7 @@ public:
     SdlBackend& operator=(const SdlBackend&) = delete;
 
     SDL_Window* window() const { return window_; }
-    void setTitle(const std::string& title);
+    void setTitle(const std::string& title) override;
     std::string title() const;
     // The name of SDL's render driver in use ("opengl", "software", ...).
     std::string rendererName() const;

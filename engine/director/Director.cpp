@@ -228,7 +228,13 @@ void Director::applySceneChanges() {
     }
 }
 
+void Director::setViewTitle(const std::string& title) {
+    viewTitle_ = title;
+    if (backend_) backend_->setTitle(title);
+}
+
 void Director::reset() {
+    viewTitle_.clear();
     changes_.clear();
     while (!stack_.empty()) {
         RefPtr<Scene> old = stack_.back();

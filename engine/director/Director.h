@@ -37,6 +37,10 @@ public:
     void setApplication(Application* application) { application_ = application; }
     Application* application() const { return application_; }
 
+    // The platform view's title: kept here and handed to the backend's window.
+    void setViewTitle(const std::string& title);
+    const std::string& viewTitle() const { return viewTitle_; }
+
     // --- design space ----------------------------------------------------------------------
     Size designSize() const { return {1280.0f, 720.0f}; }
     Size visibleSize() const { return designSize(); }
@@ -108,6 +112,7 @@ private:
 
     Backend* backend_ = nullptr;
     Application* application_ = nullptr;
+    std::string viewTitle_;
     Size windowSize_{1280.0f, 720.0f};
     double animationInterval_ = 1.0 / 60.0;
 

@@ -13,6 +13,8 @@
 //  - captureFrame(path): write the last presented frame to a PNG file; true when it was
 //    written.
 //  - audio(): the sound device, alive as long as the backend.
+//  - setTitle(title): the window's title, as the game asks for it at launch; a backend with
+//    no window ignores it.
 //  - pollEvents(out): append the window and input events that arrived since the last call,
 //    touches already converted to design points (Director::windowToDesign).
 //
@@ -48,6 +50,8 @@ public:
     virtual AudioDevice& audio() = 0;
 
     virtual void pollEvents(std::vector<InputEvent>& out) = 0;
+
+    virtual void setTitle(const std::string& /*title*/) {}
 };
 
 }  // namespace engine

@@ -47,6 +47,7 @@ TEST_F(StartupTest, FirstLaunchInstallsDocumentsBeforeTheFirstFrame) {
     launch();
 
     EXPECT_EQ(game.director().frameCount(), 0u);
+    EXPECT_EQ(game.director().viewTitle(), "My Game");
     for (const char* file : kDocuments)
         EXPECT_EQ(engine::readPlistFile(game.writablePath() + file).root,
                   engine::readPlistFile(std::string(CREASE_RESOURCE_DIR) + "/" + file).root)
