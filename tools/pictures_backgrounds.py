@@ -318,7 +318,7 @@ def worldcup_bg(size):
     for _ in range(40):
         x, y = rnd.uniform(0, W), rnd.uniform(0, H)
         k.paint(img, Mask(SIZE).polygon(k.star_points((x, y), rnd.uniform(2, 5), 1.2)), (255, 255, 255, 120))
-    title(img, "WORLD CUP", 680, 84)
+    # No title: the T20 fixture picker and the bracket stand on this picture too.
     return img
 
 

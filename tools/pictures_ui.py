@@ -231,16 +231,31 @@ def picker_panel(size):
     return img
 
 
+def fixture_card(size):
+    """The fixture page's card, its lower edge close to the picture's so that the kit (feet at
+    page y 92) stands inside it while the page dots below (y 60..78) stay clear."""
+    w, h = size
+    box = (6, 6, w - 6, h - 3)
+    img = k.new(size)
+    # A tight shadow: a wider one would be cut off square by the picture's edges.
+    k.shadow(img, Mask(size).rrect(box, 34), (0, 2), 2, 0.4)
+    k.paint(img, Mask(size).rrect(box, 34), P.navy)
+    inner = (box[0] + 5, box[1] + 5, box[2] - 5, box[3] - 5)
+    k.paint(img, Mask(size).rrect(inner, 29), k.vgradient(size, P.white, k.rgb("E4F1FB")))
+    return img
+
+
 def fixture_panel(size):
-    """Fixture page panel: centred at (640, 308) on the page, children in page coordinates."""
+    """Fixture page panel: centred at (640, 308) on the page, children in page coordinates.
+    The title band ends at page y 458, above the opponent's flag or crest (top at 473 at most),
+    which needs no caption of its own."""
     w, h = size
     ox, oy = 640 - w / 2, 308 - h / 2
-    img = light_card(size, (6, 6, w - 6, h - 8), 34)
-    k.paint(img, Mask(size).rrect((11, 11, w - 11, 100), 28), k.vgradient(size, P.sky, P.blue))
-    k.label(img, (505.24 - ox, up(h, 458 - oy)), "OPPONENT", 26, P.navy, shadow_opacity=0)
+    img = fixture_card(size)
+    k.paint(img, Mask(size).rrect((11, 11, w - 11, up(h, 458 - oy)), 28), k.vgradient(size, P.sky, P.blue))
     track(img, 508.43 - ox, 292.15 - oy, caption="BATTING", caption_right=498 - ox)
     track(img, 508.43 - ox, 245.06 - oy, caption="BOWLING", caption_right=498 - ox)
-    k.paint(img, Mask(size).ellipse((824 - ox - 110, up(h, 110 - oy), 824 - ox + 110, up(h, 80 - oy))),
+    k.paint(img, Mask(size).ellipse((824 - ox - 100, up(h, 104 - oy), 824 - ox + 100, up(h, 88 - oy))),
             (20, 40, 70, 40))
     return img
 
@@ -248,7 +263,7 @@ def fixture_panel(size):
 def lock_veil(size):
     w, h = size
     img = k.new(size)
-    k.paint(img, Mask(size).rrect((6, 6, w - 6, h - 8), 34), (8, 18, 36, 175))
+    k.paint(img, Mask(size).rrect((6, 6, w - 6, h - 3), 34), (8, 18, 36, 175))
     c = (w / 2, h / 2 + 10)
     body = (c[0] - 62, c[1] - 20, c[0] + 62, c[1] + 80)
     k.shadow(img, Mask(size).rrect(body, 16), (0, 6), 8, 0.5)
@@ -257,7 +272,7 @@ def lock_veil(size):
     k.paint(img, Mask(size).circle((c[0], c[1] + 22), 13), P.navy_dark)
     k.paint(img, Mask(size).rect((c[0] - 5, c[1] + 26, c[0] + 5, c[1] + 56)), P.navy_dark)
     k.label(img, (w / 2, c[1] + 125), "LOCKED", 50, P.white, outline=P.navy_dark, outline_width=2)
-    k.label(img, (w / 2, c[1] + 170), "WIN THE MATCH BEFORE TO PLAY", 28, P.sky_light)
+    k.label(img, (w / 2, c[1] + 170), "WIN THE PREVIOUS MATCH TO PLAY", 28, P.sky_light)
     return img
 
 

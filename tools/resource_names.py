@@ -138,8 +138,9 @@ def _pictures():
     add("bg.jpg", "file", BACKGROUND)
     add("iplpanel.jpg", "file", BACKGROUND)
     add("world_cup.png", "both", (640, 460))
-    add("worldcup_panel.png", "both", (640, 500))
-    add("lock.png", "frame", (640, 500))
+    # Centred at y 308 on a fixture page: 456 tall, it ends just above the page dots at y 69.
+    add("worldcup_panel.png", "both", (640, 456))
+    add("lock.png", "frame", (640, 456))
     add("dot.png", "frame", (232, 26))
     add("newdot.png", "file", (246, 26))
     add("simgledot.png", "frame", (26, 26))
