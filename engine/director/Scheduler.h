@@ -48,25 +48,39 @@ private:
         std::string key;
         Callback callback;
         double interval = 0.0;
-        double elapsed = 0.0;
+        double start = 0.0;  // the target's clock when it began counting (once counting)
+        std::uint64_t createdFrame = 0;
         bool once = false;
         bool cancelled = false;
-        std::uint64_t createdFrame = 0;
+        bool counting = false;  // from the first frame after the one it was made in
     };
     struct Target {
         const void* target = nullptr;
-        bool paused = false;
-        bool dead = false;
+        std::size_t slot = 0;  // its place in slots_
+        bool dirty = false;    // has cancelled timers to clear away
         std::vector<std::unique_ptr<Timer>> timers;
     };
+    // What a frame reads for each target, in one array in the order targets were first seen:
+    // most frames touch nothing else.
+    struct Slot {
+        std::unique_ptr<Target> target;
+        double clock = 0.0;    // seconds counted: the frames in which the target was not paused
+        double nextDue = 0.0;  // no timer is due before the clock reaches this
+        bool paused = false;
+        bool dead = false;
+    };
     Target& targetFor(const void* target, bool paused);
+    Target* find(const void* target) const;
     Timer* findTimer(const Target& target, const std::string& key) const;
     void add(Callback callback, const void* target, const std::string& key, double interval,
              bool once, bool paused);
+    void cancel(Target& target, Timer& timer);
+    void runTimers(std::size_t slot, double clockBefore, float dt);
     void compact();
 
-    std::vector<std::unique_ptr<Target>> targets_;
+    std::vector<Slot> slots_;
     std::unordered_map<const void*, Target*> byTarget_;
+    std::vector<Target*> dirty_;
     std::uint64_t frame_ = 0;
     bool updating_ = false;
     bool needsCompact_ = false;

@@ -146,4 +146,24 @@ TEST_F(TimingTest, TimersAndActionsOfANodeWaitUntilItRuns) {
     EXPECT_NEAR(later->position().x, 50 - 100.0f / 60, 0.01f) << "the first step shows the start";
 }
 
+TEST_F(TimingTest, TimersStandStillWhileTheirNodeIsOffTheScene) {
+    // "off" fires in frame 30 and takes its node off the scene: "later", behind it on the same
+    // node, does not count frame 30, nor the 30 frames the node stays off; "every" (0.5 s)
+    // fires in frame 30 before the node goes.
+    std::map<std::string, std::vector<std::uint64_t>> seen;
+    auto mark = [&](const std::string& key) { return [&seen, key](float) { seen[key].push_back(frameNow()); }; };
+    node->schedule(mark("every"), "every", 0.5f);
+    node->scheduleOnce([&](float) {
+        seen["off"].push_back(frameNow());
+        node->removeFromParent(false);
+    }, 0.5f, "off");
+    node->scheduleOnce(mark("later"), 1.0f, "later");
+    game.advance(1.0);  // frames 1-60
+    EXPECT_EQ(seen, (std::map<std::string, std::vector<std::uint64_t>>{{"every", {30}}, {"off", {30}}}));
+    scene->addChild(node);  // counts again from frame 61
+    game.advance(1.0);
+    EXPECT_EQ(seen["later"], std::vector<std::uint64_t>{91});
+    EXPECT_EQ(seen["every"], (std::vector<std::uint64_t>{30, 90, 120}));
+}
+
 }  // namespace
