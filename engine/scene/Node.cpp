@@ -1,6 +1,7 @@
 #include "engine/scene/Node.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/actions/Action.h"
@@ -33,6 +34,26 @@ void clockwiseCosSin(float degrees, float& c, float& s) {
     c = float(std::cos(r));
     s = float(std::sin(r));
 }
+
+const Affine kIdentity{};
+
+// Siblings are drawn one after another: a few ahead of the one being drawn are fetched.
+constexpr std::size_t kVisitAhead = 4;
+inline void fetchAhead(const Node* node) {
+    const char* p = reinterpret_cast<const char*>(node);
+    for (std::size_t at = 0; at < sizeof(Node); at += 64) __builtin_prefetch(p + at);
+}
+
+bool isIdentity(const Affine& t) {
+    return t.a == 1 && t.b == 0 && t.c == 0 && t.d == 1 && t.tx == 0 && t.ty == 0;
+}
+
+// opacity / 255 for every opacity, the same values the division gives, without dividing.
+const auto kOpacityFraction = [] {
+    std::array<float, 256> fractions{};
+    for (int i = 0; i < 256; ++i) fractions[std::size_t(i)] = float(i) / 255.0f;
+    return fractions;
+}();
 
 }  // namespace
 
@@ -118,8 +139,20 @@ Node* Node::getChildByTag(int tag) const {
 
 Node* Node::getChildByName(const std::string& name) const {
     for (const auto& child : children_)
-        if (child->name_ == name) return child.get();
+        if (child->name() == name) return child.get();
     return nullptr;
+}
+
+const std::string& Node::name() const {
+    static const std::string unnamed;
+    return name_ ? *name_ : unnamed;
+}
+
+void Node::setName(std::string name) {
+    if (name.empty())
+        name_.reset();
+    else
+        name_ = std::make_unique<std::string>(std::move(name));
 }
 
 void Node::setLocalZOrder(int z) {
@@ -135,11 +168,6 @@ void Node::setLocalZOrder(int z) {
 
 // --- transform -------------------------------------------------------------------------------
 
-void Node::setPosition(Vec2 p) {
-    position_ = p;
-    markTransformDirty();
-}
-
 void Node::setAnchorPoint(Vec2 anchor) {
     anchor_ = anchor;
     markTransformDirty();
@@ -150,51 +178,36 @@ void Node::setContentSize(Size size) {
     markTransformDirty();
 }
 
-void Node::setScale(float s) { setScale(s, s); }
-
-void Node::setScale(float sx, float sy) {
-    scaleX_ = sx;
-    scaleY_ = sy;
-    markTransformDirty();
-}
-
-void Node::setScaleX(float sx) { setScale(sx, scaleY_); }
-void Node::setScaleY(float sy) { setScale(scaleX_, sy); }
-
 void Node::setRotation(float degrees) {
-    rotationX_ = rotationY_ = degrees;
-    markTransformDirty();
+    setRotationSkewX(degrees);
+    setRotationSkewY(degrees);
 }
 
 void Node::setRotationSkewX(float degrees) {
     rotationX_ = degrees;
+    clockwiseCosSin(degrees, cosX_, sinX_);
     markTransformDirty();
 }
 
 void Node::setRotationSkewY(float degrees) {
     rotationY_ = degrees;
+    clockwiseCosSin(degrees, cosY_, sinY_);
     markTransformDirty();
 }
 
-const Affine& Node::nodeToParentTransform() const {
-    if (transformDirty_) {
-        float cx, sx, cy, sy;
-        clockwiseCosSin(rotationX_, cx, sx);
-        clockwiseCosSin(rotationY_, cy, sy);
-        Affine t;
-        // The x axis turns by rotationY, the y axis by rotationX.
-        t.a = cy * scaleX_;
-        t.b = sy * scaleX_;
-        t.c = -sx * scaleY_;
-        t.d = cx * scaleY_;
-        float ax = anchor_.x * contentSize_.width;
-        float ay = anchor_.y * contentSize_.height;
-        t.tx = position_.x - (t.a * ax + t.c * ay);
-        t.ty = position_.y - (t.b * ax + t.d * ay);
-        transform_ = t;
-        transformDirty_ = false;
-    }
-    return transform_;
+void Node::updateTransform() const {
+    Affine t;
+    // The x axis turns by rotationY, the y axis by rotationX.
+    t.a = cosY_ * scaleX_;
+    t.b = sinY_ * scaleX_;
+    t.c = -sinX_ * scaleY_;
+    t.d = cosX_ * scaleY_;
+    float ax = anchor_.x * contentSize_.width;
+    float ay = anchor_.y * contentSize_.height;
+    t.tx = position_.x - (t.a * ax + t.c * ay);
+    t.ty = position_.y - (t.b * ax + t.d * ay);
+    transform_ = t;
+    transformDirty_ = false;
 }
 
 Affine Node::nodeToWorldTransform() const {
@@ -334,13 +347,28 @@ void Node::cleanup() {
 
 void Node::visit(Renderer& renderer, const Affine& parentWorld, float parentAlpha) {
     if (!visible_) return;
-    Affine world = parentWorld * nodeToParentTransform();
-    float alpha = parentAlpha * (float(opacity_) / 255.0f);
-    std::size_t i = 0;
+    const Affine& local = nodeToParentTransform();
+    const float alpha = parentAlpha * kOpacityFraction[opacity_];
+    // Most nodes drawn are leaves; under an untransformed parent (a scene, a plain layer)
+    // their world transform is their own.
+    if (children_.empty() && &parentWorld == &kIdentity) return draw(renderer, local, alpha);
+    const Affine world = &parentWorld == &kIdentity ? local : parentWorld * local;
+    if (children_.empty()) return draw(renderer, world, alpha);
+    visitWithChildren(renderer, world, alpha);
+}
+
+void Node::visitWithChildren(Renderer& renderer, const Affine& world, float alpha) {
+    // Children of an untransformed node are handed the one identity transform, so they skip
+    // the multiply by it.
+    const Affine& handed = isIdentity(world) ? kIdentity : world;
     const std::size_t n = children_.size();
-    for (; i < n && children_[i]->zOrder_ < 0; ++i) children_[i]->visit(renderer, world, alpha);
+    std::size_t i = 0;
+    for (; i < n && children_[i]->zOrder_ < 0; ++i) children_[i]->visit(renderer, handed, alpha);
     draw(renderer, world, alpha);
-    for (; i < n; ++i) children_[i]->visit(renderer, world, alpha);
+    for (; i < n; ++i) {
+        if (i + kVisitAhead < n) fetchAhead(children_[i + kVisitAhead].get());
+        children_[i]->visit(renderer, handed, alpha);
+    }
 }
 
 void Node::draw(Renderer&, const Affine&, float) {}

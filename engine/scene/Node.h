@@ -8,6 +8,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,8 @@ namespace engine {
 class Action;
 class EventListener;
 
-class Node : public Ref {
+// Nodes start on a cache line: a frame reads a sprite's fields from three lines.
+class alignas(64) Node : public Ref {
 public:
     static RefPtr<Node> create() { return makeRef<Node>(); }
 
@@ -50,12 +52,15 @@ public:
 
     int tag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
-    const std::string& name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
+    const std::string& name() const;
+    void setName(std::string name);
 
     // --- transform -------------------------------------------------------------------------
     Vec2 position() const { return position_; }
-    void setPosition(Vec2 p);
+    void setPosition(Vec2 p) {
+        position_ = p;
+        markTransformDirty();
+    }
     void setPosition(float x, float y) { setPosition({x, y}); }
     void setPositionX(float x) { setPosition({x, position_.y}); }
     void setPositionY(float y) { setPosition({position_.x, y}); }
@@ -70,10 +75,14 @@ public:
     float scale() const { return scaleX_; }
     float scaleX() const { return scaleX_; }
     float scaleY() const { return scaleY_; }
-    void setScale(float s);
-    void setScale(float sx, float sy);
-    void setScaleX(float sx);
-    void setScaleY(float sy);
+    void setScale(float s) { setScale(s, s); }
+    void setScale(float sx, float sy) {
+        scaleX_ = sx;
+        scaleY_ = sy;
+        markTransformDirty();
+    }
+    void setScaleX(float sx) { setScale(sx, scaleY_); }
+    void setScaleY(float sy) { setScale(scaleX_, sy); }
 
     // Degrees, clockwise positive. setRotation sets both skews; the x axis turns by
     // rotationSkewY and the y axis by rotationSkewX, so setRotationSkewY(-180) mirrors the
@@ -87,7 +96,10 @@ public:
 
     // Maps the node's own space (content rectangle from (0,0) to the content size) into the
     // parent's space.
-    const Affine& nodeToParentTransform() const;
+    const Affine& nodeToParentTransform() const {
+        if (transformDirty_) updateTransform();
+        return transform_;
+    }
     Affine nodeToWorldTransform() const;
     Affine worldToNodeTransform() const { return nodeToWorldTransform().inverse(); }
     Vec2 convertToNodeSpace(Vec2 worldPoint) const;
@@ -164,30 +176,34 @@ protected:
 
 private:
     void markTransformDirty() { transformDirty_ = true; }
+    void updateTransform() const;
+    void visitWithChildren(Renderer& renderer, const Affine& world, float alpha);
 
-    Node* parent_ = nullptr;
-    std::vector<RefPtr<Node>> children_;
-    int zOrder_ = 0;
-    int tag_ = -1;
-    std::string name_;
-
+    // What actions and drawing touch every frame comes first, together.
     Vec2 position_;
-    Vec2 anchor_;
-    Size contentSize_;
     float scaleX_ = 1.0f;
     float scaleY_ = 1.0f;
+    Vec2 anchor_;
+    Size contentSize_;
+    mutable Affine transform_;
+    // cos and sin of the rotation skews, kept with the angles.
+    float cosX_ = 1.0f, sinX_ = 0.0f, cosY_ = 1.0f, sinY_ = 0.0f;
+    std::uint8_t opacity_ = 255;
+    bool visible_ = true;
+    mutable bool transformDirty_ = true;
+    bool running_ = false;
+    Color color_ = Color::white();
+    int zOrder_ = 0;
+    std::vector<RefPtr<Node>> children_;
+    Node* parent_ = nullptr;
+
     float rotationX_ = 0.0f;
     float rotationY_ = 0.0f;
-    mutable Affine transform_;
-    mutable bool transformDirty_ = true;
-
-    bool visible_ = true;
-    std::uint8_t opacity_ = 255;
-    Color color_ = Color::white();
-
-    bool running_ = false;
     bool hasListeners_ = false;
+    int tag_ = -1;
     int dispatchOrder_ = 0;
+    // Few nodes are named: the name lives apart so the drawn fields of a sprite share lines.
+    std::unique_ptr<std::string> name_;
 };
 
 }  // namespace engine

@@ -83,9 +83,14 @@ bool Sprite::isFrameDisplayed(const SpriteFrame* frame) const {
 
 void Sprite::draw(Renderer& renderer, const Affine& world, float alpha) {
     if (!texture_) return;
-    Size s = contentSize();
-    Vec2 corners[4] = {world.apply({0, 0}), world.apply({s.width, 0}),
-                       world.apply({s.width, s.height}), world.apply({0, s.height})};
+    // world.apply of the four corners of the content rectangle, sharing the products.
+    const Size s = contentSize();
+    const float aw = world.a * s.width, bw = world.b * s.width;
+    const float ch = world.c * s.height, dh = world.d * s.height;
+    const Vec2 corners[4] = {{world.tx, world.ty},
+                             {aw + world.tx, bw + world.ty},
+                             {aw + ch + world.tx, bw + dh + world.ty},
+                             {ch + world.tx, dh + world.ty}};
     Color tint = color();
     tint.a = std::uint8_t(alpha * 255.0f + 0.5f);
     renderer.drawQuad(texture_.get(), rect_, corners, tint, blend_);
