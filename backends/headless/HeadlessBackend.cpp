@@ -175,7 +175,6 @@ Renderer& HeadlessBackend::beginFrame() {
 
 void HeadlessBackend::endFrame() {
     frame_.resize(used_);
-    lastFrame_.swap(frame_);
     ++framesDrawn_;
 }
 
@@ -201,58 +200,69 @@ void HeadlessBackend::pollEvents(std::vector<InputEvent>& out) {
 
 // --- Renderer --------------------------------------------------------------------------------
 
-void HeadlessBackend::drawQuad(const Texture* texture, const Rect& sourcePixels,
-                               const Vec2 corners[4], Color tint, BlendMode blend) {
-    DrawCall& call = nextSlot();
-    call.kind = DrawCall::Kind::Quad;
-    setTexture(call, texture);
-    call.source = sourcePixels;
-    for (int i = 0; i < 4; ++i) call.corners[i] = corners[i];
-    call.color = tint;
-    call.blend = blend;
-}
-
-void HeadlessBackend::drawTriangleStrip(const Texture* texture, const Vertex* vertices,
-                                        std::size_t count, BlendMode blend) {
-    DrawCall& call = nextSlot();
-    call.kind = DrawCall::Kind::Strip;
-    setTexture(call, texture);
-    call.vertexCount = count;
-    call.color = count ? vertices[0].color : Color();
-    call.blend = blend;
-}
-
-void HeadlessBackend::drawRect(const Rect& rect, Color color) {
-    DrawCall& call = nextSlot();
-    call.kind = DrawCall::Kind::Rect;
-    setTexture(call, nullptr);
-    call.corners[0] = rect.origin;
-    call.corners[1] = {rect.maxX(), rect.minY()};
-    call.corners[2] = {rect.maxX(), rect.maxY()};
-    call.corners[3] = {rect.minX(), rect.maxY()};
-    call.color = color;
-}
-
-// Slots of the frame before last are reused, so a steady scene records without allocating.
-DrawCall& HeadlessBackend::nextSlot() {
+// Each kind of call writes every field of its slot once. A slot usually shows the texture it
+// showed last frame already, so the path is copied only when the texture changes.
+DrawCall& HeadlessBackend::nextSlot(DrawCall::Kind kind, const Texture* texture) {
     if (used_ == frame_.size()) frame_.emplace_back();
     DrawCall& call = frame_[used_++];
-    call.source = Rect();
-    call.blend = BlendMode::Normal;
-    call.vertexCount = 0;
+    call.kind = kind;
+    if (call.textureSerial != (texture ? texture->serial() : 0)) {
+        call.textureSerial = texture ? texture->serial() : 0;
+        if (texture)
+            call.texture = texture->path();
+        else
+            call.texture.clear();
+    }
     call.clipped = !clips_.empty();
     call.clip = call.clipped ? clips_.back() : Rect();
     return call;
 }
 
-void HeadlessBackend::setTexture(DrawCall& call, const Texture* texture) {
+void HeadlessBackend::drawQuad(const Texture* texture, const Rect& sourcePixels,
+                               const Vec2 corners[4], Color tint, BlendMode blend) {
+    // The common case, a slot that exists and names this texture, calls nothing.
     const std::uint64_t serial = texture ? texture->serial() : 0;
-    if (call.textureSerial == serial) return;  // the slot names it already
-    call.textureSerial = serial;
-    if (texture)
-        call.texture = texture->path();
-    else
-        call.texture.clear();
+    if (used_ == frame_.size() || frame_[used_].textureSerial != serial || !clips_.empty())
+        [[unlikely]] {
+        return writeQuad(nextSlot(DrawCall::Kind::Quad, texture), sourcePixels, corners, tint,
+                         blend);
+    }
+    DrawCall& call = frame_[used_++];
+    call.kind = DrawCall::Kind::Quad;
+    call.clipped = false;
+    call.clip = Rect();
+    writeQuad(call, sourcePixels, corners, tint, blend);
+}
+
+inline void HeadlessBackend::writeQuad(DrawCall& call, const Rect& sourcePixels,
+                                       const Vec2 corners[4], Color tint, BlendMode blend) {
+    call.source = sourcePixels;
+    for (int i = 0; i < 4; ++i) call.corners[i] = corners[i];
+    call.color = tint;
+    call.blend = blend;
+    call.vertexCount = 0;
+}
+
+void HeadlessBackend::drawTriangleStrip(const Texture* texture, const Vertex* vertices,
+                                        std::size_t count, BlendMode blend) {
+    DrawCall& call = nextSlot(DrawCall::Kind::Strip, texture);
+    call.source = Rect();
+    for (Vec2& corner : call.corners) corner = Vec2();
+    call.color = count ? vertices[0].color : Color();
+    call.blend = blend;
+    call.vertexCount = count;
+}
+
+void HeadlessBackend::drawRect(const Rect& rect, Color color) {
+    DrawCall& call = nextSlot(DrawCall::Kind::Rect, nullptr);
+    call.source = Rect();
+    call.corners[0] = rect.origin;
+    call.corners[1] = {rect.maxX(), rect.minY()};
+    call.corners[2] = {rect.maxX(), rect.maxY()};
+    call.corners[3] = {rect.minX(), rect.maxY()};
+    call.color = color;
+    call.blend = BlendMode::Normal;
+    call.vertexCount = 0;
 }
 
 void HeadlessBackend::pushClip(const Rect& rect) {

@@ -16,15 +16,15 @@ namespace engine {
 struct DrawCall {
     enum class Kind { Quad, Strip, Rect };
     Kind kind = Kind::Quad;
+    BlendMode blend = BlendMode::Normal;
+    Color color;          // tint; color.a is the alpha 0..255
+    bool clipped = false;             // drawn inside a clip rectangle (clip below)
+    std::uint64_t textureSerial = 0;  // which texture texture names (0: none)
     std::string texture;  // the texture's path (empty for plain fills)
     Rect source;          // quads: pixel rectangle of the texture
     Vec2 corners[4];      // quads: BL, BR, TR, TL; rects: the rectangle's corners
-    Color color;          // tint; color.a is the alpha 0..255
-    BlendMode blend = BlendMode::Normal;
+    Rect clip;            // the intersection of the clip rectangles in force, when clipped
     std::size_t vertexCount = 0;  // strips
-    bool clipped = false;         // drawn inside a clip rectangle...
-    Rect clip;                    // ...this one (the intersection of those in force)
-    std::uint64_t textureSerial = 0;  // which texture texture names (0: none)
     float alpha() const { return float(color.a) / 255.0f; }
 };
 
@@ -65,7 +65,7 @@ public:
     // Test side.
     void queueEvent(const InputEvent& event) { events_.push_back(event); }
     // The draw calls of the last frame presented.
-    const std::vector<DrawCall>& drawCalls() const { return lastFrame_; }
+    const std::vector<DrawCall>& drawCalls() const { return frame_; }
     std::uint64_t framesDrawn() const { return framesDrawn_; }
     const std::vector<AudioCall>& audioCalls() const { return audio_; }
     void clearAudioCalls() { audio_.clear(); }
@@ -83,8 +83,9 @@ private:
     void drawRect(const Rect& rect, Color color) override;
     void pushClip(const Rect& rect) override;
     void popClip() override;
-    DrawCall& nextSlot();
-    static void setTexture(DrawCall& call, const Texture* texture);
+    DrawCall& nextSlot(DrawCall::Kind kind, const Texture* texture);
+    static void writeQuad(DrawCall& call, const Rect& sourcePixels, const Vec2 corners[4],
+                          Color tint, BlendMode blend);
 
     // AudioDevice
     void preloadBackgroundMusic(const std::string& file) override;
@@ -99,9 +100,10 @@ private:
     void setEffectsVolume(float volume) override;
     void stopAllEffects() override;
 
+    // The last frame's calls; the next frame overwrites them in place (a steady scene records
+    // without allocating), and is trimmed to its own length when it ends.
     std::vector<DrawCall> frame_;
     std::size_t used_ = 0;  // slots of frame_ filled this frame
-    std::vector<DrawCall> lastFrame_;
     std::vector<Rect> clips_;
     std::vector<AudioCall> audio_;
     std::vector<InputEvent> events_;
