@@ -24,7 +24,8 @@ public:
     // Called once when the action ends or is cancelled; the target is forgotten.
     virtual void stop();
     virtual void step(float dt) = 0;
-    virtual bool isDone() const = 0;
+    // True once the action has run its course (a RepeatForever never has).
+    bool isDone() const { return done_; }
 
     Node* target() const { return target_; }
     // The node the action was started on (kept after stop, for the manager).
@@ -33,9 +34,11 @@ public:
     void setTag(int tag) { tag_ = tag; }
 
 protected:
+    // The tag fills the room after the reference count; what a step reads follows together.
+    int tag_ = -1;
     Node* target_ = nullptr;
     Node* originalTarget_ = nullptr;
-    int tag_ = -1;
+    bool done_ = false;
 };
 
 class FiniteTimeAction : public Action {
@@ -46,17 +49,30 @@ public:
 
     RefPtr<FiniteTimeAction> cloneFinite() const;
     void startWithTarget(Node* target) override;
-    void step(float dt) override;
-    bool isDone() const override;
+    // Inline and final: composites step their children without a virtual call.
+    void step(float dt) final {
+        if (firstStep_) {
+            // The first step shows the starting state, whatever time the frame took.
+            firstStep_ = false;
+            elapsed_ = 0.0;
+        } else {
+            elapsed_ += dt;
+        }
+        float t = 1.0f;
+        if (elapsed_ + kTimeTolerance < double(duration_))
+            t = float(elapsed_ * inverseDuration_);
+        else
+            done_ = true;
+        update(t);
+    }
     double elapsed() const { return elapsed_; }
 
 protected:
     explicit FiniteTimeAction(float duration) : duration_(duration < 0 ? 0 : duration) {}
+    bool firstStep_ = true;
     float duration_;
     double inverseDuration_ = 0.0;  // set at start: the step divides by multiplying
     double elapsed_ = 0.0;
-    bool firstStep_ = true;
-    bool finished_ = false;
 };
 
 }  // namespace engine

@@ -5,24 +5,78 @@
 #include "engine/scene/Node.h"
 
 namespace engine {
+namespace {
+
+// Records are stepped one after another: the node and first action of one a few ahead are
+// fetched while this one steps.
+constexpr std::size_t kSweepAhead = 4;
+
+}  // namespace
+
+inline void ActionManager::fetchAhead(const Record& record) {
+    if (record.target) __builtin_prefetch(record.target, 1);
+    if (const Action* action = record.first[0].action.get()) __builtin_prefetch(action);
+}
+
+void ActionManager::Record::append(RefPtr<Action> action) {
+    if (count < kInline)
+        first[count] = {std::move(action), 0};
+    else
+        more.push_back({std::move(action), 0});
+    ++count;
+}
+
+void ActionManager::Record::dropRemoved() {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        Entry& e = at(i);
+        if (!e.action) continue;
+        if (kept != i) at(kept) = std::move(e);
+        ++kept;
+    }
+    for (std::size_t i = kept; i < std::min<std::size_t>(count, kInline); ++i) first[i] = Entry();
+    more.resize(kept > kInline ? kept - kInline : 0);
+    count = std::uint32_t(kept);
+    removals = false;
+}
 
 ActionManager::Record* ActionManager::find(Node* target) const {
     auto it = byTarget_.find(target);
     return it == byTarget_.end() ? nullptr : it->second;
 }
 
+ActionManager::Record* ActionManager::newRecord(Node* target, bool paused) {
+    Record* record;
+    if (!free_.empty()) {
+        record = free_.back();
+        free_.pop_back();
+    } else {
+        record = &pool_.emplace_back();
+    }
+    record->target = target;
+    record->paused = paused;
+    record->dead = false;
+    record->removals = false;
+    record->count = 0;
+    records_.push_back(record);
+    byTarget_[target] = record;
+    return record;
+}
+
+void ActionManager::markRemoval(Record& record) {
+    if (!record.removals) {
+        record.removals = true;
+        withRemovals_.push_back(&record);
+    }
+    needsCompact_ = true;
+}
+
 void ActionManager::addAction(RefPtr<Action> action, Node* target, bool paused) {
     if (!action || !target) return;
     Record* record = find(target);
-    if (!record) {
-        records_.push_back(std::make_unique<Record>());
-        record = records_.back().get();
-        record->target = target;
-        record->paused = paused;
-        byTarget_[target] = record;
-    }
+    if (!record) record = newRecord(target, paused);
     action->startWithTarget(target);
-    record->entries.push_back({std::move(action), 0});
+    record->append(std::move(action));
     if (updating_) addedDuringPass_ = true;
 }
 
@@ -30,11 +84,13 @@ void ActionManager::removeAction(Action* action) {
     if (!action) return;
     Record* record = find(action->originalTarget());
     if (!record) return;
-    for (auto& entry : record->entries) {
+    for (std::size_t i = 0; i < record->count; ++i) {
+        Entry& entry = record->at(i);
         if (entry.action.get() != action) continue;
         RefPtr<Action> hold = std::move(entry.action);
-        needsCompact_ = true;
+        markRemoval(*record);
         hold->stop();
+        retire(std::move(hold));
         break;
     }
 }
@@ -42,11 +98,13 @@ void ActionManager::removeAction(Action* action) {
 void ActionManager::removeActionByTag(int tag, Node* target) {
     Record* record = find(target);
     if (!record) return;
-    for (auto& entry : record->entries) {
+    for (std::size_t i = 0; i < record->count; ++i) {
+        Entry& entry = record->at(i);
         if (!entry.action || entry.action->tag() != tag) continue;
         RefPtr<Action> hold = std::move(entry.action);
-        needsCompact_ = true;
+        markRemoval(*record);
         hold->stop();
+        retire(std::move(hold));
         break;
     }
 }
@@ -55,10 +113,16 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
     Record* record = find(target);
     if (!record) return;
     std::vector<RefPtr<Action>> stopped;
-    for (auto& entry : record->entries)
-        if (entry.action) stopped.push_back(std::move(entry.action));
-    needsCompact_ = true;
+    for (std::size_t i = 0; i < record->count; ++i)
+        if (Entry& entry = record->at(i); entry.action) stopped.push_back(std::move(entry.action));
+    markRemoval(*record);
     for (auto& action : stopped) action->stop();
+    for (auto& action : stopped) retire(std::move(action));
+}
+
+void ActionManager::retire(RefPtr<Action> action) {
+    // An action may be removed from inside its own step: it lives on until the pass is over.
+    if (updating_) retired_.push_back(std::move(action));
 }
 
 void ActionManager::forgetTarget(Node* target) {
@@ -74,8 +138,9 @@ void ActionManager::forgetTarget(Node* target) {
 Action* ActionManager::getActionByTag(int tag, Node* target) const {
     Record* record = find(target);
     if (!record) return nullptr;
-    for (const auto& entry : record->entries)
-        if (entry.action && entry.action->tag() == tag) return entry.action.get();
+    for (std::size_t i = 0; i < record->count; ++i)
+        if (const Entry& entry = record->at(i); entry.action && entry.action->tag() == tag)
+            return entry.action.get();
     return nullptr;
 }
 
@@ -83,7 +148,7 @@ int ActionManager::numberOfRunningActions(Node* target) const {
     Record* record = find(target);
     if (!record) return 0;
     int count = 0;
-    for (const auto& entry : record->entries) count += entry.action ? 1 : 0;
+    for (std::size_t i = 0; i < record->count; ++i) count += record->at(i).action ? 1 : 0;
     return count;
 }
 
@@ -95,8 +160,9 @@ void ActionManager::resumeTarget(Node* target) {
     if (Record* record = find(target)) record->paused = false;
 }
 
-// Removals only mark entries and records; the clearing-up happens once per frame, so tearing
-// down a scene of many animated nodes stays linear.
+// Removals only mark entries and records; the clearing-up happens once per frame and visits
+// only the records that had removals, so tearing down a scene of many animated nodes stays
+// linear.
 void ActionManager::update(float dt) {
     if (needsCompact_) compact();
     updating_ = true;
@@ -108,26 +174,34 @@ void ActionManager::update(float dt) {
         sweep(dt);
     }
     updating_ = false;
+    // Releasing may destroy nodes, which reach back into this manager.
+    std::vector<RefPtr<Action>> retired;
+    retired.swap(retired_);
+    retired.clear();
     if (needsCompact_) compact();
 }
 
 void ActionManager::sweep(float dt) {
     for (std::size_t i = 0; i < records_.size(); ++i) {
-        Record* record = records_[i].get();
+        if (i + kSweepAhead < records_.size()) fetchAhead(*records_[i + kSweepAhead]);
+        Record* record = records_[i];
         if (record->dead || record->paused) continue;
         // The node stays alive until its actions of this frame are done.
         RefPtr<Node> hold(record->target);
-        for (std::size_t j = 0; j < record->entries.size(); ++j) {
-            Entry& entry = record->entries[j];
-            if (!entry.action || entry.steppedInPass == pass_) continue;
+        // Steps may add actions to this node (the list grows) or remove some: index, not refer.
+        for (std::size_t j = 0; j < record->count; ++j) {
+            Entry& entry = record->at(j);
+            Action* action = entry.action.get();
+            if (!action || entry.steppedInPass == pass_) continue;
             entry.steppedInPass = pass_;
-            RefPtr<Action> action = entry.action;
             action->step(dt);
             if (record->dead || record->paused) break;
-            if (action->isDone() && record->entries[j].action == action) {
-                record->entries[j].action.reset();
-                needsCompact_ = true;
-                action->stop();
+            Entry& after = record->at(j);
+            if (action->isDone() && after.action.get() == action) {
+                RefPtr<Action> finished = std::move(after.action);
+                markRemoval(*record);
+                finished->stop();
+                retire(std::move(finished));
                 if (record->dead || record->paused) break;
             }
         }
@@ -136,21 +210,52 @@ void ActionManager::sweep(float dt) {
 
 void ActionManager::compact() {
     needsCompact_ = false;
-    for (auto& record : records_) {
-        auto& e = record->entries;
-        e.erase(std::remove_if(e.begin(), e.end(), [](const Entry& x) { return !x.action; }), e.end());
-        if (!record->dead && e.empty()) {
+    std::vector<Record*> touched;
+    touched.swap(withRemovals_);
+    for (Record* record : touched) {
+        record->dropRemoved();
+        if (!record->dead && record->count == 0) {
             byTarget_.erase(record->target);
             record->dead = true;
         }
     }
-    records_.erase(std::remove_if(records_.begin(), records_.end(),
-                                  [](const std::unique_ptr<Record>& r) { return r->dead; }),
+    auto firstDead = std::find_if(records_.begin(), records_.end(), [](Record* r) { return r->dead; });
+    if (firstDead == records_.end()) return;
+    std::vector<Record*> dead;
+    records_.erase(std::remove_if(firstDead, records_.end(),
+                                  [&dead](Record* r) {
+                                      if (r->dead) dead.push_back(r);
+                                      return r->dead;
+                                  }),
                    records_.end());
+    // The actions of destroyed nodes go last: releasing them may destroy more nodes.
+    std::vector<RefPtr<Action>> released;
+    for (Record* r : dead) {
+        for (std::size_t i = 0; i < r->count; ++i)
+            if (Entry& e = r->at(i); e.action) released.push_back(std::move(e.action));
+        r->dropRemoved();
+        r->target = nullptr;
+        free_.push_back(r);
+    }
 }
 
 void ActionManager::clear() {
+    if (updating_) {
+        // A call-back is stepping: everything goes at the end of the pass.
+        for (Record* record : records_) {
+            for (std::size_t i = 0; i < record->count; ++i)
+                if (Entry& entry = record->at(i); entry.action) retired_.push_back(std::move(entry.action));
+            record->dead = true;
+            record->target = nullptr;
+        }
+        byTarget_.clear();
+        needsCompact_ = true;
+        return;
+    }
     records_.clear();
+    free_.clear();
+    pool_.clear();
+    withRemovals_.clear();
     byTarget_.clear();
     needsCompact_ = false;
     addedDuringPass_ = false;

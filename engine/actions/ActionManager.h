@@ -6,7 +6,7 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
+#include <deque>
 #include <unordered_map>
 #include <vector>
 
@@ -33,21 +33,42 @@ public:
 
 private:
     struct Entry {
-        RefPtr<Action> action;  // null once removed; dropped after the pass
+        RefPtr<Action> action;  // null once removed; dropped at the frame's clearing-up
         std::uint64_t steppedInPass = 0;
     };
+    // One node's actions, in the order they were started. Most nodes run one or two at a
+    // time: those sit in the record itself, so a frame reads no further than the record.
     struct Record {
+        static constexpr std::size_t kInline = 2;
         Node* target = nullptr;
         bool paused = false;
-        bool dead = false;  // the node is gone
-        std::vector<Entry> entries;
+        bool dead = false;     // the node is gone
+        bool removals = false; // holds removed entries
+        std::uint32_t count = 0;
+        Entry first[kInline];
+        std::vector<Entry> more;  // entries past the inline ones
+
+        Entry& at(std::size_t i) { return i < kInline ? first[i] : more[i - kInline]; }
+        const Entry& at(std::size_t i) const { return i < kInline ? first[i] : more[i - kInline]; }
+        void append(RefPtr<Action> action);
+        void dropRemoved();
     };
     Record* find(Node* target) const;
+    Record* newRecord(Node* target, bool paused);
+    void markRemoval(Record& record);
     void sweep(float dt);
+    static void fetchAhead(const Record& record);
+    void retire(RefPtr<Action> action);
     void compact();
 
-    std::vector<std::unique_ptr<Record>> records_;
+    // Records live in the pool (stable addresses, close together) and are reused once dead;
+    // records_ gives the order.
+    std::deque<Record> pool_;
+    std::vector<Record*> free_;
+    std::vector<Record*> records_;
     std::unordered_map<Node*, Record*> byTarget_;
+    std::vector<Record*> withRemovals_;
+    std::vector<RefPtr<Action>> retired_;  // removed during the pass now running
     std::uint64_t pass_ = 0;
     bool updating_ = false;
     bool addedDuringPass_ = false;

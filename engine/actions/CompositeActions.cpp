@@ -59,34 +59,41 @@ RefPtr<Action> Sequence::clone() const {
 
 void Sequence::startWithTarget(Node* target) {
     FiniteTimeAction::startWithTarget(target);
-    current_ = 0;
+    enterPart(0);
+}
+
+void Sequence::enterPart(std::size_t index) {
+    current_ = index;
     currentStarted_ = false;
+    if (index < parts_.size()) {
+        const Part& p = parts_[index];
+        part_ = {p.action.get(), p.start, p.end, p.inverseLength};  // parts_ never changes after building
+    } else {
+        part_ = Current();
+    }
 }
 
 void Sequence::stop() {
-    if (current_ < parts_.size() && currentStarted_) parts_[current_].action->stop();
+    if (part_.action && currentStarted_) part_.action->stop();
     currentStarted_ = false;
     FiniteTimeAction::stop();
 }
 
 void Sequence::update(float t) {
     const double now = timeAt(t, duration_);
-    while (current_ < parts_.size()) {
-        const Part& part = parts_[current_];
-        FiniteTimeAction* action = part.action.get();  // parts_ never changes after building
+    while (FiniteTimeAction* action = part_.action) {
         if (!currentStarted_) {
             action->startWithTarget(target_);
             currentStarted_ = true;
         }
-        if (now + kTimeTolerance >= part.end) {
+        if (now + kTimeTolerance >= part_.end) {
             action->update(1.0f);
             if (!target_) return;  // a call-back stopped this sequence
             action->stop();
-            ++current_;
-            currentStarted_ = false;
+            enterPart(current_ + 1);
             continue;
         }
-        action->update(float((now - part.start) * part.inverseLength));
+        action->update(float((now - part_.start) * part_.inverseLength));
         return;
     }
 }

@@ -34,9 +34,20 @@ private:
         double end;
         double inverseLength;
     };
-    std::vector<Part> parts_;
-    std::size_t current_ = 0;  // first part not yet finished
+    void enterPart(std::size_t index);
+
+    // parts_[current_] copied (no action once all are done), so a step reads nothing outside
+    // this object but the action.
+    struct Current {
+        FiniteTimeAction* action = nullptr;
+        double start = 0.0;
+        double end = 0.0;
+        double inverseLength = 0.0;
+    };
+    Current part_;
     bool currentStarted_ = false;
+    std::size_t current_ = 0;  // first part not yet finished
+    std::vector<Part> parts_;
 };
 
 class Spawn : public FiniteTimeAction {
@@ -83,7 +94,6 @@ public:
     void startWithTarget(Node* target) override;
     void stop() override;
     void step(float dt) override;
-    bool isDone() const override { return false; }
 
 private:
     RefPtr<FiniteTimeAction> inner_;
