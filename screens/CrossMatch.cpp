@@ -6,13 +6,12 @@
 #include "data/ListManager.h"
 #include "data/MatchSchedule.h"
 #include "data/PreferenceKeys.h"
-#include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
-#include "engine/director/EventListener.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "screens/GameMenu.h"
+#include "screens/ScreenParts.h"
 #include "screens/TossClass.h"
 
 namespace {
@@ -20,24 +19,10 @@ namespace {
 using engine::RefPtr;
 using engine::Sprite;
 using engine::Vec2;
+using ScreenParts::frameSprite;
+using ScreenParts::playClick;
 
 const char* const kSlotFrame = "tnmbtn.png";
-
-void playClick() { engine::Audio::instance().playEffect("sounds/click.mp3", false, 1.0f, 0.0f, 1.0f); }
-
-RefPtr<Sprite> frameSprite(const std::string& name) {
-    RefPtr<Sprite> sprite = Sprite::createWithSpriteFrameName(name);
-    return sprite ? sprite : Sprite::create();
-}
-
-RefPtr<engine::MenuItemImage> button(const char* normal, const char* pressed, Vec2 at,
-                                     engine::MenuItemImage::Callback callback, engine::Menu* menu) {
-    auto item = engine::MenuItemImage::createWithSpriteFrameNames(normal, pressed, std::move(callback));
-    if (!item) return item;
-    item->setPosition(at);
-    menu->addChild(item);
-    return item;
-}
 
 engine::PlistDict drawnFixture(const std::string& fixture) {
     engine::PlistDict matches = ListManager::getInstance()->GetPlistData("matchlist")["Matches"].asDict();
@@ -113,10 +98,10 @@ bool CrossMatch::init() {
     addSlot({762, 338}, 0);
 
     RefPtr<engine::Menu> menu = engine::Menu::create();
-    backButton = button("back_btn.png", "back_touch.png", {140, 40},
-                        [this](engine::Ref* sender) { keyBackClicked(sender); }, menu.get());
-    playButton = button("bringiton.png", "bringiton_touch.png", {1140, 40},
-                        [this](engine::Ref* sender) { playClicked(sender); }, menu.get());
+    backButton = ScreenParts::addButton("back_btn.png", "back_touch.png", {140, 40},
+                                    [this](engine::Ref* sender) { keyBackClicked(sender); }, menu.get());
+    playButton = ScreenParts::addButton("bringiton.png", "bringiton_touch.png", {1140, 40},
+                                    [this](engine::Ref* sender) { playClicked(sender); }, menu.get());
     addChild(menu, 0);
 
     if (finalStage) {
@@ -127,9 +112,8 @@ bool CrossMatch::init() {
         rightSlots.clear();
     }
 
-    auto keys = engine::KeyListener::create();
-    keys->onKeyReleased = [this](engine::KeyCode key) { keyReleased(key); };
-    addEventListener(keys);
+    // The device back key works in every stage.
+    ScreenParts::listenForBackKey(this, [this] { keyBackClicked(this); });
     return true;
 }
 
@@ -228,8 +212,4 @@ void CrossMatch::playClicked(engine::Ref*) {
 void CrossMatch::keyBackClicked(engine::Ref*) {
     playClick();
     engine::Director::instance().replaceScene(GameMenu::scene());
-}
-
-void CrossMatch::keyReleased(engine::KeyCode key) {
-    if (key == engine::KeyCode::Back) keyBackClicked(this);
 }

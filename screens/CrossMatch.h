@@ -5,7 +5,7 @@
 // latest stage; back (button or device key) returns to the main menu. Every visit rebuilds the
 // bracket from the stage preferences and the result list.
 // Depends on: MatchSchedule, Match, ListManager ("matchlist" and "schedule" documents),
-// PreferenceKeys, TossClass, GameMenu, engine Layer, Sprite, Menu, key listener, Audio,
+// PreferenceKeys, TossClass, GameMenu, engine Layer, Sprite, Menu, ScreenParts,
 // Preferences, Director, SpriteFrameCache, Log.
 #pragma once
 
@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "competition/Match.h"
-#include "engine/platform/Input.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
@@ -52,7 +51,6 @@ private:
     // One slot takes the badge of "Matches" / fixture / side; a pairing not drawn yet (or a
     // badge the sheets lack) leaves the plain slot, with a log line.
     void dress(engine::Sprite* slot, const std::string& fixture, const char* side);
-    void keyReleased(engine::KeyCode key);
 
     engine::Size visibleSize;
     bool quarterFinalStage = false;

@@ -7,44 +7,20 @@
 #include "data/MatchSchedule.h"
 #include "data/PreferenceKeys.h"
 #include "data/TeamData.h"
-#include "engine/actions/Actions.h"
-#include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
-#include "engine/director/EventListener.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/TextureCache.h"
+#include "screens/FixturePages.h"
 #include "screens/GameMenu.h"
+#include "screens/ScreenParts.h"
 #include "screens/TossClass.h"
 #include "screens/Tournament.h"
 
-namespace {
-
 using engine::RefPtr;
 using engine::Sprite;
-using engine::Vec2;
-
-const char* const kFont = "fonts/Teko-Regular.ttf";
-
-void playClick(const char* file = "sounds/click.mp3") {
-    engine::Audio::instance().playEffect(file, false, 1.0f, 0.0f, 1.0f);
-}
-
-RefPtr<Sprite> frameSprite(const std::string& name) {
-    RefPtr<Sprite> sprite = Sprite::createWithSpriteFrameName(name);
-    return sprite ? sprite : Sprite::create();
-}
-
-RefPtr<engine::MenuItemImage> button(const char* normal, const char* pressed, Vec2 at,
-                                     engine::MenuItemImage::Callback callback, engine::Menu* menu) {
-    auto item = engine::MenuItemImage::createWithSpriteFrameNames(normal, pressed, std::move(callback));
-    if (!item) return item;
-    item->setPosition(at);
-    menu->addChild(item);
-    return item;
-}
-
-}  // namespace
+using ScreenParts::frameSprite;
+using ScreenParts::playClick;
 
 std::string SelectOpponent::myTeam;
 
@@ -69,42 +45,24 @@ bool SelectOpponent::init() {
     // A page per fixture, at most six.
     fixtures.resize(std::min(fixtures.size(), std::size_t(kPageCount)));
 
-    if (RefPtr<Sprite> background = Sprite::create("bg.jpg")) {
-        background->setPosition(640, 360);
-        background->setScale(1.5f);
-        background->runAction(engine::ScaleTo::create(0.2f, 1.0f));
-        addChild(background, 0);
-    }
+    ScreenParts::addPopInBackground(this, "bg.jpg", {640, 360});
 
     unLokedLevel();
 
-    pageView = engine::PageView::create();
-    pageView->setAnchorPoint({0.5f, 0.5f});
-    pageView->setContentSize({1280, 720});
-    pageView->setPosition(640, 360);
-    pageView->setScale(0.2f);
-
+    pageView = FixturePages::createView({1280, 720}, {640, 360});
     seekBar();
     for (int i = 0; i < int(fixtures.size()); ++i) pageView->addPage(buildPage(i));
 
-    // The pages pop in and open on the furthest fixture won through to.
-    pageView->runAction(engine::ScaleTo::create(0.2f, 1.0f));
+    // The pages open on the furthest fixture won through to.
     lockedCount = int(std::count_if(locks.begin(), locks.end(),
                                     [](const RefPtr<Sprite>& lock) { return lock->isVisible(); }));
-    pageView->scrollToPage(std::max(0, int(fixtures.size()) - 1 - lockedCount));
-
-    pageView->setCustomScrollThreshold(40);
-    pageView->addEventListener(
-        [this](engine::Ref* sender, engine::PageView::EventType type) { pageViewEvent(sender, type); });
-    addChild(pageView, 3);
-
-    // On the view, not on a page: they pop in with it and stay put while the pages turn.
-    RefPtr<engine::Menu> buttons = engine::Menu::create();
-    playButton = button("bringiton.png", "bringiton_touch.png", {1116, 59},
-                        [this](engine::Ref* sender) { playClicked(sender); }, buttons.get());
-    backButton = button("back_btn.png", "back_touch.png", {165, 59},
-                        [this](engine::Ref* sender) { keyBackClicked(sender); }, buttons.get());
-    pageView->addChild(buttons);
+    FixturePages::show(this, pageView.get(), std::max(0, int(fixtures.size()) - 1 - lockedCount),
+                       [this](engine::Ref* sender, engine::PageView::EventType type) { pageViewEvent(sender, type); });
+    FixturePages::Buttons buttons = FixturePages::addButtons(
+        pageView.get(), {1116, 59}, [this](engine::Ref* sender) { playClicked(sender); }, {165, 59},
+        [this](engine::Ref* sender) { keyBackClicked(sender); });
+    playButton = buttons.play;
+    backButton = buttons.back;
 
     RefPtr<Sprite> dots = frameSprite("dot.png");
     dots->setPosition(640, 69);
@@ -114,18 +72,15 @@ bool SelectOpponent::init() {
     addChild(marker, 0);
 
     RefPtr<engine::Menu> arrows = engine::Menu::create();
-    auto arrowClicked = [this](engine::Ref* sender) { leftButtonClicked(sender); };
-    if (auto previous = button("arrow.png", "arrow.png", {150, 350}, arrowClicked, arrows.get())) {
-        previous->setTag(kPreviousPage);
-        previous->setRotationSkewY(-180.0f);
-    }
-    if (auto next = button("arrow.png", "arrow.png", {1130, 350}, arrowClicked, arrows.get()))
-        next->setTag(kNextPage);
+    ScreenParts::addArrows(arrows.get(), {150, 350}, kPreviousPage, {1130, 350}, kNextPage,
+                           [this](engine::Ref* sender) { leftButtonClicked(sender); });
     addChild(arrows, 3);
 
-    auto keys = engine::KeyListener::create();
-    keys->onKeyReleased = [this](engine::KeyCode key) { keyReleased(key); };
-    addEventListener(keys);
+    // Back to the team picker; the back button goes to the main menu instead.
+    ScreenParts::listenForBackKey(this, [] {
+        playClick();
+        engine::Director::instance().replaceScene(Tournament::scene());
+    });
     return true;
 }
 
@@ -143,63 +98,28 @@ void SelectOpponent::unLokedLevel() {
 }
 
 void SelectOpponent::seekBar() {
-    engine::PlistDict teams = ListManager::getInstance()->GetPlistData("team");
+    const engine::PlistDict teams = ListManager::getInstance()->GetPlistData("team");
     batting.clear();
     bowling.clear();
-    for (const std::shared_ptr<Match>& fixture : fixtures) {
-        engine::PlistDict entry = teams[fixture->getTeamB()->getTeamName()].asDict();
-        batting.push_back(entry["BattingPower"].asFloat() / 100.0f);
-        bowling.push_back(entry["BowlingPower"].asFloat() / 100.0f);
-    }
+    for (const std::shared_ptr<Match>& fixture : fixtures)
+        ScreenParts::appendStrengths(teams, fixture->getTeamB()->getTeamName(), batting, bowling);
 }
 
 RefPtr<engine::Node> SelectOpponent::buildPage(int i) {
+    static const FixturePages::Layout kLayout{{1280, 720}, {640, 308}, {610, 490}, {824.33f, 283.5f},
+                                              {505.24f, 392.22f}, 508.43f, 292.15f, 245.06f};
     const std::size_t at = std::size_t(i);
-    RefPtr<engine::Node> page = engine::Node::create();
-    page->setContentSize({1280, 720});
-    page->setTag(i);
-
-    RefPtr<Sprite> panel = frameSprite("worldcup_panel.png");
-    panel->setPosition(640, 308);
-    page->addChild(panel);
-
     char title[24];
     std::snprintf(title, sizeof title, "Match %02d", i + 1);
-    RefPtr<engine::Label> label = engine::Label::createWithTTF(title, kFont, 24);
-    label->setPosition(610, 490);
-    label->setScale(2.0f);
-    page->addChild(label);
-
     const std::string opponentFlag = fixtures[at]->getTeamB()->getFlag();
-    RefPtr<Sprite> picture = frameSprite(opponentFlag + "_team.png");
-    picture->setPosition(824.33f, 283.5f);
-    picture->setScale(1.5f);
-    page->addChild(picture);
-    opponentPictures.push_back(picture);
-
-    RefPtr<Sprite> flag = frameSprite(opponentFlag + ".png");
-    flag->setPosition(505.24f, 392.22f);
-    flag->setScale(1.45f);
-    page->addChild(flag);
-    opponentFlags.push_back(flag);
-
-    auto bar = [&](float y, int tag, float scale) {
-        RefPtr<Sprite> sprite = frameSprite("sickbar.png");
-        sprite->setPosition(508.43f, y);
-        sprite->setAnchorPoint({0.0f, 0.5f});
-        sprite->setTag(tag);
-        sprite->setScaleX(scale);
-        page->addChild(sprite);
-    };
-    bar(292.15f, 1, batting[at]);
-    bar(245.06f, 2, bowling[at]);
-
-    RefPtr<Sprite> lock = frameSprite("lock.png");
-    lock->setPosition(640, 308);
-    lock->setVisible(!engine::Preferences::instance().getBool(PreferenceKeys::levelKey(i)));
-    page->addChild(lock);
-    locks.push_back(lock);
-    return page;
+    FixturePages::Page page = FixturePages::buildPage(
+        kLayout, ScreenParts::frameSprite("worldcup_panel.png"),
+        {title, opponentFlag + "_team.png", opponentFlag + ".png", batting[at], bowling[at],
+         !engine::Preferences::instance().getBool(PreferenceKeys::levelKey(i)), i});
+    opponentPictures.push_back(page.picture);
+    opponentFlags.push_back(page.flag);
+    locks.push_back(page.lock);
+    return page.node;
 }
 
 bool SelectOpponent::isLocked(int page) const {
@@ -208,16 +128,13 @@ bool SelectOpponent::isLocked(int page) const {
 
 void SelectOpponent::pageViewEvent(engine::Ref*, engine::PageView::EventType type) {
     if (type != engine::PageView::EventType::Turning) return;
-    playClick("sounds/click3.mp3");
+    playClick(ScreenParts::kPageClick);
     const int page = pageView->currentPageIndex();
     if (page >= 0 && page < kPageCount) marker->setPosition(kMarkerX[page], 69);
 }
 
 void SelectOpponent::leftButtonClicked(engine::Ref* sender) {
-    auto* node = dynamic_cast<engine::Node*>(sender);
-    if (!node) return;
-    if (node->tag() == kPreviousPage) pageView->scrollToPage(pageView->currentPageIndex() - 1);
-    if (node->tag() == kNextPage) pageView->scrollToPage(pageView->currentPageIndex() + 1);
+    ScreenParts::turnPage(pageView.get(), sender, kPreviousPage, kNextPage);
 }
 
 void SelectOpponent::playClicked(engine::Ref*) {
@@ -227,15 +144,7 @@ void SelectOpponent::playClicked(engine::Ref*) {
     const std::shared_ptr<Match>& fixture = fixtures[std::size_t(page)];
     fixture->setIsWcup(true);
     if (isLocked(page)) {
-        // Each press adds its own message; the faded ones stay, transparent.
-        lockedMessage = engine::Label::createWithTTF("LEVEL LOCKED", kFont, 42);
-        lockedMessage->setTextColor(engine::Color::black());
-        lockedMessage->setScale(2.0f);
-        lockedMessage->setPosition(640, 550);
-        lockedMessage->setOpacity(0);
-        addChild(lockedMessage, 50);
-        lockedMessage->runAction(
-            engine::Sequence::create(engine::FadeIn::create(0.2f), engine::FadeOut::create(1.0f)));
+        lockedMessage = ScreenParts::flashLevelLocked(this, {640, 550});
         return;
     }
     // Over this screen, so the toss's back returns here.
@@ -245,10 +154,4 @@ void SelectOpponent::playClicked(engine::Ref*) {
 void SelectOpponent::keyBackClicked(engine::Ref*) {
     playClick();
     engine::Director::instance().replaceScene(GameMenu::scene());
-}
-
-void SelectOpponent::keyReleased(engine::KeyCode key) {
-    if (key != engine::KeyCode::Back) return;
-    playClick();
-    engine::Director::instance().replaceScene(Tournament::scene());
 }

@@ -7,7 +7,7 @@
 // picker. Leaving empties the texture cache.
 // Depends on: MatchSchedule, Match, TeamData, ListManager ("team" and "matchlist" documents),
 // PreferenceKeys, TossClass, Tournament, GameMenu, engine Layer, PageView, Sprite, Label, Menu,
-// actions, key listener, Audio, Preferences, Director, TextureCache.
+// actions, ScreenParts, Preferences, Director, TextureCache.
 #pragma once
 
 #include <memory>
@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "competition/Match.h"
-#include "engine/platform/Input.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Menu.h"
@@ -56,7 +55,6 @@ public:
 
 private:
     engine::RefPtr<engine::Node> buildPage(int i);
-    void keyReleased(engine::KeyCode key);
 
     engine::RefPtr<engine::PageView> pageView;
     std::vector<std::shared_ptr<Match>> fixtures;

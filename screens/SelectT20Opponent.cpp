@@ -5,43 +5,21 @@
 #include "data/ListManager.h"
 #include "data/PreferenceKeys.h"
 #include "data/TeamData.h"
-#include "engine/actions/Actions.h"
-#include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
-#include "engine/director/EventListener.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/TextureCache.h"
+#include "screens/FixturePages.h"
 #include "screens/GameMenu.h"
+#include "screens/ScreenParts.h"
 #include "screens/T20.h"
 #include "screens/TossClass.h"
 
-namespace {
-
 using engine::RefPtr;
 using engine::Sprite;
-using engine::Vec2;
-
-void playClick(const char* file = "sounds/click.mp3") {
-    engine::Audio::instance().playEffect(file, false, 1.0f, 0.0f, 1.0f);
-}
-
-RefPtr<Sprite> frameSprite(const std::string& name) {
-    RefPtr<Sprite> sprite = Sprite::createWithSpriteFrameName(name);
-    return sprite ? sprite : Sprite::create();
-}
-
-RefPtr<engine::MenuItemImage> button(const char* normal, const char* pressed, Vec2 at,
-                                     engine::MenuItemImage::Callback callback, engine::Menu* menu) {
-    auto item = engine::MenuItemImage::createWithSpriteFrameNames(normal, pressed, std::move(callback));
-    if (!item) return item;
-    item->setPosition(at);
-    menu->addChild(item);
-    return item;
-}
-
-}  // namespace
+using ScreenParts::frameSprite;
+using ScreenParts::playClick;
 
 std::string SelectT20Opponent::myTeam;
 
@@ -78,18 +56,9 @@ bool SelectT20Opponent::init() {
     prefs.setBool(PreferenceKeys::kLevel0, true);
     prefs.setString(PreferenceKeys::kMyTeamT20, myTeam);
 
-    if (RefPtr<Sprite> background = Sprite::create("bg.jpg")) {
-        background->setPosition(w * 0.5f, h * 0.5f);
-        background->setScale(1.5f);
-        background->runAction(engine::ScaleTo::create(0.2f, 1.0f));
-        addChild(background, 0);
-    }
+    ScreenParts::addPopInBackground(this, "bg.jpg", {w * 0.5f, h * 0.5f});
 
-    pageView = engine::PageView::create();
-    pageView->setAnchorPoint({0.5f, 0.5f});
-    pageView->setScale(0.2f);
-    pageView->setContentSize({w, h});
-    pageView->setPosition(w * 0.5f, h * 0.5f);
+    pageView = FixturePages::createView({w, h}, {w * 0.5f, h * 0.5f});
 
     opponents.clear();
     for (int i = 0; i < int(names.size()); ++i)
@@ -104,20 +73,13 @@ bool SelectT20Opponent::init() {
     for (int i = 0; i < int(opponents.size()); ++i) pageView->addPage(buildPage(i, nextMatch));
 
     // A number past the last page leaves the view on the first.
-    pageView->runAction(engine::ScaleTo::create(0.2f, 1.0f));
-    pageView->scrollToPage(nextMatch);
-
-    pageView->setCustomScrollThreshold(40);
-    pageView->addEventListener(
-        [this](engine::Ref* sender, engine::PageView::EventType type) { pageViewEvent(sender, type); });
-    addChild(pageView, 3);
-
-    RefPtr<engine::Menu> buttons = engine::Menu::create();
-    playButton = button("bringiton.png", "bringiton_touch.png", {w * 0.871f, h * 0.081f},
-                        [this](engine::Ref* sender) { playClicked(sender); }, buttons.get());
-    backButton = button("back_btn.png", "back_touch.png", {w * 0.128f, h * 0.081f},
-                        [this](engine::Ref* sender) { keyBackClicked(sender); }, buttons.get());
-    pageView->addChild(buttons);
+    FixturePages::show(this, pageView.get(), nextMatch,
+                       [this](engine::Ref* sender, engine::PageView::EventType type) { pageViewEvent(sender, type); });
+    FixturePages::Buttons buttons = FixturePages::addButtons(
+        pageView.get(), {w * 0.871f, h * 0.081f}, [this](engine::Ref* sender) { playClicked(sender); },
+        {w * 0.128f, h * 0.081f}, [this](engine::Ref* sender) { keyBackClicked(sender); });
+    playButton = buttons.play;
+    backButton = buttons.back;
 
     if (RefPtr<Sprite> dots = Sprite::create("newdot.png")) {
         dots->setPosition(640, 69);
@@ -128,75 +90,40 @@ bool SelectT20Opponent::init() {
     addChild(marker, 0);
 
     RefPtr<engine::Menu> arrows = engine::Menu::create();
-    auto arrowClicked = [this](engine::Ref* sender) { leftButtonClicked(sender); };
-    if (auto previous = button("arrow.png", "arrow.png", {w * 0.117f, h * 0.486f}, arrowClicked, arrows.get())) {
-        previous->setTag(kPreviousPage);
-        previous->setRotationSkewY(-180.0f);
-    }
-    if (auto next = button("arrow.png", "arrow.png", {w * 0.882f, h * 0.486f}, arrowClicked, arrows.get()))
-        next->setTag(kNextPage);
+    ScreenParts::addArrows(arrows.get(), {w * 0.117f, h * 0.486f}, kPreviousPage, {w * 0.882f, h * 0.486f},
+                           kNextPage, [this](engine::Ref* sender) { leftButtonClicked(sender); });
     addChild(arrows, 3);
 
-    auto keys = engine::KeyListener::create();
-    keys->onKeyReleased = [this](engine::KeyCode key) { keyReleased(key); };
-    addEventListener(keys);
+    // Back to the team picker; the back button goes to the main menu instead.
+    ScreenParts::listenForBackKey(this, [] {
+        playClick();
+        engine::Director::instance().replaceScene(T20::scene());
+    });
     return true;
 }
 
 void SelectT20Opponent::seekBar() {
     batting.clear();
     bowling.clear();
-    for (int opponent : opponents) {
-        engine::PlistDict entry = teams[names[std::size_t(opponent)].asString()].asDict();
-        batting.push_back(entry["BattingPower"].asFloat() / 100.0f);
-        bowling.push_back(entry["BowlingPower"].asFloat() / 100.0f);
-    }
+    for (int opponent : opponents)
+        ScreenParts::appendStrengths(teams, names[std::size_t(opponent)].asString(), batting, bowling);
 }
 
 RefPtr<engine::Node> SelectT20Opponent::buildPage(int i, int nextMatch) {
     const float w = visibleSize.width;
     const float h = visibleSize.height;
+    const FixturePages::Layout layout{{w, h},           {w * 0.5f, h * 0.427f}, {},        {w * 0.644f, h * 0.393f},
+                                      {w * 0.394f, h * 0.544f}, w * 0.397f,           h * 0.405f, h * 0.34f};
     const std::size_t at = std::size_t(i);
     const std::string opponent = names[std::size_t(opponents[at])].asString();
-
-    RefPtr<engine::Node> page = engine::Node::create();
-    page->setContentSize({w, h});
-    page->setTag(opponents[at]);
-
-    RefPtr<Sprite> panel = Sprite::create("worldcup_panel.png");
-    if (!panel) panel = Sprite::create();
-    panel->setPosition(w * 0.5f, h * 0.427f);
-    page->addChild(panel);
-
-    RefPtr<Sprite> picture = frameSprite(valueOf(opponent, "Dress") + "_team.png");
-    picture->setPosition(w * 0.644f, h * 0.393f);
-    picture->setScale(1.5f);
-    page->addChild(picture);
-    opponentPictures.push_back(picture);
-
-    RefPtr<Sprite> flag = frameSprite(valueOf(opponent, "Flag") + ".png");
-    flag->setPosition(w * 0.394f, h * 0.544f);
-    flag->setScale(1.45f);
-    page->addChild(flag);
-    opponentFlags.push_back(flag);
-
-    auto bar = [&](float y, int tag, float scale) {
-        RefPtr<Sprite> sprite = frameSprite("sickbar.png");
-        sprite->setPosition(w * 0.397f, y);
-        sprite->setAnchorPoint({0.0f, 0.5f});
-        sprite->setTag(tag);
-        sprite->setScaleX(scale);
-        page->addChild(sprite);
-    };
-    bar(h * 0.405f, 1, batting[at]);
-    bar(h * 0.34f, 2, bowling[at]);
-
-    RefPtr<Sprite> lock = frameSprite("lock.png");
-    lock->setPosition(w * 0.5f, h * 0.427f);
-    lock->setVisible(i > nextMatch);
-    page->addChild(lock);
-    locks.push_back(lock);
-    return page;
+    FixturePages::Page page = FixturePages::buildPage(
+        layout, ScreenParts::fileSprite("worldcup_panel.png"),
+        {"", valueOf(opponent, "Dress") + "_team.png", valueOf(opponent, "Flag") + ".png", batting[at], bowling[at],
+         i > nextMatch, opponents[at]});
+    opponentPictures.push_back(page.picture);
+    opponentFlags.push_back(page.flag);
+    locks.push_back(page.lock);
+    return page.node;
 }
 
 bool SelectT20Opponent::isLocked(int page) const {
@@ -205,16 +132,13 @@ bool SelectT20Opponent::isLocked(int page) const {
 
 void SelectT20Opponent::pageViewEvent(engine::Ref*, engine::PageView::EventType type) {
     if (type != engine::PageView::EventType::Turning) return;
-    playClick("sounds/click3.mp3");
+    playClick(ScreenParts::kPageClick);
     const int page = pageView->currentPageIndex();
     if (page >= 0 && page < kPageCount) marker->setPositionX(kMarkerX[page]);
 }
 
 void SelectT20Opponent::leftButtonClicked(engine::Ref* sender) {
-    auto* node = dynamic_cast<engine::Node*>(sender);
-    if (!node) return;
-    if (node->tag() == kPreviousPage) pageView->scrollToPage(pageView->currentPageIndex() - 1);
-    if (node->tag() == kNextPage) pageView->scrollToPage(pageView->currentPageIndex() + 1);
+    ScreenParts::turnPage(pageView.get(), sender, kPreviousPage, kNextPage);
 }
 
 void SelectT20Opponent::playClicked(engine::Ref*) {
@@ -229,17 +153,8 @@ void SelectT20Opponent::playClicked(engine::Ref*) {
     fixture->setTeamB(names[std::size_t(opponent)].asString());
 
     if (isLocked(page)) {
-        const float w = visibleSize.width;
-        const float h = visibleSize.height;
-        // Each press adds its own message; the faded ones stay, transparent.
-        lockedMessage = engine::Label::createWithTTF("LEVEL LOCKED", "fonts/Teko-Regular.ttf", 42);
-        lockedMessage->setTextColor(engine::Color::black());
-        lockedMessage->setScale(2.0f);
-        lockedMessage->setPosition(w * 0.5f, h * 0.763f);
-        lockedMessage->setOpacity(0);
-        addChild(lockedMessage, 50);
-        lockedMessage->runAction(
-            engine::Sequence::create(engine::FadeIn::create(0.2f), engine::FadeOut::create(1.0f)));
+        lockedMessage =
+            ScreenParts::flashLevelLocked(this, {visibleSize.width * 0.5f, visibleSize.height * 0.763f});
         return;
     }
     fixture->setOver(1);
@@ -253,10 +168,4 @@ void SelectT20Opponent::playClicked(engine::Ref*) {
 void SelectT20Opponent::keyBackClicked(engine::Ref*) {
     playClick();
     engine::Director::instance().replaceScene(GameMenu::scene());
-}
-
-void SelectT20Opponent::keyReleased(engine::KeyCode key) {
-    if (key != engine::KeyCode::Back) return;
-    playClick();
-    engine::Director::instance().replaceScene(T20::scene());
 }

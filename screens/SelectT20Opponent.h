@@ -7,7 +7,7 @@
 // fractions of the visible size. Leaving empties the texture cache.
 // Depends on: Match, TeamData, ListManager ("team" document), engine Files ("TeamName.plist"),
 // PreferenceKeys, TossClass, T20, GameMenu, engine Layer, PageView, Sprite, Label, Menu,
-// actions, key listener, Audio, Preferences, Director, TextureCache.
+// actions, ScreenParts, Preferences, Director, TextureCache.
 #pragma once
 
 #include <memory>
@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "competition/Match.h"
-#include "engine/platform/Input.h"
 #include "engine/plist/PlistValue.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
@@ -60,7 +59,6 @@ public:
 private:
     std::string valueOf(const std::string& team, const char* key);
     engine::RefPtr<engine::Node> buildPage(int i, int nextMatch);
-    void keyReleased(engine::KeyCode key);
 
     engine::Size visibleSize;
     std::shared_ptr<Match> fixture;

@@ -3,40 +3,20 @@
 #include "data/ListManager.h"
 #include "data/PreferenceKeys.h"
 #include "engine/actions/Actions.h"
-#include "engine/audio/Audio.h"
+#include "engine/director/EventListener.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
-#include "engine/director/EventListener.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 #include "screens/GameMenu.h"
+#include "screens/ScreenParts.h"
 #include "screens/SelectT20Opponent.h"
-
-namespace {
 
 using engine::RefPtr;
 using engine::Sprite;
-using engine::Vec2;
+using ScreenParts::frameSprite;
+using ScreenParts::playClick;
 
-void playClick(const char* file = "sounds/click.mp3") {
-    engine::Audio::instance().playEffect(file, false, 1.0f, 0.0f, 1.0f);
-}
-
-RefPtr<Sprite> frameSprite(const std::string& name) {
-    RefPtr<Sprite> sprite = Sprite::createWithSpriteFrameName(name);
-    return sprite ? sprite : Sprite::create();
-}
-
-RefPtr<engine::MenuItemImage> button(const char* normal, const char* pressed, Vec2 at,
-                                     engine::MenuItemImage::Callback callback, engine::Menu* menu) {
-    auto item = engine::MenuItemImage::createWithSpriteFrameNames(normal, pressed, std::move(callback));
-    if (!item) return item;
-    item->setPosition(at);
-    menu->addChild(item);
-    return item;
-}
-
-}  // namespace
 
 engine::RefPtr<engine::Scene> T20::scene() { return engine::sceneWithLayer<T20>(); }
 
@@ -57,15 +37,9 @@ bool T20::init() {
                         " franchises instead of at least 8");
     teams = ListManager::getInstance()->GetPlistData("team");
 
-    if (RefPtr<Sprite> background = Sprite::create("iplpanel.jpg")) {
-        background->setPosition(w * 0.5f, h * 0.5f);
-        background->setScale(1.5f);
-        background->runAction(engine::ScaleTo::create(0.2f, 1.0f));
-        addChild(background, 0);
-    }
+    ScreenParts::addPopInBackground(this, "iplpanel.jpg", {w * 0.5f, h * 0.5f});
 
-    panel = Sprite::create("world_cup.png");
-    if (!panel) panel = Sprite::create();
+    panel = ScreenParts::fileSprite("world_cup.png");
     panel->setPosition(w * 0.489f, h * 0.476f);
     panel->setScale(0.2f);
     panel->runAction(engine::ScaleTo::create(0.2f, 1.0f));
@@ -81,8 +55,8 @@ bool T20::init() {
     panel->addChild(flag);
 
     seekBar();
-    bowlingBar->setScaleX(bowling.empty() ? 0.0f : bowling[0]);
-    battingBar->setScaleX(batting.empty() ? 0.0f : batting[0]);
+    bowlingBar->setScaleX(ScreenParts::strengthAt(bowling, 0));
+    battingBar->setScaleX(ScreenParts::strengthAt(batting, 0));
 
     creatImages();
 
@@ -94,50 +68,32 @@ bool T20::init() {
     addChild(nameLabel, -1);
 
     RefPtr<engine::Menu> menu = engine::Menu::create();
-    auto arrowClicked = [this](engine::Ref* sender) { leftRightButtonClicked(sender); };
-    if (auto next = button("arrow.png", "arrow.png", {w * 0.882f, h * 0.5f}, arrowClicked, menu.get()))
-        next->setTag(kNext);
-    if (auto previous = button("arrow.png", "arrow.png", {w * 0.117f, h * 0.5f}, arrowClicked, menu.get())) {
-        previous->setTag(kPrevious);
-        previous->setRotationSkewY(-180.0f);
-    }
-    backButton = button("back_btn.png", "back_touch.png", {w * -0.234f, h * 0.0819f},
-                        [this](engine::Ref* sender) { keyBackClicked(sender); }, menu.get());
+    ScreenParts::addArrows(menu.get(), {w * 0.117f, h * 0.5f}, kPrevious, {w * 0.882f, h * 0.5f}, kNext,
+                           [this](engine::Ref* sender) { leftRightButtonClicked(sender); });
+    backButton = ScreenParts::addButton("back_btn.png", "back_touch.png", {w * -0.234f, h * 0.0819f},
+                                    [this](engine::Ref* sender) { keyBackClicked(sender); }, menu.get());
     if (backButton) backButton->runAction(engine::MoveTo::create(0.2f, {w * 0.129f, h * 0.081f}));
-    beginButton = button("begin.png", "begin.png", {w * 1.234f, h * 0.081f},
-                         [this](engine::Ref* sender) { playClicked(sender); }, menu.get());
+    beginButton = ScreenParts::addButton("begin.png", "begin.png", {w * 1.234f, h * 0.081f},
+                                     [this](engine::Ref* sender) { playClicked(sender); }, menu.get());
     if (beginButton) beginButton->runAction(engine::MoveTo::create(0.2f, {w * 0.871f, h * 0.081f}));
     addChild(menu, 0);
 
     auto touches = engine::TouchListenerAllAtOnce::create();
     touches->onTouchesBegan = [this](const std::vector<engine::Touch*>& t) { touchesBegan(t); };
     addEventListener(touches);
-    auto keys = engine::KeyListener::create();
-    keys->onKeyReleased = [this](engine::KeyCode key) { keyReleased(key); };
-    addEventListener(keys);
+    ScreenParts::listenForBackKey(this, [this] { keyBackClicked(this); });
     return true;
 }
 
 void T20::seekBar() {
     const float w = visibleSize.width;
     const float h = visibleSize.height;
-    auto bar = [this](Vec2 at) {
-        RefPtr<Sprite> sprite = frameSprite("sickbar.png");
-        sprite->setPosition(at);
-        sprite->setAnchorPoint({0.0f, 0.5f});
-        panel->addChild(sprite);
-        return sprite;
-    };
-    battingBar = bar({w * 0.257f, h * 0.1208f});
-    bowlingBar = bar({w * 0.257f, h * 0.0555f});
+    battingBar = ScreenParts::addStrengthBar(panel.get(), {w * 0.257f, h * 0.1208f}, 0.0f);
+    bowlingBar = ScreenParts::addStrengthBar(panel.get(), {w * 0.257f, h * 0.0555f}, 0.0f);
 
     batting.clear();
     bowling.clear();
-    for (const engine::PlistValue& name : names) {
-        engine::PlistDict entry = teams[name.asString()].asDict();
-        batting.push_back(entry["BattingPower"].asFloat() / 100.0f);
-        bowling.push_back(entry["BowlingPower"].asFloat() / 100.0f);
-    }
+    for (const engine::PlistValue& name : names) ScreenParts::appendStrengths(teams, name.asString(), batting, bowling);
 }
 
 void T20::creatImages() {
@@ -150,20 +106,14 @@ void T20::creatImages() {
 }
 
 void T20::teamNameFunction() {
-    playClick("sounds/click3.mp3");
+    playClick(ScreenParts::kPageClick);
     const std::size_t at = std::size_t(index);
     nameLabel->setString(at < names.size() ? names[at].asString() : std::string());
-    teamPicture->setSpriteFrame(teamTemplates[at]->getSpriteFrame().get());
-    flag->setSpriteFrame(flagTemplates[at]->getSpriteFrame().get());
-    const bool known = at < batting.size();
-    battingBar->setScaleX(known ? batting[at] : 0.0f);
-    bowlingBar->setScaleX(known ? bowling[at] : 0.0f);
+    ScreenParts::showTeam(teamTemplates, flagTemplates, batting, bowling, index, teamPicture.get(), flag.get(),
+                          battingBar.get(), bowlingBar.get());
 }
 
-int T20::stepIndex(int index, int direction) {
-    if (direction < 0) return index < 1 ? kTeamCount - 1 : index - 1;
-    return index > kTeamCount - 2 ? 0 : index + 1;
-}
+int T20::stepIndex(int index, int direction) { return ScreenParts::wrapStep(index, direction, kTeamCount); }
 
 void T20::step(int direction) {
     index = stepIndex(index, direction);
@@ -171,10 +121,7 @@ void T20::step(int direction) {
 }
 
 void T20::leftRightButtonClicked(engine::Ref* sender) {
-    auto* node = dynamic_cast<engine::Node*>(sender);
-    if (!node) return;
-    if (node->tag() == kPrevious) step(-1);
-    if (node->tag() == kNext) step(+1);
+    if (const int direction = ScreenParts::arrowDirection(sender, kPrevious, kNext)) step(direction);
 }
 
 void T20::touchesBegan(const std::vector<engine::Touch*>& touches) {
@@ -182,12 +129,7 @@ void T20::touchesBegan(const std::vector<engine::Touch*>& touches) {
     const float h = visibleSize.height;
     const engine::Rect previousHalf{0, h * 0.151f, w * 0.5f, h * 0.651f};
     const engine::Rect nextHalf{w * 0.5f, h * 0.151f, w * 0.5f, h * 0.651f};
-    for (engine::Touch* touch : touches) {
-        if (previousHalf.contains(touch->location()))
-            step(-1);
-        else if (nextHalf.contains(touch->location()))
-            step(+1);
-    }
+    ScreenParts::stepOnHalves(touches, previousHalf, nextHalf, [this](int direction) { step(direction); });
 }
 
 void T20::playClicked(engine::Ref*) {
@@ -202,8 +144,4 @@ void T20::playClicked(engine::Ref*) {
 void T20::keyBackClicked(engine::Ref*) {
     playClick();
     engine::Director::instance().replaceScene(GameMenu::scene());
-}
-
-void T20::keyReleased(engine::KeyCode key) {
-    if (key == engine::KeyCode::Back) keyBackClicked(this);
 }

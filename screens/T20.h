@@ -4,15 +4,14 @@
 // league with the franchise on show and opens its fixture picker; back (button or device key)
 // returns to the main menu. Laid out on fractions of the visible size.
 // Depends on: ListManager ("team" document), engine Files ("TeamName.plist"), PreferenceKeys,
-// SelectT20Opponent, GameMenu, engine Layer, Sprite, Label, Menu, actions, touch and key
-// listeners, Audio, Preferences, Director.
+// SelectT20Opponent, GameMenu, ScreenParts, engine Layer, Sprite, Label, Menu, actions, touch
+// listener, Preferences, Director.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "engine/director/Touch.h"
-#include "engine/platform/Input.h"
 #include "engine/plist/PlistValue.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
@@ -57,7 +56,6 @@ private:
     std::string entryOf(int i, const char* key);
     void step(int direction);
     void touchesBegan(const std::vector<engine::Touch*>& touches);
-    void keyReleased(engine::KeyCode key);
 
     engine::Size visibleSize;
     engine::PlistArray names;

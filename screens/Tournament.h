@@ -4,7 +4,7 @@
 // screen, step it round. Begin starts the career with the team on show and opens its fixture
 // picker; back (button or device key) returns to the main menu.
 // Depends on: ListManager ("about" and "team" documents), PreferenceKeys, SelectOpponent,
-// GameMenu, engine Layer, Sprite, Label, Menu, actions, touch and key listeners, Audio,
+// GameMenu, engine Layer, Sprite, Label, Menu, actions, touch listener, ScreenParts,
 // Preferences, Director.
 #pragma once
 
@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "engine/director/Touch.h"
-#include "engine/platform/Input.h"
 #include "engine/plist/PlistValue.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
@@ -57,7 +56,6 @@ public:
 private:
     void step(int direction);
     void touchesBegan(const std::vector<engine::Touch*>& touches);
-    void keyReleased(engine::KeyCode key);
 
     engine::Size visibleSize;
     engine::RefPtr<engine::Label> nameLabel;

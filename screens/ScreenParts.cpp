@@ -1,0 +1,129 @@
+#include "screens/ScreenParts.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/audio/Audio.h"
+#include "engine/director/EventListener.h"
+
+namespace ScreenParts {
+
+using engine::RefPtr;
+using engine::Sprite;
+using engine::Vec2;
+
+void playClick(const char* file) { engine::Audio::instance().playEffect(file, false, 1.0f, 0.0f, 1.0f); }
+
+RefPtr<Sprite> frameSprite(const std::string& name) {
+    RefPtr<Sprite> sprite = Sprite::createWithSpriteFrameName(name);
+    return sprite ? sprite : Sprite::create();
+}
+
+RefPtr<Sprite> fileSprite(const std::string& file) {
+    RefPtr<Sprite> sprite = Sprite::create(file);
+    return sprite ? sprite : Sprite::create();
+}
+
+RefPtr<engine::MenuItemImage> addButton(const char* normal, const char* pressed, Vec2 at,
+                                        engine::MenuItemImage::Callback callback, engine::Menu* menu) {
+    auto item = engine::MenuItemImage::createWithSpriteFrameNames(normal, pressed, std::move(callback));
+    if (!item) return item;
+    item->setPosition(at);
+    menu->addChild(item);
+    return item;
+}
+
+void addArrows(engine::Menu* menu, Vec2 previousAt, int previousTag, Vec2 nextAt, int nextTag,
+               const engine::MenuItemImage::Callback& callback) {
+    if (auto previous = addButton("arrow.png", "arrow.png", previousAt, callback, menu)) {
+        previous->setTag(previousTag);
+        previous->setRotationSkewY(-180.0f);
+    }
+    if (auto next = addButton("arrow.png", "arrow.png", nextAt, callback, menu)) next->setTag(nextTag);
+}
+
+void addPopInBackground(engine::Node* layer, const char* file, Vec2 at) {
+    RefPtr<Sprite> background = Sprite::create(file);
+    if (!background) return;
+    background->setPosition(at);
+    background->setScale(1.5f);
+    background->runAction(engine::ScaleTo::create(0.2f, 1.0f));
+    layer->addChild(background, 0);
+}
+
+RefPtr<Sprite> addStrengthBar(engine::Node* parent, Vec2 at, float strength) {
+    RefPtr<Sprite> bar = frameSprite("sickbar.png");
+    bar->setPosition(at);
+    bar->setAnchorPoint({0.0f, 0.5f});
+    bar->setScaleX(strength);
+    parent->addChild(bar);
+    return bar;
+}
+
+void appendStrengths(const engine::PlistDict& teams, const std::string& team, std::vector<float>& batting,
+                     std::vector<float>& bowling) {
+    auto found = teams.find(team);
+    engine::PlistDict entry = found == teams.end() ? engine::PlistDict() : found->second.asDict();
+    batting.push_back(entry["BattingPower"].asFloat() / 100.0f);
+    bowling.push_back(entry["BowlingPower"].asFloat() / 100.0f);
+}
+
+float strengthAt(const std::vector<float>& strengths, int index) {
+    return index >= 0 && index < int(strengths.size()) ? strengths[std::size_t(index)] : 0.0f;
+}
+
+void showTeam(const std::vector<RefPtr<Sprite>>& pictureTemplates, const std::vector<RefPtr<Sprite>>& flagTemplates,
+              const std::vector<float>& batting, const std::vector<float>& bowling, int index, Sprite* picture,
+              Sprite* flag, Sprite* battingBar, Sprite* bowlingBar) {
+    const std::size_t at = std::size_t(index);
+    picture->setSpriteFrame(pictureTemplates.at(at)->getSpriteFrame().get());
+    flag->setSpriteFrame(flagTemplates.at(at)->getSpriteFrame().get());
+    battingBar->setScaleX(strengthAt(batting, index));
+    bowlingBar->setScaleX(strengthAt(bowling, index));
+}
+
+RefPtr<engine::Label> flashLevelLocked(engine::Node* layer, Vec2 at) {
+    RefPtr<engine::Label> message = engine::Label::createWithTTF("LEVEL LOCKED", "fonts/Teko-Regular.ttf", 42);
+    message->setTextColor(engine::Color::black());
+    message->setScale(2.0f);
+    message->setPosition(at);
+    message->setOpacity(0);
+    layer->addChild(message, 50);
+    message->runAction(engine::Sequence::create(engine::FadeIn::create(0.2f), engine::FadeOut::create(1.0f)));
+    return message;
+}
+
+void listenForBackKey(engine::Node* layer, std::function<void()> onBack) {
+    auto keys = engine::KeyListener::create();
+    keys->onKeyReleased = [onBack = std::move(onBack)](engine::KeyCode key) {
+        if (key == engine::KeyCode::Back) onBack();
+    };
+    layer->addEventListener(keys);
+}
+
+int wrapStep(int index, int direction, int count) {
+    if (direction < 0) return index < 1 ? count - 1 : index - 1;
+    return index > count - 2 ? 0 : index + 1;
+}
+
+void stepOnHalves(const std::vector<engine::Touch*>& touches, const engine::Rect& previousHalf,
+                  const engine::Rect& nextHalf, const std::function<void(int)>& step) {
+    for (engine::Touch* touch : touches) {
+        if (previousHalf.contains(touch->location()))
+            step(-1);
+        else if (nextHalf.contains(touch->location()))
+            step(+1);
+    }
+}
+
+int arrowDirection(engine::Ref* sender, int previousTag, int nextTag) {
+    auto* node = dynamic_cast<engine::Node*>(sender);
+    if (!node) return 0;
+    if (node->tag() == previousTag) return -1;
+    return node->tag() == nextTag ? +1 : 0;
+}
+
+void turnPage(engine::PageView* pageView, engine::Ref* sender, int previousTag, int nextTag) {
+    if (const int direction = arrowDirection(sender, previousTag, nextTag))
+        pageView->scrollToPage(pageView->currentPageIndex() + direction);
+}
+
+}  // namespace ScreenParts

@@ -1,0 +1,81 @@
+// ScreenParts: the pieces the career pickers (World Cup and T20 team carousels and fixture
+// pages) build alike: the click sounds, sprites that stand in empty for a missing picture,
+// image buttons and arrow pairs, the popping-in background, strength bars and their values,
+// the "LEVEL LOCKED" flash, the back-key listener, the carousel's wrapping step and touch
+// halves, and the page arrows.
+// Depends on: engine Sprite, Label, Menu, MenuItemImage, PageView, actions, key listener,
+// Audio, plist values.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+#include "engine/director/Touch.h"
+#include "engine/plist/PlistValue.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/MenuItemImage.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/PageView.h"
+
+namespace ScreenParts {
+
+constexpr const char* kClick = "sounds/click.mp3";
+// Carousel steps and page turns.
+constexpr const char* kPageClick = "sounds/click3.mp3";
+
+void playClick(const char* file = kClick);
+
+// A sheet frame, or a picture file, as a sprite; an empty sprite stands in for a missing one
+// (already logged), so a screen never holds a null picture.
+engine::RefPtr<engine::Sprite> frameSprite(const std::string& name);
+engine::RefPtr<engine::Sprite> fileSprite(const std::string& file);
+
+// An image button of two sheet frames at `at`, added to the menu; null when a frame is missing.
+engine::RefPtr<engine::MenuItemImage> addButton(const char* normal, const char* pressed, engine::Vec2 at,
+                                                engine::MenuItemImage::Callback callback, engine::Menu* menu);
+// The "arrow.png" pair: the previous one mirrored left-right; each carries its tag.
+void addArrows(engine::Menu* menu, engine::Vec2 previousAt, int previousTag, engine::Vec2 nextAt, int nextTag,
+               const engine::MenuItemImage::Callback& callback);
+
+// The backdrop picture file that pops in from scale 1.5, at z 0.
+void addPopInBackground(engine::Node* layer, const char* file, engine::Vec2 at);
+
+// A "sickbar.png" strength bar growing to the right from `at`, its length the strength.
+engine::RefPtr<engine::Sprite> addStrengthBar(engine::Node* parent, engine::Vec2 at, float strength);
+// The team's "BattingPower" and "BowlingPower" from the "team" document, each / 100.
+void appendStrengths(const engine::PlistDict& teams, const std::string& team, std::vector<float>& batting,
+                     std::vector<float>& bowling);
+// The strength at `index`; a team the "team" document does not know shows an empty bar.
+float strengthAt(const std::vector<float>& strengths, int index);
+
+// The carousel's panel shows the team at `index`: the kit picture and flag take the frames of
+// that index's templates, the bars its strengths.
+void showTeam(const std::vector<engine::RefPtr<engine::Sprite>>& pictureTemplates,
+              const std::vector<engine::RefPtr<engine::Sprite>>& flagTemplates, const std::vector<float>& batting,
+              const std::vector<float>& bowling, int index, engine::Sprite* picture, engine::Sprite* flag,
+              engine::Sprite* battingBar, engine::Sprite* bowlingBar);
+
+// A new black "LEVEL LOCKED" label at `at` (z 50) that fades in and out; the faded ones stay.
+engine::RefPtr<engine::Label> flashLevelLocked(engine::Node* layer, engine::Vec2 at);
+
+// Calls `onBack` when the device back key is released.
+void listenForBackKey(engine::Node* layer, std::function<void()> onBack);
+
+// Where one step (direction < 0 back, else forward) from `index` lands on a carousel of
+// `count` places, wrapping round.
+int wrapStep(int index, int direction, int count);
+
+// Each touch that begins in one half steps the carousel that way (-1 or +1) once.
+void stepOnHalves(const std::vector<engine::Touch*>& touches, const engine::Rect& previousHalf,
+                  const engine::Rect& nextHalf, const std::function<void(int)>& step);
+
+// -1 for the sender tagged `previousTag`, +1 for `nextTag`, 0 for anything else.
+int arrowDirection(engine::Ref* sender, int previousTag, int nextTag);
+
+// The page view turns a page back or on for the arrow with that tag; other tags do nothing.
+void turnPage(engine::PageView* pageView, engine::Ref* sender, int previousTag, int nextTag);
+
+}  // namespace ScreenParts
