@@ -451,17 +451,19 @@ def dimmed_ground(light, text=None):
 
 
 def practice(size):
+    """The practice menu: its two cards are the bowl and bat buttons, whose touch areas are
+    380 x 600 centred at (440, 150) and (840, 150), so each card stays inside y 44 .. 440."""
     img = ground("nets").filter(ImageFilter.GaussianBlur(4))
     img.alpha_composite(k.new(SIZE, (6, 16, 34, 110)))
     title(img, "NET PRACTICE", 664, 84)
     for x, word, col, icon in ((440, "BOWL", P.orange, "ball"), (840, "BAT", P.green, "bat")):
-        box = (x - 180, up(540), x + 180, up(110))
+        box = (x - 180, up(440), x + 180, up(44))
         card = pictures_ui.light_card(SIZE, box, 34)
         img.alpha_composite(card)
-        k.paint(img, Mask(SIZE).rrect((box[0] + 12, up(250), box[2] - 12, up(124)), 26),
+        k.paint(img, Mask(SIZE).rrect((box[0] + 12, up(174), box[2] - 12, up(58)), 26),
                 k.vgradient(SIZE, k.shade(col, 1.25), col))
-        k.label(img, (x, up(188)), word, 110, P.white, outline=k.shade(col, 0.5), outline_width=3)
-        c = (x, up(395))
+        k.label(img, (x, up(116)), word, 104, P.white, outline=k.shade(col, 0.5), outline_width=3)
+        c = (x, up(300))
         if icon == "ball":
             k.shadow(img, Mask(SIZE).circle(c, 80), (0, 8), 8, 0.4)
             big = pictures_match.ball((24, 24)).resize((160, 160))
@@ -470,7 +472,7 @@ def practice(size):
             blade = [(c[0] - 70, c[1] + 90), (c[0] - 40, c[1] + 110), (c[0] + 60, c[1] - 60), (c[0] + 30, c[1] - 80)]
             k.shadow(img, Mask(SIZE).polygon(blade), (4, 8), 6, 0.4)
             k.paint(img, Mask(SIZE).polygon(blade), k.vgradient(SIZE, k.rgb("F4D9A6"), k.rgb("D7AE6B")))
-            k.paint(img, Mask(SIZE).line([(c[0] + 45, c[1] - 70), (c[0] + 80, c[1] - 128)], 18), k.rgb("2B2B2B"))
+            k.paint(img, Mask(SIZE).line([(c[0] + 45, c[1] - 70), (c[0] + 80, c[1] - 120)], 18), k.rgb("2B2B2B"))
     return img
 
 

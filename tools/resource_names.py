@@ -176,7 +176,8 @@ def _pictures():
 
     # Net practice: the two halves of the picture are the bowl and bat buttons.
     add("Practice.jpg", "both", BACKGROUND, "worldcup1")
-    add("Practicetouch.jpg", "frame", (380, 300))
+    # The two invisible buttons stand at y 150; 600 tall, they cover the cards drawn up to y 440.
+    add("Practicetouch.jpg", "frame", (380, 600), "worldcup1")
     add("touch_white.png", "frame", (48, 48))
     add("net/bg.jpg", "both", BACKGROUND, "worldcup1")
 
