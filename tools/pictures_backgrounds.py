@@ -359,7 +359,8 @@ def settings_bg(size):
 def statistics_bg(size):
     img = screen_base("day", P.navy, P.navy_dark)
     title(img, "STATISTICS", 664)
-    for x, y, word in ((316, 502, "SIXES"), (955, 502, "FOURS"), (316, 262, "TOTAL RUNS"), (955, 262, "WICKETS TAKEN")):
+    # Each caption just above its plate (plates at y 388 and 149, their tops 56 above).
+    for x, y, word in ((316, 480, "SIXES"), (955, 480, "FOURS"), (316, 241, "TOTAL RUNS"), (955, 241, "WICKETS TAKEN")):
         caption(img, (x, up(y)), word, 52, P.pale_yellow)
     return img
 

@@ -20,14 +20,15 @@ def up(h, y):
 # Buttons
 
 
-def button(size, word, color, pressed=False, text_size=None, icon=None):
-    """A raised, rounded button with its word; pressed: a shade darker and 3 px lower."""
+def button(size, word, color, pressed=False, text_size=None, icon=None, top=2):
+    """A raised, rounded button with its word; pressed: a shade darker and 3 px lower.
+    top: the clear margin above the face."""
     w, h = size
     img = k.new(size)
     drop = 3 if pressed else 0
     lip = 6 - drop
     r = min(h * 0.36, 24)
-    body = (3, 2 + drop, w - 3, h - 4 - lip)
+    body = (3, top + drop, w - 3, h - 4 - lip)
     base = (3, 2 + drop + lip, w - 3, h - 4)
     k.shadow(img, Mask(size).rrect(base, r), (0, 2), 3, 0.45 if not pressed else 0.3)
     k.paint(img, Mask(size).rrect(base, r), k.shade(color, 0.62))
@@ -56,12 +57,12 @@ def ring(size, box, r, width):
     return k.ImageChops.subtract(outer, inner)
 
 
-def word_button(word, color, text_size=None):
+def word_button(word, color, text_size=None, top=2):
     def normal(size):
-        return button(size, word, color, False, text_size)
+        return button(size, word, color, False, text_size, top=top)
 
     def pressed(size):
-        return button(size, word, color, True, text_size)
+        return button(size, word, color, True, text_size, top=top)
     return normal, pressed
 
 
@@ -494,6 +495,12 @@ def toss_board(size):
     k.paint(img, m, k.with_alpha(P.yellow, 150))
     for x, y, r in ((80, 90, 8), (640, 80, 10), (110, 300, 6), (620, 310, 7), (360, 40, 5)):
         k.paint(img, Mask(size).polygon(k.star_points((x, y), r, r * 0.45)), (255, 255, 255, 120))
+    # The toss line stands 18 above the board's foot, across the frame: a plate under it keeps
+    # the words off the yellow lines.
+    plate = (190, h - 48, w - 190, h + 20)
+    k.paint(img, Mask(size).rrect(plate, 20), P.yellow)
+    k.paint(img, Mask(size).rrect((plate[0] + 4, plate[1] + 4, plate[2] - 4, plate[3] - 4), 16),
+            k.vgradient(size, P.navy_light, P.navy_dark))
     return img
 
 
@@ -569,7 +576,9 @@ def trophy(size):
 
 
 def cup(size):
-    """The T20 league cup: a tall silver-and-gold cup with ribbons."""
+    """The T20 league cup: a silver-and-gold cup with ribbons.  The trophy screen centres it 182
+    below the rocking "you win" badge, whose tilted ribbon dips to about 80 below the badge's
+    centre over the cup; the cup stands in the canvas's lower 0.8 so its rim stays in view."""
     w, h = size
     img = k.new(size)
     cx = w / 2
@@ -600,7 +609,11 @@ def cup(size):
     k.paint(img, ribbon_l, P.red)
     k.paint(img, ribbon_r, P.blue)
     k.paint(img, Mask(size).ellipse((cx - 76, 60, cx - 52, 150)), (255, 255, 255, 110))
-    return img
+    # Drawn at full height, shown at 0.8 standing on the canvas's foot.
+    small = img.resize((int(w * 0.8), int(h * 0.8)), k.Image.LANCZOS)
+    out = k.new(size)
+    out.alpha_composite(small, ((w - small.size[0]) // 2, h - small.size[1]))
+    return out
 
 
 def banner(word, color):
@@ -664,14 +677,17 @@ def table_row(size):
 
 
 def stat_plate(size):
+    """A number plate whose body ends 46 below its centre: the back button under the
+    bottom-left plate has its top 54 below that plate's centre and stands clear."""
     w, h = size
     img = k.new(size)
-    box = (8, 6, w - 8, h - 12)
+    box = (8, 14, w - 8, h - 24)
     k.shadow(img, Mask(size).rrect(box, 30), (0, 7), 7, 0.45)
     k.paint(img, Mask(size).rrect(box, 30), P.sky_light)
     k.paint(img, Mask(size).rrect((box[0] + 5, box[1] + 5, box[2] - 5, box[3] - 5), 26),
             k.vgradient(size, P.navy_light, P.navy_dark))
-    k.paint(img, Mask(size).rrect((box[0] + 14, box[1] + 10, box[2] - 14, box[1] + 50), 20),
+    # A gloss along the top; the number stands 19 below the plate's centre, in the well under it.
+    k.paint(img, Mask(size).rrect((box[0] + 14, box[1] + 8, box[2] - 14, box[1] + 40), 16),
             (255, 255, 255, 24))
     return img
 
@@ -750,10 +766,12 @@ def tile(title, top, bottom, art, subtitle=None):
         art(face, size)
         band = Mask(size).rect((0, h - 78, w, h))
         k.paint(face, band, (8, 20, 45, 150))
-        k.label(face, (w / 2, h - 52 if subtitle else h - 45), title, 58, P.white,
+        # The band shows above the card's inner edge at h - 18; a subtitle shares it with a
+        # smaller title so both stay inside.
+        k.label(face, (w / 2, h - 56 if subtitle else h - 45), title, 46 if subtitle else 58, P.white,
                 outline=P.navy_dark, outline_width=2, max_width=w - 40)
         if subtitle:
-            k.label(face, (w / 2, h - 24), subtitle, 24, P.pale_yellow, shadow_opacity=0.2)
+            k.label(face, (w / 2, h - 31), subtitle, 20, P.pale_yellow, shadow_opacity=0.2)
         clip = Mask(size).rrect(inner, 24).get()
         k.paint(img, clip, face)
         return img
@@ -850,22 +868,25 @@ def title_logo(size):
 
 
 def bails(i):
-    """Bails knocked off the stumps: frame 1 at rest, then flying up and to the right."""
+    """Bails knocked off the stumps: frame 1 at rest, then flung up either side of the stumps to
+    land flat on the ground beside them.  The last frame stays on the menu, so both bails end
+    well inside the 300 x 270 cut and clear of the lettering that starts at x 230."""
     def draw(size):
-        w, h = size
         img = k.new(size)
         t = (i - 1) / 7.0
         rest_y = 74     # on the logo's stumps: this frame is centred 120 px left of the logo
-        for j, dx in enumerate((-8, 8)):
-            spread = 1 + j * 0.6
-            x = 150 + dx + t * 95 * spread
-            y = rest_y - t * 85 * spread + t * t * 120
-            angle = t * (260 if j == 0 else -320)
-            pts = k.rotate_points([(x - 14, y - 5), (x + 14, y - 5), (x + 14, y + 5), (x - 14, y + 5)],
-                                  (x, y), angle)
+        ground_y = 206  # the foot of the logo's stumps
+        # Two bails, each bridging a pair of the three stumps (x 134, 150, 166), each following a
+        # curve from its place on the stumps over a high point to the ground.
+        paths = (((140, rest_y), (60, -10), (88, ground_y), 360),
+                 ((160, rest_y), (240, -10), (204, ground_y), -540))
+        for start, high, end, turn in paths:
+            x, y = ((1 - t) ** 2 * start[n] + 2 * t * (1 - t) * high[n] + t * t * end[n] for n in (0, 1))
+            pts = k.rotate_points([(x - 10, y - 5), (x + 10, y - 5), (x + 10, y + 5), (x - 10, y + 5)],
+                                  (x, y), t * turn)
             k.shadow(img, Mask(size).polygon(pts), (2, 3), 2, 0.35)
             k.paint(img, Mask(size).polygon(pts), k.rgb("F2DDB0"))
-        if i > 1:
+        if 1 < i < 8:
             for n in range(6):
                 a = math.radians(-60 + n * 25)
                 rr = 18 + t * 60
@@ -908,8 +929,13 @@ def painters():
         ("bat.png", "bat_touch.png"): ("BAT", GO),
         ("bowl_btn.png", "bowl_btn_touch.png"): ("BOWL", AGAIN),
     }
+    # The trophy screen shows continue at 1.5 times with its top 8 below the foot of the
+    # "YOU BROUGHT THE GLORY" line: a face 8 px lower keeps the line whole.  Every button of
+    # continue's size gets the same face, so rows of them (result screen, pause panel) match.
+    same_as_continue = {"resume.png", "restart.png", "settingsbutton.png", "mainmenu.png", "continue.png",
+                        "share.png", "replay.png", "ok.png", "cancel.png", "begin.png"}
     for (normal, pressed), (word, color) in pairs.items():
-        p[normal], p[pressed] = word_button(word, color)
+        p[normal], p[pressed] = word_button(word, color, top=10 if normal in same_as_continue else 2)
     rounds = {
         "stats": (P.teal, icon_stats), "leaderboard": (P.purple, icon_leaderboard),
         "settingsbtn": (P.blue, icon_gear), "gift": (P.red, icon_gift),
