@@ -33,5 +33,7 @@ bool HelpScreen::init() {
 }
 
 void HelpScreen::buttonsClicked(engine::Ref*) {
+    if (leaving) return;
+    leaving = true;
     engine::Director::instance().popScene();
 }

@@ -14,4 +14,8 @@ public:
     bool init() override;
 
     void buttonsClicked(engine::Ref* sender);
+
+private:
+    // Set by the first press: a second press in the same moment would pop the menu too.
+    bool leaving = false;
 };

@@ -152,6 +152,16 @@ TEST_F(SideScreensTest, TwoBackPressesInOneFrameLeaveSettingsOnce) {
     EXPECT_EQ(game.layer<GameMenu>(), menu);
 }
 
+TEST_F(SideScreensTest, TwoContinuePressesInOneFrameLeaveHelpOnce) {
+    openFromMenu({1208, 508});
+    ASSERT_TRUE(game.layer<HelpScreen>());
+    tapsInOneFrame({640, 35}, 2);
+    game.frame();
+    EXPECT_FALSE(game.director().isEnded());
+    EXPECT_EQ(game.layer<GameMenu>(), menu);
+    EXPECT_EQ(game.director().sceneStackSize(), 1u);
+}
+
 TEST_F(SideScreensTest, StatisticsShowTheCurrentPreferences) {
     const std::map<std::pair<float, float>, const char*> places = {
         {{316, 130}, "TOTALRUNS"}, {{316, 370}, "SIXES"}, {{955, 370}, "FOURS"}, {{955, 130}, "BOWLING"}};
