@@ -158,6 +158,11 @@ bool GameMenu::init() {
     return true;
 }
 
+void GameMenu::onEnter() {
+    Layer::onEnter();
+    sideScreenOpen = false;
+}
+
 void GameMenu::buildCarousel() {
     strip = Sprite::createWithSpriteFrameName("transparent.png");
     if (!strip) strip = Sprite::create();
@@ -422,6 +427,8 @@ void GameMenu::otherButtonsClicked(engine::Ref* sender) {
         break;
     case kSettings:
         NativeUtils::appTracker("settings clicked");
+        if (sideScreenOpen) break;
+        sideScreenOpen = true;
         director.pushScene(engine::Transition::slideInFromLeft(0.2f, Settings::scene()));
         break;
     case kMoreApps:
@@ -430,6 +437,8 @@ void GameMenu::otherButtonsClicked(engine::Ref* sender) {
         break;
     case kHelp:
         NativeUtils::appTracker("Help clicked");
+        if (sideScreenOpen) break;
+        sideScreenOpen = true;
         director.pushScene(engine::Transition::slideInFromRight(0.2f, HelpScreen::scene()));
         break;
     case kShare:

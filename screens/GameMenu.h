@@ -22,6 +22,8 @@ public:
     static engine::RefPtr<engine::Scene> scene();
 
     bool init() override;
+    // Back from a screen pushed over the menu (settings, help): its buttons may open one again.
+    void onEnter() override;
 
     // Tags of the buttons.
     enum ButtonTag {
@@ -89,6 +91,9 @@ private:
     int modeStarted = 0;
     int backPressCount = 0;
     bool captureReady = true;
+    // Settings or help has been pushed over this menu and has not come back yet: two presses
+    // in one moment open one screen, not one over the other.
+    bool sideScreenOpen = false;
     bool t20Dialog = false;
     std::string screenshotPath;
     engine::Vec2 touchStart;

@@ -294,6 +294,34 @@ TEST_F(GameMenuTest, SettingsAndHelpSlideInFromOppositeSides) {
     }
 }
 
+TEST_F(GameMenuTest, TwoPressesInOneFramePushSettingsOrHelpOnceAndTheyOpenAgainAfterComingBack) {
+    struct Case {
+        const char* name;
+        Vec2 button;
+        std::function<bool(engine::HeadlessGame&)> shown;
+        Vec2 leave;  // the screen's own way back
+    };
+    const Case cases[] = {
+        {"settings", {68, 383}, [](engine::HeadlessGame& g) { return g.layer<Settings>() != nullptr; }, {131, 39}},
+        {"help", {1208, 508}, [](engine::HeadlessGame& g) { return g.layer<HelpScreen>() != nullptr; }, {640, 35}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameMenu* menu = openMenu();
+        for (int visit = 0; visit < 2; ++visit) {
+            tapsInOneFrame(c.button, 2);
+            game.advance(0.25);
+            EXPECT_TRUE(c.shown(game));
+            EXPECT_EQ(game.director().sceneStackSize(), 2u);
+            game.tap(c.leave.x, c.leave.y);
+            game.frame();
+            EXPECT_EQ(game.layer<GameMenu>(), menu);
+            EXPECT_EQ(game.director().sceneStackSize(), 1u);
+        }
+        game.director().reset();
+    }
+}
+
 TEST_F(GameMenuTest, ShareTwiceBeforeTheCaptureEndsSharesOnce) {
     openMenu();
     const std::string screenshot = game.writablePath() + "screenshot.png";
