@@ -139,7 +139,13 @@ bool QuickMatchDetails::dayNightTouched(engine::Touch* touch) {
     return true;
 }
 
+void QuickMatchDetails::onEnter() {
+    Layer::onEnter();
+    tossOpen = false;
+}
+
 void QuickMatchDetails::playClicked(engine::Ref*) {
+    if (tossOpen) return;
     playClick();
     if (!match) return;
     if (match->getOver() == 0) match->setOver(5);
@@ -148,6 +154,7 @@ void QuickMatchDetails::playClicked(engine::Ref*) {
         match->setDayNight("day");
     }
     match->setIsWcup(false);
+    tossOpen = true;
     engine::Director::instance().pushScene(TossClass::scene(match));
 }
 

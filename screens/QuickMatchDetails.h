@@ -25,6 +25,8 @@ public:
     static engine::RefPtr<engine::Scene> scene(std::shared_ptr<Match> match);
 
     bool init() override;
+    // Back from the coin toss (its back button pops it): play may push a toss again.
+    void onEnter() override;
 
     void oversClicked(engine::Ref* sender);
     void playClicked(engine::Ref* sender);
@@ -49,6 +51,9 @@ private:
     bool isDay = true;
     std::string dayNightText;
     std::string oversText;
+    // The toss has been pushed and has not come back yet: a second press of play in the same
+    // moment must not push a second toss.
+    bool tossOpen = false;
 
     engine::RefPtr<engine::Sprite> dayNightButton;
     engine::RefPtr<engine::Sprite> highlight;

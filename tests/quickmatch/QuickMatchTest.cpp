@@ -220,6 +220,32 @@ TEST_F(QuickMatchScreens, PlayWithoutChoicesGivesAFiveOverDayMatchAndPushesTheTo
     EXPECT_EQ(game.layer<QuickMatchDetails>(), details);
 }
 
+TEST_F(QuickMatchScreens, TwoPlayPressesInOneFramePushOneTossAndPlayWorksAgainAfterItsBack) {
+    QuickMatchDetails* details = openDetails();
+    ASSERT_NE(details, nullptr);
+    const engine::Vec2 play = details->getPlayButton()->convertToWorldSpace(
+        {details->getPlayButton()->contentSize().width / 2, details->getPlayButton()->contentSize().height / 2});
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE(visit);
+        for (int press = 0; press < 2; ++press) {
+            for (auto type : {engine::InputEvent::Type::TouchBegan, engine::InputEvent::Type::TouchEnded}) {
+                engine::InputEvent event;
+                event.type = type;
+                event.location = play;
+                game.backend().queueEvent(event);
+            }
+        }
+        game.frame();
+        game.frame();
+        ASSERT_NE(game.layer<TossClass>(), nullptr);
+        EXPECT_EQ(game.director().sceneStackSize(), 2u);
+        game.back();
+        game.frame();
+        EXPECT_EQ(game.layer<QuickMatchDetails>(), details);
+        EXPECT_EQ(game.director().sceneStackSize(), 1u);
+    }
+}
+
 TEST_F(QuickMatchScreens, OversButtonsSetTheLengthAndMoveTheGlow) {
     struct Case {
         int tag;
