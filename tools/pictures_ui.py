@@ -751,7 +751,29 @@ def transparent(size):
 # Main menu mode tiles
 
 
+# A tap starts the centre tile's mode only inside the menu's tap rectangle (448, 25, 318, 189),
+# and the centre tile stands at (650.64, 157.31) scaled 1.25.  In the tile's own 360 x 240
+# picture that rectangle is x 18 .. 272 and y 75 .. 226 from the top: the card is drawn there,
+# so every part of the big centre tile answers a tap.
+TILE_CARD = (18, 75, 272, 226)
+
+
 def tile(title, top, bottom, art, subtitle=None):
+    """A mode tile: its card, drawn as a 360 x 222 card and shrunk into TILE_CARD."""
+    card = tile_card(title, top, bottom, art, subtitle)
+
+    def draw(size):
+        full = card((360, 222))
+        # The card's outline in `full` runs from (8, 6) to (352, 210).
+        f = (TILE_CARD[2] - TILE_CARD[0]) / 344.0
+        small = full.resize((round(360 * f), round(222 * f)), k.Image.LANCZOS)
+        img = k.new(size)
+        img.alpha_composite(small, (round(TILE_CARD[0] - 8 * f), round(TILE_CARD[1] - 6 * f)))
+        return img
+    return draw
+
+
+def tile_card(title, top, bottom, art, subtitle=None):
     def draw(size):
         w, h = size
         img = k.new(size)
@@ -796,8 +818,10 @@ def art_bat_ball(img, size):
 def art_trophy(img, size):
     w, h = size
     t = trophy((140, 240))
-    t = t.resize((92, 158))
-    img.alpha_composite(t, (int(w / 2 - 46), 4))
+    # Standing on the tile's name band, 78 from the foot.
+    th = h - 78 - 6
+    t = t.resize((round(th * 140 / 240), th))
+    img.alpha_composite(t, (int(w / 2 - t.size[0] / 2), 4))
     for x, y in ((w * 0.18, h * 0.2), (w * 0.82, h * 0.28), (w * 0.26, h * 0.55), (w * 0.76, h * 0.6)):
         k.paint(img, Mask(size).polygon(k.star_points((x, y), 12, 5)), P.pale_yellow)
 
