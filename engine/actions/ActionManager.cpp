@@ -8,15 +8,11 @@ namespace engine {
 namespace {
 
 // Records are stepped one after another: the node and first action of one a few ahead are
-// fetched while this one steps.
+// fetched while this one steps. Written out in the loop: the compiler drops a call to a
+// function that does nothing but prefetch.
 constexpr std::size_t kSweepAhead = 4;
 
 }  // namespace
-
-inline void ActionManager::fetchAhead(const Record& record) {
-    if (record.target) __builtin_prefetch(record.target, 1);
-    if (const Action* action = record.first[0].action.get()) __builtin_prefetch(action);
-}
 
 void ActionManager::Record::append(RefPtr<Action> action) {
     if (count < kInline)
@@ -182,30 +178,43 @@ void ActionManager::update(float dt) {
 }
 
 void ActionManager::sweep(float dt) {
+    const std::uint64_t pass = pass_;
     for (std::size_t i = 0; i < records_.size(); ++i) {
-        if (i + kSweepAhead < records_.size()) fetchAhead(*records_[i + kSweepAhead]);
-        Record* record = records_[i];
-        if (record->dead || record->paused) continue;
-        // The node stays alive until its actions of this frame are done.
-        RefPtr<Node> hold(record->target);
-        // Steps may add actions to this node (the list grows) or remove some: index, not refer.
-        for (std::size_t j = 0; j < record->count; ++j) {
-            Entry& entry = record->at(j);
-            Action* action = entry.action.get();
-            if (!action || entry.steppedInPass == pass_) continue;
-            entry.steppedInPass = pass_;
-            action->step(dt);
-            if (record->dead || record->paused) break;
-            Entry& after = record->at(j);
-            if (action->isDone() && after.action.get() == action) {
-                RefPtr<Action> finished = std::move(after.action);
-                markRemoval(*record);
-                finished->stop();
-                retire(std::move(finished));
-                if (record->dead || record->paused) break;
+        if (i + kSweepAhead < records_.size()) {
+            const Record& ahead = *records_[i + kSweepAhead];
+            __builtin_prefetch(ahead.target, 1);
+            if (const auto* action = reinterpret_cast<const char*>(ahead.first[0].action.get())) {
+                // A property action spans two lines.
+                __builtin_prefetch(action);
+                __builtin_prefetch(action + 64);
             }
         }
+        Record& record = *records_[i];
+        if (record.dead || record.paused) continue;
+        // The node stays alive until its actions of this frame are done.
+        RefPtr<Node> hold(record.target);
+        // Steps may add actions to this node (the list grows) or remove some: index, not refer.
+        for (std::uint32_t j = 0; j < record.count; ++j) {
+            Entry& entry = record.at(j);
+            Action* action = entry.action.get();
+            if (!action || entry.steppedInPass == pass) continue;
+            entry.steppedInPass = pass;
+            action->step(dt);
+            if (record.dead || record.paused || (action->isDone() && !finish(record, j, action)))
+                break;
+        }
     }
+}
+
+bool ActionManager::finish(Record& record, std::size_t index, Action* action) {
+    Entry& entry = record.at(index);
+    if (entry.action.get() == action) {  // not removed by its own step
+        RefPtr<Action> finished = std::move(entry.action);
+        markRemoval(record);
+        finished->stop();
+        retire(std::move(finished));
+    }
+    return !record.dead && !record.paused;
 }
 
 void ActionManager::compact() {

@@ -57,7 +57,8 @@ private:
     Record* newRecord(Node* target, bool paused);
     void markRemoval(Record& record);
     void sweep(float dt);
-    static void fetchAhead(const Record& record);
+    // Takes a finished action off; false when its node may step no further this frame.
+    bool finish(Record& record, std::size_t index, Action* action);
     void retire(RefPtr<Action> action);
     void compact();
 
