@@ -179,21 +179,22 @@ private:
     void updateTransform() const;
     void visitWithChildren(Renderer& renderer, const Affine& world, float alpha);
 
-    // What actions and drawing touch every frame comes first, together.
+    // What actions and drawing touch every frame comes first: what actions write (position,
+    // scale, opacity, the dirty mark) on the first cache line, with the reference count.
+    std::uint8_t opacity_ = 255;
+    bool visible_ = true;
+    mutable bool transformDirty_ = true;
+    bool running_ = false;
     Vec2 position_;
     float scaleX_ = 1.0f;
     float scaleY_ = 1.0f;
     Vec2 anchor_;
     Size contentSize_;
+    Color color_ = Color::white();
+    int zOrder_ = 0;
     mutable Affine transform_;
     // cos and sin of the rotation skews, kept with the angles.
     float cosX_ = 1.0f, sinX_ = 0.0f, cosY_ = 1.0f, sinY_ = 0.0f;
-    std::uint8_t opacity_ = 255;
-    bool visible_ = true;
-    mutable bool transformDirty_ = true;
-    bool running_ = false;
-    Color color_ = Color::white();
-    int zOrder_ = 0;
     std::vector<RefPtr<Node>> children_;
     Node* parent_ = nullptr;
 
