@@ -218,14 +218,23 @@ DrawCall& HeadlessBackend::nextSlot(DrawCall::Kind kind, const Texture* texture)
     return call;
 }
 
+inline void HeadlessBackend::writeQuad(DrawCall& call, const Rect& sourcePixels,
+                                       const Vec2 corners[4], Color tint, BlendMode blend) {
+    call.source = sourcePixels;
+    for (int i = 0; i < 4; ++i) call.corners[i] = corners[i];
+    call.color = tint;
+    call.blend = blend;
+    call.vertexCount = 0;
+}
+
 void HeadlessBackend::drawQuad(const Texture* texture, const Rect& sourcePixels,
                                const Vec2 corners[4], Color tint, BlendMode blend) {
-    // The common case, a slot that exists and names this texture, calls nothing.
+    // The common case, a slot that exists and names this texture, outside any clip, calls
+    // nothing.
     const std::uint64_t serial = texture ? texture->serial() : 0;
     if (used_ == frame_.size() || frame_[used_].textureSerial != serial || !clips_.empty())
         [[unlikely]] {
-        return writeQuad(nextSlot(DrawCall::Kind::Quad, texture), sourcePixels, corners, tint,
-                         blend);
+        return drawQuadInNewSlot(texture, sourcePixels, corners, tint, blend);
     }
     DrawCall& call = frame_[used_++];
     call.kind = DrawCall::Kind::Quad;
@@ -234,13 +243,10 @@ void HeadlessBackend::drawQuad(const Texture* texture, const Rect& sourcePixels,
     writeQuad(call, sourcePixels, corners, tint, blend);
 }
 
-inline void HeadlessBackend::writeQuad(DrawCall& call, const Rect& sourcePixels,
-                                       const Vec2 corners[4], Color tint, BlendMode blend) {
-    call.source = sourcePixels;
-    for (int i = 0; i < 4; ++i) call.corners[i] = corners[i];
-    call.color = tint;
-    call.blend = blend;
-    call.vertexCount = 0;
+// Out of line, so the common case above saves no registers.
+[[gnu::noinline]] void HeadlessBackend::drawQuadInNewSlot(const Texture* texture, const Rect& sourcePixels,
+                                        const Vec2 corners[4], Color tint, BlendMode blend) {
+    writeQuad(nextSlot(DrawCall::Kind::Quad, texture), sourcePixels, corners, tint, blend);
 }
 
 void HeadlessBackend::drawTriangleStrip(const Texture* texture, const Vertex* vertices,

@@ -84,6 +84,8 @@ private:
     void pushClip(const Rect& rect) override;
     void popClip() override;
     DrawCall& nextSlot(DrawCall::Kind kind, const Texture* texture);
+    void drawQuadInNewSlot(const Texture* texture, const Rect& sourcePixels,
+                           const Vec2 corners[4], Color tint, BlendMode blend);
     static void writeQuad(DrawCall& call, const Rect& sourcePixels, const Vec2 corners[4],
                           Color tint, BlendMode blend);
 
