@@ -122,13 +122,15 @@ bool Scheduler::isTargetPaused(const void* target) const {
 void Scheduler::update(float dt) {
     if (needsCompact_) compact();
     updating_ = true;
-    for (std::size_t i = 0; i < slots_.size(); ++i) {
+    const double step = dt;
+    for (std::size_t i = 0, n = slots_.size(); i < n; ++i) {
         Slot& slot = slots_[i];
-        if (slot.paused || slot.dead) continue;
+        if (slot.paused | slot.dead) continue;
         const double before = slot.clock;
-        slot.clock += dt;
+        slot.clock = before + step;
         if (slot.clock + kLookAhead < slot.nextDue) continue;
         runTimers(i, before, dt);
+        n = slots_.size();  // call-backs may add targets
     }
     updating_ = false;
     if (needsCompact_) compact();
