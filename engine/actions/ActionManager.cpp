@@ -170,10 +170,9 @@ void ActionManager::update(float dt) {
         sweep(dt);
     }
     updating_ = false;
-    // Releasing may destroy nodes, which reach back into this manager.
-    std::vector<RefPtr<Action>> retired;
-    retired.swap(retired_);
-    retired.clear();
+    // Nothing is retired once the pass is over, so releasing (which may destroy nodes, which
+    // reach back into this manager) leaves the list alone.
+    retired_.clear();
     if (needsCompact_) compact();
 }
 
@@ -219,33 +218,33 @@ bool ActionManager::finish(Record& record, std::size_t index, Action* action) {
 
 void ActionManager::compact() {
     needsCompact_ = false;
-    std::vector<Record*> touched;
-    touched.swap(withRemovals_);
-    for (Record* record : touched) {
+    // Dropping removed entries only moves references: nothing is released, nothing reenters.
+    for (Record* record : withRemovals_) {
         record->dropRemoved();
         if (!record->dead && record->count == 0) {
             byTarget_.erase(record->target);
             record->dead = true;
         }
     }
+    withRemovals_.clear();
     auto firstDead = std::find_if(records_.begin(), records_.end(), [](Record* r) { return r->dead; });
     if (firstDead == records_.end()) return;
-    std::vector<Record*> dead;
-    records_.erase(std::remove_if(firstDead, records_.end(),
-                                  [&dead](Record* r) {
-                                      if (r->dead) dead.push_back(r);
-                                      return r->dead;
-                                  }),
-                   records_.end());
-    // The actions of destroyed nodes go last: releasing them may destroy more nodes.
+    // The actions of destroyed nodes are released last (that may destroy more nodes), from a
+    // list that keeps its room from one clearing-up to the next.
     std::vector<RefPtr<Action>> released;
-    for (Record* r : dead) {
+    released.swap(released_);
+    auto kept = std::remove_if(firstDead, records_.end(), [&](Record* r) {
+        if (!r->dead) return false;
         for (std::size_t i = 0; i < r->count; ++i)
             if (Entry& e = r->at(i); e.action) released.push_back(std::move(e.action));
         r->dropRemoved();
         r->target = nullptr;
         free_.push_back(r);
-    }
+        return true;
+    });
+    records_.erase(kept, records_.end());
+    released.clear();
+    released_.swap(released);
 }
 
 void ActionManager::clear() {
@@ -261,9 +260,12 @@ void ActionManager::clear() {
         needsCompact_ = true;
         return;
     }
+    // Releasing the actions may destroy nodes (a call-back holding the last reference), which
+    // tell this manager they are gone: by then it knows none of them.
+    std::deque<Record> pool;
+    pool.swap(pool_);
     records_.clear();
     free_.clear();
-    pool_.clear();
     withRemovals_.clear();
     byTarget_.clear();
     needsCompact_ = false;

@@ -69,7 +69,8 @@ private:
     std::vector<Record*> records_;
     std::unordered_map<Node*, Record*> byTarget_;
     std::vector<Record*> withRemovals_;
-    std::vector<RefPtr<Action>> retired_;  // removed during the pass now running
+    std::vector<RefPtr<Action>> retired_;   // removed during the pass now running
+    std::vector<RefPtr<Action>> released_;  // room for the clearing-up (kept empty)
     std::uint64_t pass_ = 0;
     bool updating_ = false;
     bool addedDuringPass_ = false;

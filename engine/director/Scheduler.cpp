@@ -187,6 +187,8 @@ void Scheduler::runTimers(std::size_t i, double clockBefore, float dt) {
 
 void Scheduler::compact() {
     needsCompact_ = false;
+    // Clearing timers away runs their call-backs' destructors, which may cancel more: work on
+    // a copy of the list, then hand its room back (growing it again would cost more).
     std::vector<Target*> dirty;
     dirty.swap(dirty_);
     for (Target* t : dirty) {
@@ -200,6 +202,10 @@ void Scheduler::compact() {
             byTarget_.erase(t->target);
             slot.dead = true;
         }
+    }
+    if (dirty_.empty()) {
+        dirty.clear();
+        dirty_.swap(dirty);
     }
     auto firstDead = std::find_if(slots_.begin(), slots_.end(), [](const Slot& s) { return s.dead; });
     if (firstDead == slots_.end()) return;
@@ -217,7 +223,10 @@ void Scheduler::clear() {
                 if (!timer->cancelled) cancel(*slot.target, *timer);
         return;
     }
-    slots_.clear();
+    // Destroying the call-backs may destroy nodes (one holding the last reference), which tell
+    // this scheduler they are gone: by then it knows none of them.
+    std::vector<Slot> slots;
+    slots.swap(slots_);
     byTarget_.clear();
     dirty_.clear();
     needsCompact_ = false;

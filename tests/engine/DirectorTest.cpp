@@ -208,6 +208,24 @@ TEST_F(DirectorTest, PoppingTheLastSceneEndsAndResetCleansUp) {
     EXPECT_EQ(director.frameCount(), 0u);
 }
 
+TEST_F(DirectorTest, ResetReleasesNodesHeldOnlyByWaitingCallBacks) {
+    // A node off the scene keeps its timers and actions waiting; their call-backs hold the
+    // last references to nodes with timers and actions of their own, which go during reset.
+    auto holder = Node::create();
+    {
+        auto byTimer = Node::create(), byAction = Node::create();
+        for (Node* held : {byTimer.get(), byAction.get()}) {
+            held->scheduleOnce([](float) {}, 1.0f, "own");
+            held->runAction(DelayTime::create(1.0f));
+        }
+        holder->scheduleOnce([byTimer](float) {}, 1.0f, "holds");
+        holder->runAction(CallFunc::create([byAction] {}));
+    }
+    director.reset();
+    EXPECT_EQ(holder->numberOfRunningActions(), 0);
+    EXPECT_FALSE(holder->isScheduled("holds"));
+}
+
 TEST_F(DirectorTest, LetterBoxMapsWindowPixelsToDesignPoints) {
     director.setWindowSize({1920, 1200});  // 16:10: bars above and below
     Rect view = director.viewport();
