@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 
@@ -221,7 +222,7 @@ DrawCall& HeadlessBackend::nextSlot(DrawCall::Kind kind, const Texture* texture)
 inline void HeadlessBackend::writeQuad(DrawCall& call, const Rect& sourcePixels,
                                        const Vec2 corners[4], Color tint, BlendMode blend) {
     call.source = sourcePixels;
-    for (int i = 0; i < 4; ++i) call.corners[i] = corners[i];
+    std::memcpy(call.corners, corners, sizeof call.corners);
     call.color = tint;
     call.blend = blend;
     call.vertexCount = 0;

@@ -21,8 +21,7 @@ namespace engine {
 class Action;
 class EventListener;
 
-// Nodes start on a cache line: a frame reads a sprite's fields from three lines.
-class alignas(64) Node : public Ref {
+class Node : public Ref {
 public:
     static RefPtr<Node> create() { return makeRef<Node>(); }
 

@@ -1,11 +1,23 @@
 #include "engine/scene/Sprite.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/TextureCache.h"
 
 namespace engine {
+namespace {
+
+// The tint with its alpha byte replaced, moved as one word rather than four bytes.
+Color withAlpha(Color color, float alpha) {
+    constexpr auto rgbOnly = std::bit_cast<std::uint32_t>(Color(255, 255, 255, 0));
+    const auto a = std::bit_cast<std::uint32_t>(Color(0, 0, 0, std::uint8_t(alpha * 255.0f + 0.5f)));
+    return std::bit_cast<Color>((std::bit_cast<std::uint32_t>(color) & rgbOnly) | a);
+}
+
+}  // namespace
 
 Sprite::Sprite() { setAnchorPoint({0.5f, 0.5f}); }
 
@@ -91,9 +103,7 @@ void Sprite::draw(Renderer& renderer, const Affine& world, float alpha) {
                              {aw + world.tx, bw + world.ty},
                              {aw + ch + world.tx, bw + dh + world.ty},
                              {ch + world.tx, dh + world.ty}};
-    Color tint = color();
-    tint.a = std::uint8_t(alpha * 255.0f + 0.5f);
-    renderer.drawQuad(texture_.get(), rect_, corners, tint, blend_);
+    renderer.drawQuad(texture_.get(), rect_, corners, withAlpha(color(), alpha), blend_);
 }
 
 }  // namespace engine
