@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/actions/Action.h"
 #include "engine/actions/ActionManager.h"
@@ -37,11 +38,15 @@ void clockwiseCosSin(float degrees, float& c, float& s) {
 
 const Affine kIdentity{};
 
-// Siblings are drawn one after another: a few ahead of the one being drawn are fetched.
+// Siblings are drawn one after another: a few ahead of the one being drawn are fetched, the
+// node and what a sprite adds to it (a texture and its rectangle), wherever the lines fall.
 constexpr std::size_t kVisitAhead = 4;
+constexpr std::uintptr_t kLine = 64;
+constexpr std::size_t kDrawnBytes = sizeof(Node) + 32;
 inline void fetchAhead(const Node* node) {
-    const char* p = reinterpret_cast<const char*>(node);
-    for (std::size_t at = 0; at < sizeof(Node); at += 64) __builtin_prefetch(p + at);
+    const auto start = reinterpret_cast<std::uintptr_t>(node);
+    for (std::uintptr_t line = start & ~(kLine - 1); line < start + kDrawnBytes; line += kLine)
+        __builtin_prefetch(reinterpret_cast<const void*>(line));
 }
 
 bool isIdentity(const Affine& t) {
