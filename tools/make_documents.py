@@ -259,6 +259,14 @@ BALL_START = (SCREEN_W - BALL_WIDTH, SCREEN_H * 0.25)
 STUMPS = (90.0, 158.0)
 BAT_X = 205.0                                       # where the bat meets the ball
 FRAME = 1.0 / 60.0
+# Where the batsman's blade crosses the line of the ball, (seconds after the touch, x): his
+# stroke comes down from the lifted bat two frames after the touch and runs forward along the
+# line until it rises into the follow-through (tools/make_skeleton.py keys it so).
+BLADE_DOWN = (2 * FRAME, 212.0)
+BLADE_UP = (0.133, 337.0)
+# The ball is struck on screen two to three frames after its hit falls due: the stroke is judged
+# on the frame after the touch, and the wait before the play-out ends on a whole frame.
+STRIKE_LAG = 2.5 * FRAME
 
 # (pitch x, pitch y, speed before pitching, speed after pitching) in points and points/second,
 # and the scale of the scoring windows. A full ball pitches near the batsman, a short one far
@@ -288,7 +296,30 @@ def delivery(pitch_x, pitch_y, v1, v2, scale):
     pitch = (float(pitch_x), float(pitch_y))
     half = math.dist(BALL_START, pitch) / v1
     full = half + math.dist(pitch, STUMPS) / v2
-    at_bat = half + (full - half) * (pitch[0] - BAT_X) / (pitch[0] - STUMPS[0])
+
+    def passing(x):  # when the ball passes x on its way to the pitch and on to the stumps
+        if x >= pitch[0]:
+            return half * (BALL_START[0] - x) / (BALL_START[0] - pitch[0])
+        return half + (full - half) * (pitch[0] - x) / (pitch[0] - STUMPS[0])
+
+    def ball_x(t):
+        if t <= half:
+            return BALL_START[0] + (pitch[0] - BALL_START[0]) * t / half
+        return pitch[0] + (STUMPS[0] - pitch[0]) * min(1.0, (t - half) / (full - half))
+
+    def blade_meets(stroke):
+        """When a stroke played at `stroke` meets the ball: where the sweeping blade reaches it,
+        at once if the ball is already past the blade, or as the ball comes to the end of the
+        sweep if the stroke is too early to reach it."""
+        steps = 200
+        for i in range(steps + 1):
+            tau = BLADE_DOWN[0] + (BLADE_UP[0] - BLADE_DOWN[0]) * i / steps
+            blade = BLADE_DOWN[1] + (BLADE_UP[1] - BLADE_DOWN[1]) * i / steps
+            if ball_x(stroke + tau) <= blade:
+                return stroke + tau
+        return passing(BLADE_UP[1])
+
+    at_bat = passing(BAT_X)
 
     e = {
         "Position": [
@@ -313,11 +344,13 @@ def delivery(pitch_x, pitch_y, v1, v2, scale):
         e[name + "Time1"], e[name + "Time2"] = lo, ms(lo + width * scale)
         lo = e[name + "Time2"]
     e["oneTime1"], e["oneTime2"] = lo, ms(lo + ONE_WIDTH * scale)
-    # Every hit is played out as the ball reaches the bat; a stroke played after that moment
-    # plays out at once, with the ball still short of the stumps.
-    hit = ms(at_bat)
+    # A hit is played out where the stroke played in the middle of its window meets the ball:
+    # an early stroke meets it in front of the batsman, a late one as soon as the blade is
+    # down. A stroke played after that moment plays out at once, the ball short of the stumps.
     for name in ("catch", "noRun", "preRun", "six", "four", "three", "two", "one"):
-        e[name + "HitTime"] = hit
+        middle = (e[name + "Time1"] + e[name + "Time2"]) / 2
+        meets = min(blade_meets(middle), passing(BLADE_DOWN[1]))
+        e[name + "HitTime"] = ms(meets - STRIKE_LAG)
     return e
 
 
@@ -385,7 +418,8 @@ def check_delivery(e):
     # A late stroke must still be played out before the ball is at the stumps (one frame at least).
     assert full - e["oneTime2"] >= FRAME
     for n in WINDOW_NAMES:
-        assert e["halfBallTime"] < e[n + "HitTime"] < full
+        # The ball has pitched when it leaves the bat, and is struck before it is at the stumps.
+        assert e["halfBallTime"] < e[n + "HitTime"] + STRIKE_LAG and e[n + "HitTime"] < full
     for lo, hi, shot_time, outcome in DIAL_BANDS:
         assert judge(e, shot_time(e)) == outcome, (lo, outcome)
     (p0, p1) = e["Position"]

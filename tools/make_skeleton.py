@@ -82,12 +82,10 @@ LENGTHS = {"thighBack": THIGH, "shinBack": SHIN, "thighFront": THIGH, "shinFront
 
 def pose(hips=(0, 40), torso=76, head=84, front=(110, GROUND + ANKLE), front_foot=0,
          back=(-90, GROUND + ANKLE), back_foot=0, grip=(85, 55), bat=-98):
-    """A whole-body pose in world terms. Angles in degrees, counter-clockwise, 0 = right."""
+    """A whole-body pose in world terms. Angles in degrees, counter-clockwise, 0 = right. The
+    defaults are his guard, the bat grounded behind the front foot."""
     return dict(hips=hips, torso=torso, head=head, front=front, front_foot=front_foot,
                 back=back, back_foot=back_foot, grip=grip, bat=bat)
-
-
-GUARD = pose()
 
 
 def direction(deg):
@@ -153,27 +151,42 @@ def nearest(angle, previous):
 # ---------------------------------------------------------------------------------------------
 # Animations: key times and poses
 
-STANCE = [  # a looping guard: breathing, then a small tap of the bat
-    (0.00, GUARD),
-    (0.30, pose(hips=(0, 37), torso=77, head=85, grip=(85, 52))),
-    (0.55, pose(hips=(0, 38), torso=76.5, grip=(88, 80), bat=-94)),
-    (0.70, pose(grip=(85, 55), bat=-98)),
-    (0.90, pose(hips=(0, 37), torso=77, head=85, grip=(85, 52))),
-    (1.20, GUARD),
+# He waits with the bat already lifted behind him, so the stroke is all downswing: the bat meets
+# the ball two frames after the touch, when the ball is played out at the bat, and sweeps on
+# along the line of the ball before it rises into the follow-through.
+READY = pose(hips=(0, 42), torso=78, head=84, grip=(15, 205), bat=118)
+
+STANCE = [  # a looping wait with the bat up: breathing and a small waggle of the bat
+    (0.00, READY),
+    (0.30, pose(hips=(0, 39), torso=79, head=85, grip=(12, 210), bat=124)),
+    (0.60, pose(hips=(0, 40), torso=78.5, head=85, grip=(18, 200), bat=114)),
+    (0.90, pose(hips=(0, 39), torso=79, head=85, grip=(12, 208), bat=122)),
+    (1.20, READY),
 ]
 STANCE_DURATION = 1.2
 
-STROKE = [  # a front-foot drive: backlift, stride and swing through, high follow-through
-    (0.00, GUARD),
-    (0.10, pose(hips=(-10, 55), torso=86, head=88, front=(150, GROUND + ANKLE + 22),
-                front_foot=12, grip=(-20, 230), bat=120)),
-    (0.20, pose(hips=(25, 42), torso=74, head=80, front=(200, GROUND + ANKLE),
-                grip=(40, 140), bat=200)),
-    (0.25, pose(hips=(32, 38), torso=70, head=78, front=(200, GROUND + ANKLE),
-                grip=(95, 55), bat=278)),
-    (0.32, pose(hips=(35, 40), torso=70, head=80, front=(200, GROUND + ANKLE),
-                back=(-85, GROUND + ANKLE + 8), back_foot=-18, grip=(170, 170), bat=350)),
-    (0.40, pose(hips=(30, 46), torso=80, head=86, front=(200, GROUND + ANKLE),
+STROKE = [  # a front-foot drive from the lifted bat: downswing, through the line, high finish
+    (0.00, READY),
+    (0.015, pose(hips=(8, 40), torso=75, head=82, front=(125, GROUND + ANKLE + 14), front_foot=8,
+                 grip=(10, 150), bat=200)),
+    (0.03, pose(hips=(16, 38), torso=71, head=79, front=(140, GROUND + ANKLE),
+                grip=(-5, 62), bat=272)),
+    # The blade runs forward along the line of the ball, about 1200 points a second, so an
+    # early stroke meets the ball in front of the batsman (tools/make_documents.py times the
+    # hits by this sweep).
+    (0.06, pose(hips=(20, 38), torso=70, head=79, front=(140, GROUND + ANKLE),
+                grip=(43, 66), bat=285)),
+    (0.09, pose(hips=(25, 38), torso=70, head=79, front=(140, GROUND + ANKLE),
+                grip=(105, 75), bat=290)),
+    (0.12, pose(hips=(29, 39), torso=70, head=79, front=(140, GROUND + ANKLE),
+                grip=(150, 95), bat=296)),
+    (0.14, pose(hips=(30, 39), torso=70, head=79, front=(140, GROUND + ANKLE),
+                grip=(165, 110), bat=300)),
+    (0.18, pose(hips=(32, 40), torso=71, head=80, front=(140, GROUND + ANKLE),
+                back=(-85, GROUND + ANKLE + 8), back_foot=-18, grip=(175, 185), bat=355)),
+    (0.28, pose(hips=(30, 46), torso=80, head=86, front=(140, GROUND + ANKLE),
+                back=(-80, GROUND + ANKLE + 14), back_foot=-28, grip=(110, 430), bat=480)),
+    (0.40, pose(hips=(30, 46), torso=80, head=86, front=(140, GROUND + ANKLE),
                 back=(-80, GROUND + ANKLE + 14), back_foot=-28, grip=(110, 430), bat=480)),
 ]
 STROKE_DURATION = 0.4
@@ -569,7 +582,7 @@ def main():
     for page in pages:
         page.save(folder)
 
-    setup = solve(GUARD)
+    setup = solve(READY)
     bones = []
     for name, parent, _ in BONES:
         x, y, rotation = setup[name]

@@ -4,6 +4,9 @@
 #include "tests/batting/BattingFixture.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "engine/skeleton/SkeletonNode.h"
 
 namespace {
 
@@ -11,6 +14,24 @@ using R = BallResult;
 
 class BattingTest : public BattingFixture {
 protected:
+    // How far the ball's centre is from the batsman's blade, the line from his top hand to the
+    // toe of the bat, in scene points.
+    static float ballFromBlade(GamePlay* play) {
+        auto* node = static_cast<engine::SkeletonNode*>(play->getBatsman().node());
+        const engine::Skeleton& skeleton = node->skeleton();
+        const int bat = skeleton.data().findBone("bat");
+        const auto toScene = [&](engine::Vec2 local) {
+            const engine::Vec2 p = skeleton.boneWorld(bat).apply(local);
+            return engine::Vec2(node->position().x + p.x * node->skeletonScale(),
+                                node->position().y + p.y * node->skeletonScale());
+        };
+        const engine::Vec2 hand = toScene({0, 0});
+        const engine::Vec2 toe = toScene({skeleton.data().bones[std::size_t(bat)].length, 0});
+        const engine::Vec2 ball = play->getBall()->position();
+        const float dx = toe.x - hand.x, dy = toe.y - hand.y;
+        const float along = std::clamp(((ball.x - hand.x) * dx + (ball.y - hand.y) * dy) / (dx * dx + dy * dy), 0.0f, 1.0f);
+        return ball.distance({hand.x + dx * along, hand.y + dy * along});
+    }
     GamePlay* batFirst() {
         GamePlay* play = startMatch(quickMatch(true, 2));
         EXPECT_TRUE(waitForBall());
@@ -109,6 +130,28 @@ TEST_F(BattingTest, TouchesBetweenBallsChangeNothing) {
     EXPECT_EQ(play->getWickets(), 1);
     EXPECT_TRUE(play->getOverPanel()->isVisible());
     EXPECT_FALSE(play->awaitsTouch());
+}
+
+TEST_F(BattingTest, TheSwingMeetsTheBallWhereItIsStruck) {
+    // A stroke in the middle of a window of a shipped delivery: on the frame the ball is struck
+    // the swinging blade is at the ball, for the hits a player times by eye as the ball reaches
+    // him and for an early one that meets it in front of him.
+    for (const char* difficulty : {"Easy", "Medium", "Difficult"}) {
+        for (R result : {R::Six, R::Four, R::Two, R::Caught}) {
+            SCOPED_TRACE(std::string(difficulty) + " " + resultName(result));
+            useDeliveryEverywhere(shippedDelivery(difficulty, 1));
+            GamePlay* play = batFirst();
+            reachShotTime(strokeTimeFor(*play->currentDelivery(), result));
+            game.clearAudio();
+            game.touchDown(kPitchX, kPitchY);
+            ASSERT_GT(framesUntilEffect("sounds/bat_shot1.mp3"), 0);
+            EXPECT_EQ(play->getBatsman().currentAnimation(), "stroke");
+            EXPECT_LT(ballFromBlade(play), 30.0f) << "ball at " << play->getBall()->position().x;
+            game.touchUp(kPitchX, kPitchY);
+            ASSERT_TRUE(waitForCount(play, 1));
+            EXPECT_EQ(play->getLastResult(), result);
+        }
+    }
 }
 
 TEST_F(BattingTest, EachResultPlaysOutAtItsMomentOfTheDelivery) {

@@ -325,7 +325,7 @@ TEST(ShippedDeliveries, EveryBandOfTheDialGivesTheOutcomePaintedOnIt) {
     }
 }
 
-TEST(ShippedDeliveries, WindowsAreSeparateAndStrokesPlayOutAtTheBat) {
+TEST(ShippedDeliveries, WindowsAreSeparateAndStrokesPlayOutInTheSwingOfTheBat) {
     const double W = 1280, H = 720, batX = 205, startX = W - 24, startY = H * 0.25;
     auto all = deliveries();
     ASSERT_EQ(all.size(), 3u);
@@ -357,14 +357,18 @@ TEST(ShippedDeliveries, WindowsAreSeparateAndStrokesPlayOutAtTheBat) {
             EXPECT_TRUE(pitchX > batX && pitchX < startX) << pitchX;
             EXPECT_LT(pitchY, std::min(startY, stumps["y"].asDouble() * H));
 
-            // The ball passes the bat on its way from the pitch to the stumps; every hit is
-            // played out about then, and always before the ball is at the stumps.
-            double atBat = d["halfBallTime"] +
-                           (d["ballTimeFull"] - d["halfBallTime"]) * (pitchX - batX) / (pitchX - stumps["x"].asDouble() * W);
+            // Every hit falls due while the ball is in the swing of the bat: in front of the
+            // batsman, no further up than the blade reaches, and never once it has passed the bat.
+            const double half = d["halfBallTime"], full = d["ballTimeFull"], stumpsX = stumps["x"].asDouble() * W;
+            const auto ballX = [&](double t) {
+                return t <= half ? startX + (pitchX - startX) * t / half
+                                 : pitchX + (stumpsX - pitchX) * std::min(1.0, (t - half) / (full - half));
+            };
             for (const auto& [window, outcome] : kWindowOrder) {
                 double hit = d[std::string(window) + "HitTime"];
-                EXPECT_NEAR(hit, atBat, 0.05) << window;
-                EXPECT_LT(hit, d["ballTimeFull"]) << window;
+                EXPECT_GE(ballX(hit), batX) << window;
+                EXPECT_LE(ballX(hit), 350) << window;
+                EXPECT_LT(hit, full) << window;
             }
         }
     }

@@ -52,12 +52,12 @@ std::vector<std::string> teamNames() {
     return names;
 }
 
-// Skeleton-space box of every picture in the pose.
-Rect extent(const Skeleton& skeleton) {
+// Skeleton-space box of every picture in the pose but the one in the slot left out.
+Rect extent(const Skeleton& skeleton, const std::string& leftOut = "") {
     float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
     for (size_t i = 0; i < skeleton.data().slots.size(); ++i) {
         Vec2 corners[4];
-        if (!skeleton.slotCorners(int(i), corners)) continue;
+        if (skeleton.data().slots[i].name == leftOut || !skeleton.slotCorners(int(i), corners)) continue;
         for (Vec2 c : corners) {
             minX = std::min(minX, c.x), maxX = std::max(maxX, c.x);
             minY = std::min(minY, c.y), maxY = std::max(maxY, c.y);
@@ -107,11 +107,15 @@ TEST(ShippedSkeleton, AtlasPagesAreThePicturesBesideIt) {
 TEST(ShippedSkeleton, StandsOnTheGroundAtTheSizeTheMatchShows) {
     auto data = shipped().data;
     Skeleton skeleton(data);
-    Rect box = extent(skeleton);
+    Rect box = extent(skeleton, "bat");
     // The match shows him at scale 0.35: about 330 points tall, feet 140 points below his origin.
     EXPECT_GE(box.size.height, 900);
     EXPECT_LE(box.size.height, 1000);
     EXPECT_NEAR(box.minY(), -400, 30) << "the pictures' edges, a little below the soles";
+    // He waits with the bat lifted over his shoulder, still well inside the picture's top.
+    Rect withBat = extent(skeleton);
+    EXPECT_GT(withBat.maxY(), box.maxY()) << "the bat is up";
+    EXPECT_LT(223 + withBat.maxY() * 0.35f, 720 - 150) << "the lifted bat stays clear of the dial";
 
     // Neither foot sinks into the ground (ankles 35 above it) nor does the bat dig in, at any
     // frame of either animation.

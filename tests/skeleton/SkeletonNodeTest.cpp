@@ -41,9 +41,12 @@ TEST(SkeletonNode, DrawsEverySlotWithTheSkinsPictures) {
     ASSERT_EQ(quads.size(), b.node->skeleton().data().slots.size());
     int franchisePage = 0;
     float top = 0, bottom = 720;
-    for (const DrawCall& q : quads) {
-        franchisePage += q.texture.ends_with("morning/skeleton2.png");
-        for (const Vec2& c : q.corners) top = std::max(top, c.y), bottom = std::min(bottom, c.y);
+    const size_t bat = size_t(b.node->skeleton().data().findSlot("bat"));
+    for (size_t i = 0; i < quads.size(); ++i) {
+        franchisePage += quads[i].texture.ends_with("morning/skeleton2.png");
+        // The lifted bat rises over his helmet; his height is his own.
+        if (i == bat) continue;
+        for (const Vec2& c : quads[i].corners) top = std::max(top, c.y), bottom = std::min(bottom, c.y);
     }
     EXPECT_EQ(franchisePage, 8) << "helmet, shirt, two sleeves of each arm, two trouser legs";
     EXPECT_NEAR(top - bottom, 340, 25) << "about 330 points tall on screen";
@@ -117,7 +120,8 @@ TEST(SkeletonNode, TheNextBallsResetGlidesFromTheFollowThroughWithoutAFlash) {
     EXPECT_TRUE(b.node->isMixing(0));
     EXPECT_LT(batCorner().distance(followThrough), 40) << "the mix starts where the bat was";
     b.game.advance(0.4);
-    EXPECT_GT(batCorner().distance(followThrough), 100) << "and ends in the guard";
+    // The ready stance lifts the bat too, but lower and further back than the finish.
+    EXPECT_GT(batCorner().distance(followThrough), 60) << "and ends in the ready stance";
     EXPECT_FALSE(b.node->isMixing(0));
 }
 
