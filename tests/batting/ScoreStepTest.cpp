@@ -77,6 +77,10 @@ TEST_F(ScoreStepTest, EachResultHasItsSoundPictureAndMarker) {
         game.advance(1.0);
         EXPECT_TRUE(play->getCentrePicture()->getTexture()->path().ends_with("dornaq.png"));
         EXPECT_FLOAT_EQ(play->getCentrePicture()->scale(), 1.0f);
+        const std::vector<engine::DrawCall>& drawn = game.drawCalls();
+        EXPECT_TRUE(std::none_of(drawn.begin(), drawn.end(), [](const engine::DrawCall& d) {
+            return d.texture.find("star_animation") != std::string::npos;
+        })) << "the stars are gone once they have played";
     }
 }
 
