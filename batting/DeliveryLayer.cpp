@@ -1,5 +1,6 @@
 #include "batting/DeliveryLayer.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -24,6 +25,12 @@ const char* const kReleaseKey = "release";
 const char* const kDialKey = "startDial";
 const char* const kClockKey = "calculateTime";
 const char* const kShotKey = "shot";
+const char* const kSwingKey = "swing";
+
+// A player's stroke starts with the touch, ahead of the frames the game takes to judge it and
+// strike the ball; the computer's batsman starts his swing as much ahead of his shot, so his bat
+// is down at the ball when it is struck.
+constexpr float kComputerSwingLead = 3.0f / 60.0f;
 
 struct PauseButton {
     const char* normal;
@@ -288,6 +295,7 @@ void DeliveryLayer::calculatePosition() {
     const float offset = needle->position().x - dialLeft;
     if (const DialBand* band = dialBandAt(offset)) shotTime = bandShotTime(*band, *delivery);
     bowlingUpdate();
+    scheduleOnce([this](float) { batsman.stroke(); }, std::max(0.0f, shotTime - kComputerSwingLead), kSwingKey);
     scheduleOnce([this](float dt) { shot(dt); }, shotTime, kShotKey);
 }
 
@@ -311,9 +319,6 @@ void DeliveryLayer::shot(float) {
     Bowling* delivery = currentDelivery();
     if (!delivery || shotTaken) return;
     shotTaken = true;
-    if (!isBatting) {
-        batsman.stroke();
-    }
     const ShotDecision decision = evaluateShot(*delivery, shotTime);
     const BallResult result = decision.result;
     const float wait = decision.playOutAfter > 0.0f ? decision.playOutAfter : 0.0f;

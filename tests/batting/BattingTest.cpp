@@ -133,23 +133,30 @@ TEST_F(BattingTest, TouchesBetweenBallsChangeNothing) {
 }
 
 TEST_F(BattingTest, TheSwingMeetsTheBallWhereItIsStruck) {
-    // A stroke in the middle of a window of a shipped delivery: on the frame the ball is struck
-    // the swinging blade is at the ball, for the hits a player times by eye as the ball reaches
-    // him and for an early one that meets it in front of him.
-    for (const char* difficulty : {"Easy", "Medium", "Difficult"}) {
-        for (R result : {R::Six, R::Four, R::Two, R::Caught}) {
-            SCOPED_TRACE(std::string(difficulty) + " " + resultName(result));
-            useDeliveryEverywhere(shippedDelivery(difficulty, 1));
-            GamePlay* play = batFirst();
-            reachShotTime(strokeTimeFor(*play->currentDelivery(), result));
-            game.clearAudio();
-            game.touchDown(kPitchX, kPitchY);
-            ASSERT_GT(framesUntilEffect("sounds/bat_shot1.mp3"), 0);
-            EXPECT_EQ(play->getBatsman().currentAnimation(), "stroke");
-            EXPECT_LT(ballFromBlade(play), 30.0f) << "ball at " << play->getBall()->position().x;
-            game.touchUp(kPitchX, kPitchY);
-            ASSERT_TRUE(waitForCount(play, 1));
-            EXPECT_EQ(play->getLastResult(), result);
+    // A stroke in the middle of a window of a shipped delivery, the player's touch or the
+    // computer's shot picked by the needle: on the frame the ball is struck the swinging blade
+    // is at the ball, for the hits timed as the ball reaches the batsman and for the early
+    // ones that meet it in front of him.
+    for (bool batting : {true, false}) {
+        for (const char* difficulty : {"Easy", "Medium", "Difficult"}) {
+            for (R result : {R::Six, R::Four, R::Two, R::Caught}) {
+                SCOPED_TRACE(std::string(batting ? "batting, " : "bowling, ") + difficulty + " " + resultName(result));
+                useDeliveryEverywhere(shippedDelivery(difficulty, 1));
+                GamePlay* play = startMatch(quickMatch(batting, 2));
+                ASSERT_TRUE(waitForBall());
+                if (batting) reachShotTime(strokeTimeFor(*play->currentDelivery(), result));
+                game.clearAudio();
+                if (batting)
+                    game.touchDown(kPitchX, kPitchY);
+                else
+                    stopNeedleAt(bandMiddleFor(result));
+                ASSERT_GT(framesUntilEffect("sounds/bat_shot1.mp3"), 0);
+                EXPECT_EQ(play->getBatsman().currentAnimation(), "stroke");
+                EXPECT_LT(ballFromBlade(play), 30.0f) << "ball at " << play->getBall()->position().x;
+                if (batting) game.touchUp(kPitchX, kPitchY);
+                ASSERT_TRUE(waitForCount(play, 1));
+                EXPECT_EQ(play->getLastResult(), result);
+            }
         }
     }
 }
