@@ -48,7 +48,8 @@ struct AudioCall {
     float pitch = 1.0f, pan = 0.0f, gain = 1.0f;  // effects
 };
 
-class HeadlessBackend : public Backend, private Renderer, private AudioDevice {
+// The renderer comes first: its calls, many a frame, need no adjusting of the object address.
+class HeadlessBackend : private Renderer, public Backend, private AudioDevice {
 public:
     HeadlessBackend() = default;
 

@@ -32,12 +32,16 @@ public:
     Node* originalTarget() const { return originalTarget_; }
     int tag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
+    // The inner action the next step goes to (null when the action works on its node itself):
+    // the manager follows these links a few nodes ahead to fetch what it will step.
+    const Action* runningPart() const { return runningPart_; }
 
 protected:
     // The tag fills the room after the reference count; what a step reads follows together.
     int tag_ = -1;
     Node* target_ = nullptr;
     Node* originalTarget_ = nullptr;
+    const Action* runningPart_ = nullptr;
     bool done_ = false;
 };
 
@@ -58,17 +62,20 @@ public:
         } else {
             elapsed_ += dt;
         }
-        float t = 1.0f;
-        if (elapsed_ + kTimeTolerance < double(duration_))
-            t = float(elapsed_ * inverseDuration_);
-        else
-            done_ = true;
-        update(t);
+        const bool atEnd = !(elapsed_ + kTimeTolerance < double(duration_));
+        if (atEnd) done_ = true;
+        if (byTime_) return updateAt(atEnd ? double(duration_) : elapsed_);
+        update(atEnd ? 1.0f : float(elapsed_ * inverseDuration_));
     }
     double elapsed() const { return elapsed_; }
 
 protected:
     explicit FiniteTimeAction(float duration) : duration_(duration < 0 ? 0 : duration) {}
+    // Composites follow their parts by the time since their start, not by progress: their own
+    // steps hand them that time (exactly the duration at the end) without rounding it through
+    // a progress first. Only actions that set byTime_ are called here.
+    virtual void updateAt(double) {}
+    bool byTime_ = false;
     bool firstStep_ = true;
     float duration_;
     double inverseDuration_ = 0.0;  // set at start: the step divides by multiplying

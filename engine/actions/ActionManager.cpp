@@ -7,84 +7,97 @@
 namespace engine {
 namespace {
 
-// Records are stepped one after another: the node and first action of one a few ahead are
-// fetched while this one steps. Written out in the loop: the compiler drops a call to a
-// function that does nothing but prefetch.
-constexpr std::size_t kSweepAhead = 4;
+// What a step reads hangs off a short chain: the record, its first action, that action's
+// running part and the part's own running part, and the node. The record's links are fetched
+// some records ahead, the parts' a few records later from the action lines fetched by then,
+// so the loads of several records are on their way at once. Written out in the loop: the
+// compiler drops a call to a function that does nothing but prefetch.
+constexpr std::size_t kFetchAhead = 8;
+
+inline void fetchAction(const Action* action) {
+    // An action spans two lines, wherever it starts.
+    __builtin_prefetch(action);
+    __builtin_prefetch(reinterpret_cast<const char*>(action) + 64);
+}
 
 }  // namespace
 
 void ActionManager::Record::append(RefPtr<Action> action) {
-    if (count < kInline)
-        first[count] = {std::move(action), 0};
-    else
-        more.push_back({std::move(action), 0});
+    if (count < kInline) {
+        first[count] = std::move(action);
+    } else {
+        if (!more) more = std::make_unique<std::vector<RefPtr<Action>>>();
+        more->push_back(std::move(action));
+    }
     ++count;
 }
 
 void ActionManager::Record::dropRemoved() {
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        Entry& e = at(i);
-        if (!e.action) continue;
-        if (kept != i) at(kept) = std::move(e);
+    std::uint32_t kept = 0;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        RefPtr<Action>& entry = at(i);
+        if (!entry) continue;
+        if (kept != i) at(kept) = std::move(entry);
         ++kept;
     }
-    for (std::size_t i = kept; i < std::min<std::size_t>(count, kInline); ++i) first[i] = Entry();
-    more.resize(kept > kInline ? kept - kInline : 0);
-    count = std::uint32_t(kept);
+    // Moving leaves nulls behind: the inline slots past the kept ones are empty.
+    if (more) {
+        if (kept > kInline)
+            more->resize(kept - kInline);
+        else
+            more.reset();
+    }
+    count = kept;
     removals = false;
 }
 
-ActionManager::Record* ActionManager::find(Node* target) const {
+ActionManager::Record* ActionManager::find(Node* target) {
     auto it = byTarget_.find(target);
-    return it == byTarget_.end() ? nullptr : it->second;
+    return it == byTarget_.end() ? nullptr : &records_[it->second];
 }
 
-ActionManager::Record* ActionManager::newRecord(Node* target, bool paused) {
-    Record* record;
-    if (!free_.empty()) {
-        record = free_.back();
-        free_.pop_back();
-    } else {
-        record = &pool_.emplace_back();
-    }
-    record->target = target;
-    record->paused = paused;
-    record->dead = false;
-    record->removals = false;
-    record->count = 0;
-    records_.push_back(record);
-    byTarget_[target] = record;
+const ActionManager::Record* ActionManager::find(Node* target) const {
+    auto it = byTarget_.find(target);
+    return it == byTarget_.end() ? nullptr : &records_[it->second];
+}
+
+ActionManager::Record& ActionManager::newRecord(Node* target, bool paused) {
+    byTarget_[target] = records_.size();
+    Record& record = records_.emplace_back();
+    record.target = target;
+    record.paused = paused;
     return record;
 }
 
-void ActionManager::markRemoval(Record& record) {
+void ActionManager::markRemoval(std::size_t index) {
+    Record& record = records_[index];
     if (!record.removals) {
         record.removals = true;
-        withRemovals_.push_back(&record);
+        withRemovals_.push_back(index);
     }
     needsCompact_ = true;
 }
 
 void ActionManager::addAction(RefPtr<Action> action, Node* target, bool paused) {
     if (!action || !target) return;
-    Record* record = find(target);
-    if (!record) record = newRecord(target, paused);
+    if (!find(target)) newRecord(target, paused);
     action->startWithTarget(target);
-    record->append(std::move(action));
+    // Looked up again: starting reads the node and may, in principle, reach back in here.
+    if (Record* record = find(target)) record->append(std::move(action));
     if (updating_) addedDuringPass_ = true;
 }
 
 void ActionManager::removeAction(Action* action) {
     if (!action) return;
-    Record* record = find(action->originalTarget());
-    if (!record) return;
-    for (std::size_t i = 0; i < record->count; ++i) {
-        Entry& entry = record->at(i);
-        if (entry.action.get() != action) continue;
-        RefPtr<Action> hold = std::move(entry.action);
-        markRemoval(*record);
+    auto it = byTarget_.find(action->originalTarget());
+    if (it == byTarget_.end()) return;
+    const std::size_t index = it->second;
+    Record& record = records_[index];
+    for (std::uint32_t i = 0; i < record.count; ++i) {
+        RefPtr<Action>& entry = record.at(i);
+        if (entry.get() != action) continue;
+        RefPtr<Action> hold = std::move(entry);
+        markRemoval(index);
         hold->stop();
         retire(std::move(hold));
         break;
@@ -92,13 +105,15 @@ void ActionManager::removeAction(Action* action) {
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
-    Record* record = find(target);
-    if (!record) return;
-    for (std::size_t i = 0; i < record->count; ++i) {
-        Entry& entry = record->at(i);
-        if (!entry.action || entry.action->tag() != tag) continue;
-        RefPtr<Action> hold = std::move(entry.action);
-        markRemoval(*record);
+    auto it = byTarget_.find(target);
+    if (it == byTarget_.end()) return;
+    const std::size_t index = it->second;
+    Record& record = records_[index];
+    for (std::uint32_t i = 0; i < record.count; ++i) {
+        RefPtr<Action>& entry = record.at(i);
+        if (!entry || entry->tag() != tag) continue;
+        RefPtr<Action> hold = std::move(entry);
+        markRemoval(index);
         hold->stop();
         retire(std::move(hold));
         break;
@@ -106,12 +121,14 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
-    Record* record = find(target);
-    if (!record) return;
+    auto it = byTarget_.find(target);
+    if (it == byTarget_.end()) return;
+    const std::size_t index = it->second;
+    Record& record = records_[index];
     std::vector<RefPtr<Action>> stopped;
-    for (std::size_t i = 0; i < record->count; ++i)
-        if (Entry& entry = record->at(i); entry.action) stopped.push_back(std::move(entry.action));
-    markRemoval(*record);
+    for (std::uint32_t i = 0; i < record.count; ++i)
+        if (RefPtr<Action>& entry = record.at(i)) stopped.push_back(std::move(entry));
+    markRemoval(index);
     for (auto& action : stopped) action->stop();
     for (auto& action : stopped) retire(std::move(action));
 }
@@ -122,29 +139,30 @@ void ActionManager::retire(RefPtr<Action> action) {
 }
 
 void ActionManager::forgetTarget(Node* target) {
-    Record* record = find(target);
-    if (!record) return;
-    byTarget_.erase(target);
-    record->dead = true;
-    record->target = nullptr;
+    auto it = byTarget_.find(target);
+    if (it == byTarget_.end()) return;
+    Record& record = records_[it->second];
+    byTarget_.erase(it);
+    record.dead = true;
+    record.target = nullptr;
     needsCompact_ = true;
     // The entries go with the record at the next pass's end: one of them may be stepping now.
 }
 
 Action* ActionManager::getActionByTag(int tag, Node* target) const {
-    Record* record = find(target);
+    const Record* record = find(target);
     if (!record) return nullptr;
-    for (std::size_t i = 0; i < record->count; ++i)
-        if (const Entry& entry = record->at(i); entry.action && entry.action->tag() == tag)
-            return entry.action.get();
+    for (std::uint32_t i = 0; i < record->count; ++i)
+        if (const RefPtr<Action>& entry = record->at(i); entry && entry->tag() == tag)
+            return entry.get();
     return nullptr;
 }
 
 int ActionManager::numberOfRunningActions(Node* target) const {
-    Record* record = find(target);
+    const Record* record = find(target);
     if (!record) return 0;
     int count = 0;
-    for (std::size_t i = 0; i < record->count; ++i) count += record->at(i).action ? 1 : 0;
+    for (std::uint32_t i = 0; i < record->count; ++i) count += record->at(i) ? 1 : 0;
     return count;
 }
 
@@ -178,71 +196,111 @@ void ActionManager::update(float dt) {
 
 void ActionManager::sweep(float dt) {
     const std::uint64_t pass = pass_;
+    // Steps may add records (the array may move): index, never refer across a step.
     for (std::size_t i = 0; i < records_.size(); ++i) {
-        if (i + kSweepAhead < records_.size()) {
-            const Record& ahead = *records_[i + kSweepAhead];
+        if (i + kFetchAhead < records_.size()) {
+            const Record& ahead = records_[i + kFetchAhead];
             __builtin_prefetch(ahead.target, 1);
-            if (const auto* action = reinterpret_cast<const char*>(ahead.first[0].action.get())) {
-                // A property action spans two lines.
-                __builtin_prefetch(action);
-                __builtin_prefetch(action + 64);
-            }
+            if (const Action* action = ahead.first[0].get()) fetchAction(action);
         }
-        Record& record = *records_[i];
+        if (i + kFetchAhead / 2 < records_.size()) {
+            if (const Action* action = records_[i + kFetchAhead / 2].first[0].get())
+                if (const Action* part = action->runningPart()) {
+                    fetchAction(part);
+                    if (const Action* inner = part->runningPart()) fetchAction(inner);
+                }
+        }
+        Record& record = records_[i];
         if (record.dead || record.paused) continue;
-        // The node stays alive until its actions of this frame are done.
-        RefPtr<Node> hold(record.target);
-        // Steps may add actions to this node (the list grows) or remove some: index, not refer.
-        for (std::uint32_t j = 0; j < record.count; ++j) {
-            Entry& entry = record.at(j);
-            Action* action = entry.action.get();
-            if (!action || entry.steppedInPass == pass) continue;
-            entry.steppedInPass = pass;
-            action->step(dt);
-            if (record.dead || record.paused || (action->isDone() && !finish(record, j, action)))
-                break;
+        if (record.steppedPass == pass) {
+            // Visited already: only actions started since then are left.
+            if (record.steppedCount < record.count) stepRecord(i, dt);
+            continue;
         }
+        Action* action = record.first[0].get();
+        if (record.count != 1 || !action) {
+            stepRecord(i, dt);
+            continue;
+        }
+        // Most nodes run one action: stepped here, without the general loop.
+        record.steppedPass = pass;
+        record.steppedCount = 1;
+        RefPtr<Node> hold(record.target);  // alive until its actions of this frame are done
+        action->step(dt);
+        if (action->isDone() && !finish(i, 0, action)) continue;
+        // Actions the step started on its own node take their first step right after it.
+        if (const Record& after = records_[i]; !after.dead && !after.paused && after.count > 1)
+            stepRecord(i, dt);
     }
 }
 
-bool ActionManager::finish(Record& record, std::size_t index, Action* action) {
-    Entry& entry = record.at(index);
-    if (entry.action.get() == action) {  // not removed by its own step
-        RefPtr<Action> finished = std::move(entry.action);
-        markRemoval(record);
+void ActionManager::stepRecord(std::size_t index, float dt) {
+    Record* record = &records_[index];
+    // The node stays alive until its actions of this frame are done.
+    RefPtr<Node> hold(record->target);
+    if (record->steppedPass != pass_) {
+        record->steppedPass = pass_;
+        record->steppedCount = 0;
+    }
+    // Steps may add actions to this node (the count grows) or remove some (they turn null).
+    while (record->steppedCount < record->count) {
+        Action* action = record->at(record->steppedCount++).get();
+        if (!action) continue;
+        const std::uint32_t slot = record->steppedCount - 1;
+        action->step(dt);
+        record = &records_[index];
+        if (record->dead || record->paused) return;
+        if (!action->isDone()) continue;
+        if (!finish(index, slot, action)) return;
+        record = &records_[index];
+    }
+}
+
+bool ActionManager::finish(std::size_t index, std::uint32_t slot, Action* action) {
+    if (RefPtr<Action>& entry = records_[index].at(slot); entry.get() == action) {
+        // Not removed by its own step.
+        RefPtr<Action> finished = std::move(entry);
+        markRemoval(index);
         finished->stop();
         retire(std::move(finished));
     }
+    const Record& record = records_[index];
     return !record.dead && !record.paused;
 }
 
 void ActionManager::compact() {
     needsCompact_ = false;
     // Dropping removed entries only moves references: nothing is released, nothing reenters.
-    for (Record* record : withRemovals_) {
-        record->dropRemoved();
-        if (!record->dead && record->count == 0) {
-            byTarget_.erase(record->target);
-            record->dead = true;
+    for (std::size_t index : withRemovals_) {
+        Record& record = records_[index];
+        record.dropRemoved();
+        if (!record.dead && record.count == 0) {
+            byTarget_.erase(record.target);
+            record.dead = true;
+            record.target = nullptr;
         }
     }
     withRemovals_.clear();
-    auto firstDead = std::find_if(records_.begin(), records_.end(), [](Record* r) { return r->dead; });
+    auto firstDead = std::find_if(records_.begin(), records_.end(), [](const Record& r) { return r.dead; });
     if (firstDead == records_.end()) return;
-    // The actions of destroyed nodes are released last (that may destroy more nodes), from a
-    // list that keeps its room from one clearing-up to the next.
+    // The records after the first dead one close up in order; the actions of destroyed nodes
+    // are released last (that may destroy more nodes), from a list that keeps its room from
+    // one clearing-up to the next.
     std::vector<RefPtr<Action>> released;
     released.swap(released_);
-    auto kept = std::remove_if(firstDead, records_.end(), [&](Record* r) {
-        if (!r->dead) return false;
-        for (std::size_t i = 0; i < r->count; ++i)
-            if (Entry& e = r->at(i); e.action) released.push_back(std::move(e.action));
-        r->dropRemoved();
-        r->target = nullptr;
-        free_.push_back(r);
-        return true;
-    });
-    records_.erase(kept, records_.end());
+    std::size_t kept = std::size_t(firstDead - records_.begin());
+    for (std::size_t i = kept; i < records_.size(); ++i) {
+        Record& record = records_[i];
+        if (record.dead) {
+            for (std::uint32_t j = 0; j < record.count; ++j)
+                if (RefPtr<Action>& entry = record.at(j)) released.push_back(std::move(entry));
+            continue;
+        }
+        records_[kept] = std::move(record);
+        byTarget_[records_[kept].target] = kept;
+        ++kept;
+    }
+    records_.erase(records_.begin() + std::ptrdiff_t(kept), records_.end());
     released.clear();
     released_.swap(released);
 }
@@ -250,11 +308,11 @@ void ActionManager::compact() {
 void ActionManager::clear() {
     if (updating_) {
         // A call-back is stepping: everything goes at the end of the pass.
-        for (Record* record : records_) {
-            for (std::size_t i = 0; i < record->count; ++i)
-                if (Entry& entry = record->at(i); entry.action) retired_.push_back(std::move(entry.action));
-            record->dead = true;
-            record->target = nullptr;
+        for (Record& record : records_) {
+            for (std::uint32_t i = 0; i < record.count; ++i)
+                if (RefPtr<Action>& entry = record.at(i)) retired_.push_back(std::move(entry));
+            record.dead = true;
+            record.target = nullptr;
         }
         byTarget_.clear();
         needsCompact_ = true;
@@ -262,10 +320,8 @@ void ActionManager::clear() {
     }
     // Releasing the actions may destroy nodes (a call-back holding the last reference), which
     // tell this manager they are gone: by then it knows none of them.
-    std::deque<Record> pool;
-    pool.swap(pool_);
-    records_.clear();
-    free_.clear();
+    std::vector<Record> records;
+    records.swap(records_);
     withRemovals_.clear();
     byTarget_.clear();
     needsCompact_ = false;

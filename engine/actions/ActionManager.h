@@ -6,7 +6,7 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -32,43 +32,46 @@ public:
     void clear();
 
 private:
-    struct Entry {
-        RefPtr<Action> action;  // null once removed; dropped at the frame's clearing-up
-        std::uint64_t steppedInPass = 0;
-    };
-    // One node's actions, in the order they were started. Most nodes run one or two at a
-    // time: those sit in the record itself, so a frame reads no further than the record.
+    // One node's actions, in the order they were started; removed ones stay as nulls until
+    // the frame's clearing-up, so indices hold through a pass. Records sit side by side in
+    // one array, in the order their nodes first ran an action: a frame reads them as one
+    // stream. Most nodes run one or two actions at a time, and those sit in the record.
     struct Record {
-        static constexpr std::size_t kInline = 2;
+        static constexpr std::uint32_t kInline = 2;
         Node* target = nullptr;
-        bool paused = false;
-        bool dead = false;     // the node is gone
-        bool removals = false; // holds removed entries
         std::uint32_t count = 0;
-        Entry first[kInline];
-        std::vector<Entry> more;  // entries past the inline ones
+        // The entries before this one were stepped in the pass numbered steppedPass.
+        std::uint32_t steppedCount = 0;
+        std::uint64_t steppedPass = 0;
+        bool paused = false;
+        bool dead = false;      // the node is gone or has nothing left to run
+        bool removals = false;  // holds removed entries
+        RefPtr<Action> first[kInline];
+        std::unique_ptr<std::vector<RefPtr<Action>>> more;  // entries past the inline ones
 
-        Entry& at(std::size_t i) { return i < kInline ? first[i] : more[i - kInline]; }
-        const Entry& at(std::size_t i) const { return i < kInline ? first[i] : more[i - kInline]; }
+        RefPtr<Action>& at(std::uint32_t i) { return i < kInline ? first[i] : (*more)[i - kInline]; }
+        const RefPtr<Action>& at(std::uint32_t i) const {
+            return i < kInline ? first[i] : (*more)[i - kInline];
+        }
         void append(RefPtr<Action> action);
         void dropRemoved();
     };
-    Record* find(Node* target) const;
-    Record* newRecord(Node* target, bool paused);
-    void markRemoval(Record& record);
+    Record* find(Node* target);
+    const Record* find(Node* target) const;
+    Record& newRecord(Node* target, bool paused);
+    void markRemoval(std::size_t index);
     void sweep(float dt);
-    // Takes a finished action off; false when its node may step no further this frame.
-    bool finish(Record& record, std::size_t index, Action* action);
+    // Steps the record's entries not yet stepped this pass.
+    void stepRecord(std::size_t index, float dt);
+    // Takes a finished action off (unless its step removed it); false when its node may step
+    // no further this frame.
+    bool finish(std::size_t index, std::uint32_t slot, Action* action);
     void retire(RefPtr<Action> action);
     void compact();
 
-    // Records live in the pool (stable addresses, close together) and are reused once dead;
-    // records_ gives the order.
-    std::deque<Record> pool_;
-    std::vector<Record*> free_;
-    std::vector<Record*> records_;
-    std::unordered_map<Node*, Record*> byTarget_;
-    std::vector<Record*> withRemovals_;
+    std::vector<Record> records_;
+    std::unordered_map<Node*, std::size_t> byTarget_;  // index in records_
+    std::vector<std::size_t> withRemovals_;
     std::vector<RefPtr<Action>> retired_;   // removed during the pass now running
     std::vector<RefPtr<Action>> released_;  // room for the clearing-up (kept empty)
     std::uint64_t pass_ = 0;

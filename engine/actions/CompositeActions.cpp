@@ -41,6 +41,7 @@ RefPtr<Sequence> Sequence::create(std::vector<RefPtr<FiniteTimeAction>> actions)
 }
 
 Sequence::Sequence(std::vector<RefPtr<FiniteTimeAction>> actions) : FiniteTimeAction(0.0f) {
+    byTime_ = true;
     double end = 0;
     for (auto& a : withoutNulls(std::move(actions))) {
         double start = end;
@@ -71,6 +72,7 @@ void Sequence::enterPart(std::size_t index) {
     } else {
         part_ = Current();
     }
+    runningPart_ = part_.action;
 }
 
 void Sequence::stop() {
@@ -79,8 +81,9 @@ void Sequence::stop() {
     FiniteTimeAction::stop();
 }
 
-void Sequence::update(float t) {
-    const double now = timeAt(t, duration_);
+void Sequence::update(float t) { updateAt(timeAt(t, duration_)); }
+
+void Sequence::updateAt(double now) {
     while (FiniteTimeAction* action = part_.action) {
         if (!currentStarted_) {
             action->startWithTarget(target_);
@@ -111,6 +114,7 @@ RefPtr<Spawn> Spawn::create(std::vector<RefPtr<FiniteTimeAction>> actions) {
 Spawn::Spawn(std::vector<RefPtr<FiniteTimeAction>> actions)
     : FiniteTimeAction(0.0f), actions_(withoutNulls(std::move(actions))) {
     duration_ = longestDuration(actions_);
+    byTime_ = true;
 }
 
 RefPtr<Action> Spawn::clone() const { return create(clones(actions_)); }
@@ -128,8 +132,9 @@ void Spawn::stop() {
     FiniteTimeAction::stop();
 }
 
-void Spawn::update(float t) {
-    const double now = timeAt(t, duration_);
+void Spawn::update(float t) { updateAt(timeAt(t, duration_)); }
+
+void Spawn::updateAt(double now) {
     for (std::size_t i = 0; i < actions_.size(); ++i) {
         if (finished_[i]) continue;
         FiniteTimeAction* action = actions_[i].get();
@@ -155,36 +160,40 @@ RefPtr<Repeat> Repeat::create(RefPtr<FiniteTimeAction> action, unsigned times) {
 Repeat::Repeat(RefPtr<FiniteTimeAction> action, unsigned times)
     : FiniteTimeAction(action ? action->duration() * float(times) : 0.0f),
       inner_(std::move(action)),
-      times_(inner_ ? times : 0) {}
+      times_(inner_ ? times : 0) {
+    byTime_ = true;
+}
 
 RefPtr<Action> Repeat::clone() const { return create(inner_ ? inner_->cloneFinite() : nullptr, times_); }
 
 void Repeat::startWithTarget(Node* target) {
     FiniteTimeAction::startWithTarget(target);
-    done_ = 0;
+    runningPart_ = inner_.get();
+    rounds_ = 0;
     if (times_ > 0) inner_->startWithTarget(target);
 }
 
 void Repeat::stop() {
-    if (done_ < times_) inner_->stop();
-    done_ = times_;
+    if (rounds_ < times_) inner_->stop();
+    rounds_ = times_;
     FiniteTimeAction::stop();
 }
 
-void Repeat::update(float t) {
-    const double now = timeAt(t, duration_);
+void Repeat::update(float t) { updateAt(timeAt(t, duration_)); }
+
+void Repeat::updateAt(double now) {
     const double each = inner_ ? double(inner_->duration()) : 0.0;
-    while (done_ < times_) {
-        const double end = double(done_ + 1) * each;
+    while (rounds_ < times_) {
+        const double end = double(rounds_ + 1) * each;
         if (now + kTimeTolerance >= end) {
             inner_->update(1.0f);
             if (!target_) return;
             inner_->stop();
-            ++done_;
-            if (done_ < times_) inner_->startWithTarget(target_);
+            ++rounds_;
+            if (rounds_ < times_) inner_->startWithTarget(target_);
             continue;
         }
-        inner_->update(float((now - double(done_) * each) / each));
+        inner_->update(float((now - double(rounds_) * each) / each));
         return;
     }
 }
@@ -199,6 +208,7 @@ RefPtr<Action> RepeatForever::clone() const { return create(inner_->cloneFinite(
 
 void RepeatForever::startWithTarget(Node* target) {
     Action::startWithTarget(target);
+    runningPart_ = inner_.get();
     inner_->startWithTarget(target);
 }
 

@@ -28,6 +28,7 @@ public:
     void update(float t) override;
 
 private:
+    void updateAt(double now) override;
     struct Part {
         RefPtr<FiniteTimeAction> action;
         double start;  // from the sequence's start
@@ -66,6 +67,7 @@ public:
     void update(float t) override;
 
 private:
+    void updateAt(double now) override;
     std::vector<RefPtr<FiniteTimeAction>> actions_;
     std::vector<bool> finished_;
 };
@@ -80,9 +82,10 @@ public:
     void update(float t) override;
 
 private:
+    void updateAt(double now) override;
     RefPtr<FiniteTimeAction> inner_;
     unsigned times_;
-    unsigned done_ = 0;
+    unsigned rounds_ = 0;  // rounds finished
 };
 
 // Never done; stopped by stopAction / stopAllActions or the node's cleanup.

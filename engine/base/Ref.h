@@ -1,11 +1,13 @@
 // Intrusive reference counting: Ref is the base of every shared engine object, RefPtr<T> owns
 // one reference. "retain" and "release" map onto taking and dropping a RefPtr.
-// Depends on: nothing.
+// Depends on: SmallObjectPool.
 #pragma once
 
 #include <cassert>
 #include <cstdint>
 #include <utility>
+
+#include "engine/base/SmallObjectPool.h"
 
 namespace engine {
 
@@ -15,6 +17,10 @@ public:
     Ref(const Ref&) = delete;
     Ref& operator=(const Ref&) = delete;
     virtual ~Ref() = default;
+    // Engine objects live in the small-object pool (the size given to delete is the most
+    // derived object's, through the virtual destructor).
+    static void* operator new(std::size_t size) { return poolAllocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { poolFree(block, size); }
 
     void retain() { ++refs_; }
     void release() {

@@ -36,29 +36,9 @@ void clockwiseCosSin(float degrees, float& c, float& s) {
     s = float(std::sin(r));
 }
 
-const Affine kIdentity{};
-
-// Siblings are drawn one after another: a few ahead of the one being drawn are fetched, the
-// node and what a sprite adds to it (a texture and its rectangle), wherever the lines fall.
-constexpr std::size_t kVisitAhead = 4;
-constexpr std::uintptr_t kLine = 64;
-constexpr std::size_t kDrawnBytes = sizeof(Node) + 32;
-inline void fetchAhead(const Node* node) {
-    const auto start = reinterpret_cast<std::uintptr_t>(node);
-    for (std::uintptr_t line = start & ~(kLine - 1); line < start + kDrawnBytes; line += kLine)
-        __builtin_prefetch(reinterpret_cast<const void*>(line));
-}
-
 bool isIdentity(const Affine& t) {
     return t.a == 1 && t.b == 0 && t.c == 0 && t.d == 1 && t.tx == 0 && t.ty == 0;
 }
-
-// opacity / 255 for every opacity, the same values the division gives, without dividing.
-const auto kOpacityFraction = [] {
-    std::array<float, 256> fractions{};
-    for (int i = 0; i < 256; ++i) fractions[std::size_t(i)] = float(i) / 255.0f;
-    return fractions;
-}();
 
 }  // namespace
 
@@ -175,11 +155,13 @@ void Node::setLocalZOrder(int z) {
 
 void Node::setAnchorPoint(Vec2 anchor) {
     anchor_ = anchor;
+    anchorInPoints_ = {anchor_.x * contentSize_.width, anchor_.y * contentSize_.height};
     markTransformDirty();
 }
 
 void Node::setContentSize(Size size) {
     contentSize_ = size;
+    anchorInPoints_ = {anchor_.x * contentSize_.width, anchor_.y * contentSize_.height};
     markTransformDirty();
 }
 
@@ -191,26 +173,34 @@ void Node::setRotation(float degrees) {
 void Node::setRotationSkewX(float degrees) {
     rotationX_ = degrees;
     clockwiseCosSin(degrees, cosX_, sinX_);
+    turned_ = !(cosX_ == 1 && sinX_ == 0 && cosY_ == 1 && sinY_ == 0);
     markTransformDirty();
 }
 
 void Node::setRotationSkewY(float degrees) {
     rotationY_ = degrees;
     clockwiseCosSin(degrees, cosY_, sinY_);
+    turned_ = !(cosX_ == 1 && sinX_ == 0 && cosY_ == 1 && sinY_ == 0);
     markTransformDirty();
 }
 
 void Node::updateTransform() const {
+    const float ax = anchorInPoints_.x, ay = anchorInPoints_.y;
     Affine t;
-    // The x axis turns by rotationY, the y axis by rotationX.
-    t.a = cosY_ * scaleX_;
-    t.b = sinY_ * scaleX_;
-    t.c = -sinX_ * scaleY_;
-    t.d = cosX_ * scaleY_;
-    float ax = anchor_.x * contentSize_.width;
-    float ay = anchor_.y * contentSize_.height;
-    t.tx = position_.x - (t.a * ax + t.c * ay);
-    t.ty = position_.y - (t.b * ax + t.d * ay);
+    if (!turned_) {
+        t.a = scaleX_;
+        t.d = scaleY_;
+        t.tx = position_.x - scaleX_ * ax;
+        t.ty = position_.y - scaleY_ * ay;
+    } else {
+        // The x axis turns by rotationY, the y axis by rotationX.
+        t.a = cosY_ * scaleX_;
+        t.b = sinY_ * scaleX_;
+        t.c = -sinX_ * scaleY_;
+        t.d = cosX_ * scaleY_;
+        t.tx = position_.x - (t.a * ax + t.c * ay);
+        t.ty = position_.y - (t.b * ax + t.d * ay);
+    }
     transform_ = t;
     transformDirty_ = false;
 }
@@ -353,11 +343,11 @@ void Node::cleanup() {
 void Node::visit(Renderer& renderer, const Affine& parentWorld, float parentAlpha) {
     if (!visible_) return;
     const Affine& local = nodeToParentTransform();
-    const float alpha = parentAlpha * kOpacityFraction[opacity_];
+    const float alpha = parentAlpha * kOpacityFractions[opacity_];
     // Most nodes drawn are leaves; under an untransformed parent (a scene, a plain layer)
     // their world transform is their own.
-    if (children_.empty() && &parentWorld == &kIdentity) return draw(renderer, local, alpha);
-    const Affine world = &parentWorld == &kIdentity ? local : parentWorld * local;
+    if (children_.empty() && &parentWorld == &kUntransformed) return draw(renderer, local, alpha);
+    const Affine world = &parentWorld == &kUntransformed ? local : parentWorld * local;
     if (children_.empty()) return draw(renderer, world, alpha);
     visitWithChildren(renderer, world, alpha);
 }
@@ -365,15 +355,12 @@ void Node::visit(Renderer& renderer, const Affine& parentWorld, float parentAlph
 void Node::visitWithChildren(Renderer& renderer, const Affine& world, float alpha) {
     // Children of an untransformed node are handed the one identity transform, so they skip
     // the multiply by it.
-    const Affine& handed = isIdentity(world) ? kIdentity : world;
+    const Affine& handed = isIdentity(world) ? kUntransformed : world;
     const std::size_t n = children_.size();
     std::size_t i = 0;
     for (; i < n && children_[i]->zOrder_ < 0; ++i) children_[i]->visit(renderer, handed, alpha);
     draw(renderer, world, alpha);
-    for (; i < n; ++i) {
-        if (i + kVisitAhead < n) fetchAhead(children_[i + kVisitAhead].get());
-        children_[i]->visit(renderer, handed, alpha);
-    }
+    for (; i < n; ++i) children_[i]->visit(renderer, handed, alpha);
 }
 
 void Node::draw(Renderer&, const Affine&, float) {}

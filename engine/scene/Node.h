@@ -7,6 +7,7 @@
 // Director).
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -172,6 +173,15 @@ public:
 
 protected:
     void insertChild(RefPtr<Node> child, int z);
+    // What visit hands the children of an untransformed node (compared by address: they skip
+    // multiplying by it).
+    static constexpr Affine kUntransformed{};
+    // opacity / 255 for every opacity, the same values the division gives, without dividing.
+    static constexpr std::array<float, 256> kOpacityFractions = [] {
+        std::array<float, 256> fractions{};
+        for (int i = 0; i < 256; ++i) fractions[std::size_t(i)] = float(i) / 255.0f;
+        return fractions;
+    }();
 
 private:
     void markTransformDirty() { transformDirty_ = true; }
@@ -179,7 +189,8 @@ private:
     void visitWithChildren(Renderer& renderer, const Affine& world, float alpha);
 
     // What actions and drawing touch every frame comes first: what actions write (position,
-    // scale, opacity, the dirty mark) on the first cache line, with the reference count.
+    // scale, opacity, the dirty mark) and the transform made from them share the first cache
+    // line with the reference count.
     std::uint8_t opacity_ = 255;
     bool visible_ = true;
     mutable bool transformDirty_ = true;
@@ -187,16 +198,19 @@ private:
     Vec2 position_;
     float scaleX_ = 1.0f;
     float scaleY_ = 1.0f;
-    Vec2 anchor_;
+    Vec2 anchorInPoints_;  // the anchor times the content size
+    mutable Affine transform_;
     Size contentSize_;
     Color color_ = Color::white();
     int zOrder_ = 0;
-    mutable Affine transform_;
-    // cos and sin of the rotation skews, kept with the angles.
+    // cos and sin of the rotation skews, kept with the angles; turned_ is false while both
+    // are 0, so the transform is a scale and a shift.
     float cosX_ = 1.0f, sinX_ = 0.0f, cosY_ = 1.0f, sinY_ = 0.0f;
+    bool turned_ = false;
     std::vector<RefPtr<Node>> children_;
     Node* parent_ = nullptr;
 
+    Vec2 anchor_;
     float rotationX_ = 0.0f;
     float rotationY_ = 0.0f;
     bool hasListeners_ = false;

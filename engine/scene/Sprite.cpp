@@ -93,8 +93,7 @@ bool Sprite::isFrameDisplayed(const SpriteFrame* frame) const {
     return frame && frame->texture() == texture_.get() && frame->rect() == rect_;
 }
 
-void Sprite::draw(Renderer& renderer, const Affine& world, float alpha) {
-    if (!texture_) return;
+inline void Sprite::drawPicture(Renderer& renderer, const Affine& world, float alpha) const {
     // world.apply of the four corners of the content rectangle, sharing the products.
     const Size s = contentSize();
     const float aw = world.a * s.width, bw = world.b * s.width;
@@ -104,6 +103,21 @@ void Sprite::draw(Renderer& renderer, const Affine& world, float alpha) {
                              {aw + ch + world.tx, bw + dh + world.ty},
                              {ch + world.tx, dh + world.ty}};
     renderer.drawQuad(texture_.get(), rect_, corners, withAlpha(color(), alpha), blend_);
+}
+
+void Sprite::visit(Renderer& renderer, const Affine& parentWorld, float parentAlpha) {
+    if (!children().empty()) return Node::visit(renderer, parentWorld, parentAlpha);
+    if (!isVisible() || !texture_) return;
+    const Affine& local = nodeToParentTransform();
+    const float alpha = parentAlpha * kOpacityFractions[opacity()];
+    if (&parentWorld == &kUntransformed)
+        drawPicture(renderer, local, alpha);
+    else
+        drawPicture(renderer, parentWorld * local, alpha);
+}
+
+void Sprite::draw(Renderer& renderer, const Affine& world, float alpha) {
+    if (texture_) drawPicture(renderer, world, alpha);
 }
 
 }  // namespace engine

@@ -46,9 +46,13 @@ public:
     BlendMode blendMode() const { return blend_; }
     void setBlendMode(BlendMode blend) { blend_ = blend; }
 
-    void draw(Renderer& renderer, const Affine& world, float alpha) override;
+    // A sprite with nothing on it draws itself straight away, without the general walk.
+    void visit(Renderer& renderer, const Affine& parentWorld, float parentAlpha) override;
+    void draw(Renderer& renderer, const Affine& world, float alpha) final;
 
 private:
+    void drawPicture(Renderer& renderer, const Affine& world, float alpha) const;
+
     RefPtr<Texture> texture_;
     Rect rect_;
     BlendMode blend_ = BlendMode::Normal;
