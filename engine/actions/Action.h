@@ -11,6 +11,19 @@
 namespace engine {
 
 class Node;
+class FiniteTimeAction;
+
+// A stretch of steps in which an action does nothing but carry one timed action forward:
+// while the clock action's elapsed time, plus the frame, stays short of limit, a step adds the
+// frame time to the clock and updates the leaf to (elapsed - start) * inverseLength, exactly
+// as stepping the whole action would. The manager steps such stretches itself.
+struct SteadyStretch {
+    FiniteTimeAction* clock = nullptr;
+    FiniteTimeAction* leaf = nullptr;  // null: no such stretch
+    double start = 0.0;
+    double limit = 0.0;
+    double inverseLength = 0.0;
+};
 
 class Action : public Ref {
 public:
@@ -32,16 +45,15 @@ public:
     Node* originalTarget() const { return originalTarget_; }
     int tag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
-    // The inner action the next step goes to (null when the action works on its node itself):
-    // the manager follows these links a few nodes ahead to fetch what it will step.
-    const Action* runningPart() const { return runningPart_; }
+    // The stretch the coming steps fall in, as the last step left the action (asked after a
+    // step, not during one); leaves stretch.leaf null when there is none.
+    virtual void steadyStretch(SteadyStretch& stretch) { stretch.leaf = nullptr; }
 
 protected:
     // The tag fills the room after the reference count; what a step reads follows together.
     int tag_ = -1;
     Node* target_ = nullptr;
     Node* originalTarget_ = nullptr;
-    const Action* runningPart_ = nullptr;
     bool done_ = false;
 };
 
@@ -68,6 +80,20 @@ public:
         update(atEnd ? 1.0f : float(elapsed_ * inverseDuration_));
     }
     double elapsed() const { return elapsed_; }
+    // True for composites, which follow their parts by time.
+    bool followsParts() const { return byTime_; }
+
+    // A timed action that is not a composite runs one stretch from its first step to its end.
+    void steadyStretch(SteadyStretch& stretch) override;
+    // Steps the stretch when this frame stays inside it; false, with nothing done, otherwise.
+    static bool stepSteady(const SteadyStretch& stretch, float dt) {
+        FiniteTimeAction* clock = stretch.clock;
+        const double next = clock->elapsed_ + dt;
+        if (!(next + kTimeTolerance < stretch.limit)) return false;
+        clock->elapsed_ = next;
+        stretch.leaf->update(float((next - stretch.start) * stretch.inverseLength));
+        return true;
+    }
 
 protected:
     explicit FiniteTimeAction(float duration) : duration_(duration < 0 ? 0 : duration) {}

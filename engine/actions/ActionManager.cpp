@@ -23,6 +23,7 @@ inline void fetchAction(const Action* action) {
 }  // namespace
 
 void ActionManager::Record::append(RefPtr<Action> action) {
+    steady.leaf = nullptr;  // a stretch belongs to a lone action
     if (count < kInline) {
         first[count] = std::move(action);
     } else {
@@ -49,6 +50,7 @@ void ActionManager::Record::dropRemoved() {
     }
     count = kept;
     removals = false;
+    steady.leaf = nullptr;
 }
 
 ActionManager::Record* ActionManager::find(Node* target) {
@@ -71,6 +73,7 @@ ActionManager::Record& ActionManager::newRecord(Node* target, bool paused) {
 
 void ActionManager::markRemoval(std::size_t index) {
     Record& record = records_[index];
+    record.steady.leaf = nullptr;
     if (!record.removals) {
         record.removals = true;
         withRemovals_.push_back(index);
@@ -201,14 +204,12 @@ void ActionManager::sweep(float dt) {
         if (i + kFetchAhead < records_.size()) {
             const Record& ahead = records_[i + kFetchAhead];
             __builtin_prefetch(ahead.target, 1);
-            if (const Action* action = ahead.first[0].get()) fetchAction(action);
-        }
-        if (i + kFetchAhead / 2 < records_.size()) {
-            if (const Action* action = records_[i + kFetchAhead / 2].first[0].get())
-                if (const Action* part = action->runningPart()) {
-                    fetchAction(part);
-                    if (const Action* inner = part->runningPart()) fetchAction(inner);
-                }
+            if (const SteadyStretch& steady = ahead.steady; steady.leaf) {
+                __builtin_prefetch(steady.clock, 1);
+                fetchAction(steady.leaf);
+            } else if (const Action* action = ahead.first[0].get()) {
+                fetchAction(action);
+            }
         }
         Record& record = records_[i];
         if (record.dead || record.paused) continue;
@@ -217,20 +218,29 @@ void ActionManager::sweep(float dt) {
             if (record.steppedCount < record.count) stepRecord(i, dt);
             continue;
         }
+        record.steppedPass = pass;
+        record.steppedCount = 1;
+        // Most nodes run one action, and most of its steps only carry one timed action
+        // forward: stepped here, without holding the node (such a step only sets the node's
+        // properties; call-backs are instant and never part of a stretch).
+        if (record.steady.leaf && FiniteTimeAction::stepSteady(record.steady, dt)) continue;
         Action* action = record.first[0].get();
         if (record.count != 1 || !action) {
+            record.steppedCount = 0;
             stepRecord(i, dt);
             continue;
         }
-        // Most nodes run one action: stepped here, without the general loop.
-        record.steppedPass = pass;
-        record.steppedCount = 1;
-        RefPtr<Node> hold(record.target);  // alive until its actions of this frame are done
-        action->step(dt);
-        if (action->isDone() && !finish(i, 0, action)) continue;
-        // Actions the step started on its own node take their first step right after it.
-        if (const Record& after = records_[i]; !after.dead && !after.paused && after.count > 1)
-            stepRecord(i, dt);
+        {
+            RefPtr<Node> hold(record.target);  // alive until its actions of this frame are done
+            action->step(dt);
+            if (Record& after = records_[i]; after.first[0].get() == action && after.count == 1 &&
+                                             !action->isDone())
+                action->steadyStretch(after.steady);
+            if (action->isDone() && !finish(i, 0, action)) continue;
+            // Actions the step started on its own node take their first step right after it.
+            if (const Record& after = records_[i]; !after.dead && !after.paused && after.count > 1)
+                stepRecord(i, dt);
+        }
     }
 }
 
@@ -238,6 +248,9 @@ void ActionManager::stepRecord(std::size_t index, float dt) {
     Record* record = &records_[index];
     // The node stays alive until its actions of this frame are done.
     RefPtr<Node> hold(record->target);
+    // Stepped in full here: the first action's stretch is worked out again after its next
+    // step of its own.
+    record->steady.leaf = nullptr;
     if (record->steppedPass != pass_) {
         record->steppedPass = pass_;
         record->steppedCount = 0;

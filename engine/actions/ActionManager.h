@@ -47,6 +47,8 @@ private:
         bool dead = false;      // the node is gone or has nothing left to run
         bool removals = false;  // holds removed entries
         RefPtr<Action> first[kInline];
+        // Where a lone action's coming steps fall, as its last full step left it.
+        SteadyStretch steady;
         std::unique_ptr<std::vector<RefPtr<Action>>> more;  // entries past the inline ones
 
         RefPtr<Action>& at(std::uint32_t i) { return i < kInline ? first[i] : (*more)[i - kInline]; }

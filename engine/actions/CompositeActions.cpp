@@ -72,7 +72,6 @@ void Sequence::enterPart(std::size_t index) {
     } else {
         part_ = Current();
     }
-    runningPart_ = part_.action;
 }
 
 void Sequence::stop() {
@@ -99,6 +98,22 @@ void Sequence::updateAt(double now) {
         action->update(float((now - part_.start) * part_.inverseLength));
         return;
     }
+}
+
+void Sequence::steadyStretch(SteadyStretch& stretch) {
+    FiniteTimeAction* part = part_.action;
+    if (firstStep_ || done_ || !target_ || !part || !currentStarted_) {
+        stretch.leaf = nullptr;
+        return;
+    }
+    // A composite part has its own parts to follow; the sequence steps it.
+    if (part->followsParts() || part->duration() <= 0) {
+        stretch.leaf = nullptr;
+        return;
+    }
+    // Steady while neither the part nor the sequence reaches its end (they may differ by the
+    // rounding of the sequence's duration).
+    stretch = {this, part, part_.start, std::min(part_.end, double(duration_)), part_.inverseLength};
 }
 
 // --- Spawn -----------------------------------------------------------------------------------
@@ -168,7 +183,6 @@ RefPtr<Action> Repeat::clone() const { return create(inner_ ? inner_->cloneFinit
 
 void Repeat::startWithTarget(Node* target) {
     FiniteTimeAction::startWithTarget(target);
-    runningPart_ = inner_.get();
     rounds_ = 0;
     if (times_ > 0) inner_->startWithTarget(target);
 }
@@ -208,13 +222,20 @@ RefPtr<Action> RepeatForever::clone() const { return create(inner_->cloneFinite(
 
 void RepeatForever::startWithTarget(Node* target) {
     Action::startWithTarget(target);
-    runningPart_ = inner_.get();
     inner_->startWithTarget(target);
 }
 
 void RepeatForever::stop() {
     if (target_) inner_->stop();
     Action::stop();
+}
+
+void RepeatForever::steadyStretch(SteadyStretch& stretch) {
+    // Steady while the round under way is: a step that ends it starts the next.
+    if (target_)
+        inner_->steadyStretch(stretch);
+    else
+        stretch.leaf = nullptr;
 }
 
 void RepeatForever::step(float dt) {

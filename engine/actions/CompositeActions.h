@@ -26,6 +26,8 @@ public:
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float t) override;
+    // The running part's stretch, when it is a plain timed action already started.
+    void steadyStretch(SteadyStretch& stretch) override;
 
 private:
     void updateAt(double now) override;
@@ -97,6 +99,7 @@ public:
     void startWithTarget(Node* target) override;
     void stop() override;
     void step(float dt) override;
+    void steadyStretch(SteadyStretch& stretch) override;
 
 private:
     RefPtr<FiniteTimeAction> inner_;

@@ -142,4 +142,62 @@ TEST_F(ActionsTest, ActionOfARemovedNodeStopsAndACallBackMayRemoveItsOwnNode) {
     EXPECT_TRUE(scene->children().empty());
 }
 
+// The manager carries most steps of a lone action itself, without stepping the whole action;
+// every frame must leave the node exactly where stepping the action would. Each program runs
+// on a node in the scene and, in step, on a copy stepped by hand on a node outside it, through
+// frames of uneven length, a spell off the stage (no steps), and a second action for a while.
+TEST_F(ActionsTest, ManagerStepsMatchTheActionStepItself) {
+    struct Program {
+        const char* name;
+        std::function<RefPtr<Action>()> make;
+    };
+    const Program programs[] = {
+        {"forever sequence", [] {
+             return RepeatForever::create(Sequence::create(
+                 MoveTo::create(0.5f, {300, 200}), ScaleTo::create(0.3f, 1.5f), FadeTo::create(0.7f, 100),
+                 DelayTime::create(0.25f), RotateTo::create(0.4f, 90), MoveBy::create(0.2f, {-50, 10})));
+         }},
+        {"forever single", [] { return RepeatForever::create(MoveBy::create(0.35f, {7, -3})); }},
+        {"lone move", [] { return MoveTo::create(2.5f, {640, 360}); }},
+        {"sequence of parts", [] {
+             return Sequence::create(FadeOut::create(0.6f), Spawn::create(MoveBy::create(0.5f, {10, 0}), ScaleTo::create(0.8f, 2.0f)),
+                                     Repeat::create(MoveBy::create(0.3f, {0, 5}), 3), FadeIn::create(0.45f));
+         }},
+    };
+    const float frameTimes[] = {1 / 60.0f, 1 / 60.0f, 1 / 30.0f, 1 / 144.0f, 0.1f, 1 / 60.0f, 0.05f};
+    for (const Program& program : programs) {
+        SCOPED_TRACE(program.name);
+        auto managed = Node::create();
+        auto byHand = Node::create();
+        for (Node* n : {managed.get(), byHand.get()}) n->setPosition(20, 30);
+        scene->addChild(managed);
+        managed->runAction(program.make());
+        RefPtr<Action> copy = program.make();
+        copy->startWithTarget(byHand.get());
+        RefPtr<Action> second;
+        for (int frame = 0; frame < 600; ++frame) {
+            const bool offStage = frame >= 200 && frame < 230;
+            if (frame == 200) managed->removeFromParent(false);
+            if (frame == 230) scene->addChild(managed);
+            if (frame == 300) {
+                managed->runAction(ScaleTo::create(0.5f, 0.25f));
+                second = ScaleTo::create(0.5f, 0.25f);
+                second->startWithTarget(byHand.get());
+            }
+            const float dt = frameTimes[frame % std::size(frameTimes)];
+            const bool firstOfSecond = frame == 300;
+            Director::instance().tick(dt);
+            if (!offStage && !copy->isDone()) copy->step(frame == 0 ? 0.0f : dt);
+            if (second && !second->isDone()) second->step(firstOfSecond ? 0.0f : dt);
+            ASSERT_EQ(managed->position().x, byHand->position().x) << "frame " << frame;
+            ASSERT_EQ(managed->position().y, byHand->position().y) << "frame " << frame;
+            ASSERT_EQ(managed->scaleX(), byHand->scaleX()) << "frame " << frame;
+            ASSERT_EQ(managed->opacity(), byHand->opacity()) << "frame " << frame;
+            ASSERT_EQ(managed->rotation(), byHand->rotation()) << "frame " << frame;
+        }
+        copy->stop();
+        managed->removeFromParent();
+    }
+}
+
 }  // namespace
