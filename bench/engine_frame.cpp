@@ -1,7 +1,8 @@
 // The cost of one engine frame (timers, actions and the draw traversal through the headless
 // renderer) with 1,000 sprites each running a repeating sequence of move, scale and fade
-// actions, beside the same updates done by a plain loop over plain structs. The ratio of the
-// two is the engine's overhead.
+// actions and waiting on a timer, beside the same updates done by a plain loop over plain
+// structs. The ratio of the two is the engine's overhead. BM_EngineFrameParts shows where an
+// engine frame goes: timers, actions, drawing.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -73,6 +74,34 @@ void BM_EngineFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);
 
+// The three parts of that frame, each on its own: 0 timers, 1 actions, 2 drawing (with the
+// transforms already worked out).
+void BM_EngineFrameParts(benchmark::State& state) {
+    HeadlessBackend backend;
+    Director& director = Director::instance();
+    director.reset();
+    director.setBackend(&backend);
+    auto texture = makeRef<Texture>(32, 32, "ball.png");
+    auto scene = animatedScene(texture);
+    director.runWithScene(scene);
+    for (int i = 0; i < 10; ++i) director.tick(kDt);
+    const auto part = state.range(0);
+    for (auto _ : state) {
+        if (part == 0) director.scheduler().update(kDt);
+        if (part == 1) director.actionManager().update(kDt);
+        if (part == 2) {
+            Renderer& renderer = backend.beginFrame();
+            scene->visit(renderer, Affine(), 1.0f);
+            backend.endFrame();
+        }
+        benchmark::DoNotOptimize(backend.drawCalls().data());
+    }
+    state.SetLabel(part == 0 ? "timers" : part == 1 ? "actions" : "drawing");
+    director.reset();
+    director.setBackend(nullptr);
+}
+BENCHMARK(BM_EngineFrameParts)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
 // Replacing a scene of 1,000 animated sprites with timers: each node's actions and timers are
 // stopped; the cost must grow linearly with the number of nodes.
 void BM_ReplaceAnimatedScene(benchmark::State& state) {
@@ -103,7 +132,9 @@ struct PlainSprite {
     float offset;
     int step = 0;
     double elapsed = 0;
+    double timer = 0;  // the pending timer's count
     bool first = true;
+    bool timerFired = false;
 };
 
 void startStep(PlainSprite& p) {
@@ -128,6 +159,8 @@ void BM_PlainLoop(benchmark::State& state) {
     for (auto _ : state) {
         std::size_t used = 0;
         for (PlainSprite& p : sprites) {
+            p.timer += kDt;
+            if (p.timer >= kPendingTimerDelay) p.timerFired = true;
             if (p.first) p.first = false; else p.elapsed += kDt;
             float t = float(std::min(1.0, p.elapsed / kStepTime));
             const Step& s = kSteps[p.step];

@@ -130,6 +130,7 @@ void Director::tick(float dt) {
     }
     TextureCache::instance().processAsyncLoads();
     applySceneChanges();
+    dispatcher_.clearRemoved();
     draw();
 }
 

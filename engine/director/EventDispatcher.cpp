@@ -73,11 +73,11 @@ std::vector<RefPtr<EventListener>> EventDispatcher::listenersInOrder(Node* root,
     return out;
 }
 
-// Removed listeners are only marked; they are cleared when input next arrives, so removing the
-// listeners of many nodes stays linear.
+// Removed listeners are only marked; they are cleared once a frame or when input next arrives,
+// so removing the listeners of many nodes stays linear.
 void EventDispatcher::dispatchTouches(Node* root, TouchPhase phase,
                                       const std::vector<Touch*>& touches) {
-    if (garbage_ && dispatching_ == 0) compact();
+    clearRemoved();
     ++dispatching_;
     auto oneByOne = listenersInOrder(root, EventListener::Kind::TouchOneByOne);
     std::vector<Touch*> rest;
@@ -145,7 +145,7 @@ void EventDispatcher::dispatchTouches(Node* root, TouchPhase phase,
 }
 
 void EventDispatcher::dispatchKey(Node* root, KeyCode key, bool pressed) {
-    if (garbage_ && dispatching_ == 0) compact();
+    clearRemoved();
     ++dispatching_;
     for (auto& l : listenersInOrder(root, EventListener::Kind::Key)) {
         auto* listener = static_cast<KeyListener*>(l.get());

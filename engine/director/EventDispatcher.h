@@ -26,6 +26,11 @@ public:
     void dispatchTouches(Node* root, TouchPhase phase, const std::vector<Touch*>& touches);
     void dispatchKey(Node* root, KeyCode key, bool pressed);
 
+    // Drops the listeners marked removed (unless a dispatch is under way). The director calls
+    // it once a frame, so the listeners of dropped screens never pile up between touches.
+    void clearRemoved() {
+        if (garbage_ && dispatching_ == 0) compact();
+    }
     // Drops every listener (used between tests).
     void clear();
 

@@ -184,25 +184,16 @@ void Node::setRotationSkewY(float degrees) {
     markTransformDirty();
 }
 
-void Node::updateTransform() const {
-    const float ax = anchorInPoints_.x, ay = anchorInPoints_.y;
+void Node::updateTurnedTransform() const {
+    // The x axis turns by rotationY, the y axis by rotationX.
     Affine t;
-    if (!turned_) {
-        t.a = scaleX_;
-        t.d = scaleY_;
-        t.tx = position_.x - scaleX_ * ax;
-        t.ty = position_.y - scaleY_ * ay;
-    } else {
-        // The x axis turns by rotationY, the y axis by rotationX.
-        t.a = cosY_ * scaleX_;
-        t.b = sinY_ * scaleX_;
-        t.c = -sinX_ * scaleY_;
-        t.d = cosX_ * scaleY_;
-        t.tx = position_.x - (t.a * ax + t.c * ay);
-        t.ty = position_.y - (t.b * ax + t.d * ay);
-    }
+    t.a = cosY_ * scaleX_;
+    t.b = sinY_ * scaleX_;
+    t.c = -sinX_ * scaleY_;
+    t.d = cosX_ * scaleY_;
+    t.tx = position_.x - (t.a * anchorInPoints_.x + t.c * anchorInPoints_.y);
+    t.ty = position_.y - (t.b * anchorInPoints_.x + t.d * anchorInPoints_.y);
     transform_ = t;
-    transformDirty_ = false;
 }
 
 Affine Node::nodeToWorldTransform() const {

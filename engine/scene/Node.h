@@ -97,7 +97,15 @@ public:
     // Maps the node's own space (content rectangle from (0,0) to the content size) into the
     // parent's space.
     const Affine& nodeToParentTransform() const {
-        if (transformDirty_) updateTransform();
+        if (transformDirty_) {
+            if (turned_)
+                updateTurnedTransform();
+            else
+                // A scale and a shift, as most nodes are: worked out here, without a call.
+                transform_ = {scaleX_, 0, 0, scaleY_, position_.x - scaleX_ * anchorInPoints_.x,
+                              position_.y - scaleY_ * anchorInPoints_.y};
+            transformDirty_ = false;
+        }
         return transform_;
     }
     Affine nodeToWorldTransform() const;
@@ -185,7 +193,7 @@ protected:
 
 private:
     void markTransformDirty() { transformDirty_ = true; }
-    void updateTransform() const;
+    void updateTurnedTransform() const;
     void visitWithChildren(Renderer& renderer, const Affine& world, float alpha);
 
     // What actions and drawing touch every frame comes first: what actions write (position,

@@ -219,4 +219,21 @@ TEST_F(InputTest, ListenersOfAScenePushedUnderAreAsleepUntilItComesBack) {
     EXPECT_EQ(log, (Log{"top began", "under began"}));
 }
 
+// Screens come and go without a touch in between (a career simulated by taps far apart): the
+// listeners of a dropped screen are let go within the frame, not kept until input arrives.
+TEST_F(InputTest, ListenersOfDroppedScreensAreLetGoWithoutInput) {
+    std::vector<RefPtr<EventListener>> kept;
+    for (int i = 0; i < 50; ++i) {
+        auto screen = Scene::create();
+        auto node = Node::create();
+        screen->addChild(node);
+        kept.push_back(node->addEventListener(TouchListenerOneByOne::create()));
+        game.director().replaceScene(screen);
+        game.frame();
+    }
+    game.director().replaceScene(Scene::create());
+    game.frame();
+    for (const auto& listener : kept) EXPECT_EQ(listener->referenceCount(), 1u);
+}
+
 }  // namespace
