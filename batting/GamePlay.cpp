@@ -376,12 +376,8 @@ void GamePlay::scoreStep(BallResult result) {
 
     if (effects.marker >= 0) pulse(Marker(effects.marker));
     if (const char* sound = isBatting ? effects.whenBatting : effects.whenBowling) audio().playEffect(sound);
-    // The star sprite has no picture of its own to go back to: it is emptied once the stars
-    // have played, or their last frame would stay over the scoreboard.
-    if (effects.stars) {
-        const auto empty = engine::CallFunc::create([this] { star->setTexture(RefPtr<engine::Texture>()); });
-        star->runAction(engine::Sequence::create(engine::Animate::create(starAnimation), empty));
-    }
+    // The star sprite shows nothing of its own, so it is empty again once the stars have played.
+    if (effects.stars) star->runAction(engine::Animate::create(starAnimation));
     showPicture(effects.picture);
     trackeScore(outcomeCode(result));
 }

@@ -20,13 +20,20 @@ void Animate::startWithTarget(Node* target) {
     FiniteTimeAction::startWithTarget(target);
     auto* sprite = dynamic_cast<Sprite*>(target);
     original_ = sprite ? sprite->getSpriteFrame() : nullptr;
+    originalSize_ = target->contentSize();
     shown_ = -1;
 }
 
 void Animate::stop() {
     auto* sprite = dynamic_cast<Sprite*>(target_);
-    if (sprite && animation_ && animation_->restoreOriginalFrame() && original_)
-        sprite->setSpriteFrame(original_.get());
+    if (sprite && animation_ && animation_->restoreOriginalFrame()) {
+        if (original_) {
+            sprite->setSpriteFrame(original_.get());
+        } else if (sprite->getTexture()) {
+            sprite->setTexture(RefPtr<Texture>());
+            sprite->setContentSize(originalSize_);
+        }
+    }
     original_.reset();
     FiniteTimeAction::stop();
 }

@@ -1,5 +1,6 @@
 // Animate: plays an Animation on a Sprite, one frame per delay; at the end (or when stopped)
-// the sprite shows its original picture again when the animation asks for it.
+// the sprite shows its original picture again when the animation asks for it (nothing, with
+// its old size, when it showed nothing).
 // Depends on: Action, Animation, Sprite.
 #pragma once
 
@@ -21,7 +22,8 @@ public:
 
 private:
     RefPtr<Animation> animation_;
-    RefPtr<SpriteFrame> original_;
+    RefPtr<SpriteFrame> original_;  // null: the sprite showed nothing
+    Size originalSize_;
     int shown_ = -1;
 };
 

@@ -116,6 +116,15 @@ TEST_F(ActionsTest, AnimateShowsEachFrameAndRestoresTheOriginal) {
     EXPECT_EQ(widths[12], 30);
     EXPECT_EQ(widths[18], 7);
     EXPECT_EQ(sprite->numberOfRunningActions(), 0);
+
+    // A sprite that showed nothing shows nothing again, with the size it had.
+    auto holder = Sprite::create();
+    holder->setContentSize({4, 4});
+    scene->addChild(holder);
+    holder->runAction(Animate::create(animation));
+    game.frames(19);
+    EXPECT_EQ(holder->getTexture(), nullptr);
+    EXPECT_EQ(holder->contentSize().width, 4);
 }
 
 TEST_F(ActionsTest, ActionOfARemovedNodeStopsAndACallBackMayRemoveItsOwnNode) {
