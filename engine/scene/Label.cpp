@@ -1,5 +1,6 @@
 #include "engine/scene/Label.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/director/Director.h"
@@ -46,13 +47,27 @@ void Label::render() {
         setContentSize({0.5f * fontSize_ * float(text_.size()), text_.empty() ? 0.0f : fontSize_});
         return;
     }
-    texture_ = backend->renderText(Files::instance().fullPath(fontFile_), fontSize_, text_,
-                                   textColor_);
-    setContentSize(texture_ ? texture_->contentSize() : Size());
+    texture_ = backend->renderText(Files::instance().fullPath(fontFile_), fontSize_ * renderScale_,
+                                   text_, textColor_);
+    const Size pixels = texture_ ? texture_->contentSize() : Size();
+    setContentSize({pixels.width / renderScale_, pixels.height / renderScale_});
+}
+
+float Label::renderScaleFor(const Affine& world) {
+    // Design points to window pixels, times the label's own scale in design space.
+    const Director& director = Director::instance();
+    const float window = director.viewport().size.width / director.designSize().width;
+    const float drawn = window * std::max(std::hypot(world.a, world.b), std::hypot(world.c, world.d));
+    return std::clamp(std::ceil(drawn * 2.0f) / 2.0f, 1.0f, kLargestRenderScale);
 }
 
 void Label::draw(Renderer& renderer, const Affine& world, float alpha) {
-    if (!texture_ || text_.empty()) return;
+    if (text_.empty()) return;
+    if (const float wanted = renderScaleFor(world); wanted != renderScale_) {
+        renderScale_ = wanted;
+        render();
+    }
+    if (!texture_) return;
     Size s = contentSize();
     Vec2 corners[4] = {world.apply({0, 0}), world.apply({s.width, 0}),
                        world.apply({s.width, s.height}), world.apply({0, s.height})};

@@ -1,6 +1,9 @@
 // Label: one or more lines of text in a TrueType font, centred horizontally, anchored at its
-// centre. The backend renders the text into a texture whose size is the content size; that
-// happens only when the text, font, size or colour change, never per frame.
+// centre. The backend renders the text into a texture; that happens only when the text, font,
+// size or colour change, or when the label comes to be drawn at a clearly different size,
+// never per frame. The content size is that of the text at its font size, in design points.
+// A label drawn larger than its font size (scaled up, or in a window larger than the design)
+// has its text rendered at the size it is drawn at, so it stays sharp.
 // Depends on: Node, Texture, Backend (through the Director), Files.
 #pragma once
 
@@ -32,12 +35,17 @@ public:
 
 private:
     void render();
+    // The size the text should be rendered at, as a multiple of the font size, for a label
+    // drawn with this transform: at least 1, in steps of a half, at most kLargestRenderScale.
+    static float renderScaleFor(const Affine& world);
+    static constexpr float kLargestRenderScale = 4.0f;
 
     std::string text_;
     std::string fontFile_;
     float fontSize_;
     Color textColor_ = Color::white();
     RefPtr<Texture> texture_;
+    float renderScale_ = 1.0f;  // the texture holds the text at this multiple of the font size
     int renderCount_ = 0;
 };
 

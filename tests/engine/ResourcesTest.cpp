@@ -131,6 +131,35 @@ TEST_F(ResourcesTest, LabelRendersOnlyWhenSomethingChanges) {
     EXPECT_EQ(game->visibleLabels(), std::vector<std::string>{"23/1\nTwo lines"});
 }
 
+// Text drawn larger than its font size is rendered at the size it is drawn at (once, not every
+// frame), and the label keeps its size in design points.
+TEST_F(ResourcesTest, LabelsDrawnLargeAreRenderedLarge) {
+    auto label = Label::createWithTTF("VS", "fonts/Teko-Regular.ttf", 42);
+    auto inPanel = Label::createWithTTF("LOCKED", "fonts/Teko-Regular.ttf", 20);
+    auto panel = Node::create();
+    panel->setScale(0.6f);
+    panel->addChild(inPanel);
+    auto scene = Scene::create();
+    scene->addChild(label);
+    scene->addChild(panel);
+    game->run(scene);
+    label->setScale(2.0f);
+    game->frame();
+    const int renders = game->backend().textRenders();
+    game->advance(1);
+    EXPECT_EQ(game->backend().textRenders(), renders);
+    EXPECT_EQ(label->texture()->pixelWidth(), 84);  // 2 characters at 84 points
+    EXPECT_EQ(label->contentSize(), Size(42, 42));
+    EXPECT_EQ(inPanel->texture()->pixelWidth(), 60);  // never rendered smaller
+    // A window half as large again as the design: everything is drawn 1.5 times larger.
+    game->director().setWindowSize({1920, 1080});
+    game->frame();
+    EXPECT_EQ(label->texture()->pixelWidth(), 126);
+    EXPECT_EQ(inPanel->texture()->pixelWidth(), 60);  // 0.6 x 1.5 is still under 1
+    EXPECT_EQ(label->contentSize(), Size(42, 42));
+    game->director().setWindowSize({1280, 720});
+}
+
 TEST_F(ResourcesTest, AudioForwardsEveryCallAndKeepsTheVolumes) {
     Audio& audio = Audio::instance();
     audio.setBackgroundMusicVolume(0.25f);
