@@ -16,7 +16,9 @@ class FiniteTimeAction;
 // A stretch of steps in which an action does nothing but carry one timed action forward:
 // while the clock action's elapsed time, plus the frame, stays short of limit, a step adds the
 // frame time to the clock and updates the leaf to (elapsed - start) * inverseLength, exactly
-// as stepping the whole action would. The manager steps such stretches itself.
+// as stepping the whole action would. The manager steps such stretches itself, without holding
+// the node: a timed action only sets its node's properties (call-backs are instant actions and
+// never part of a stretch), and a new timed action must keep it so.
 struct SteadyStretch {
     FiniteTimeAction* clock = nullptr;
     FiniteTimeAction* leaf = nullptr;  // null: no such stretch
