@@ -56,49 +56,52 @@ RefPtr<Scene> animatedScene(const RefPtr<Texture>& texture) {
     return scene;
 }
 
-void BM_EngineFrame(benchmark::State& state) {
+// The animated scene running on the headless backend, warmed up by a few frames.
+struct RunningScene {
     HeadlessBackend backend;
     Director& director = Director::instance();
-    director.reset();
-    director.setBackend(&backend);
-    auto texture = makeRef<Texture>(32, 32, "ball.png");
-    director.runWithScene(animatedScene(texture));
-    for (int i = 0; i < 10; ++i) director.tick(kDt);  // warm the caches and vectors
+    RefPtr<Scene> scene;
+
+    RunningScene() {
+        director.reset();
+        director.setBackend(&backend);
+        scene = animatedScene(makeRef<Texture>(32, 32, "ball.png"));
+        director.runWithScene(scene);
+        for (int i = 0; i < 10; ++i) director.tick(kDt);  // warm the caches and vectors
+    }
+    ~RunningScene() {
+        scene.reset();
+        director.reset();
+        director.setBackend(nullptr);
+    }
+};
+
+void BM_EngineFrame(benchmark::State& state) {
+    RunningScene running;
     for (auto _ : state) {
-        director.tick(kDt);
-        benchmark::DoNotOptimize(backend.drawCalls().data());
+        running.director.tick(kDt);
+        benchmark::DoNotOptimize(running.backend.drawCalls().data());
     }
     state.SetItemsProcessed(state.iterations() * kSprites);
-    director.reset();
-    director.setBackend(nullptr);
 }
 BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);
 
 // The three parts of that frame, each on its own: 0 timers, 1 actions, 2 drawing (with the
 // transforms already worked out).
 void BM_EngineFrameParts(benchmark::State& state) {
-    HeadlessBackend backend;
-    Director& director = Director::instance();
-    director.reset();
-    director.setBackend(&backend);
-    auto texture = makeRef<Texture>(32, 32, "ball.png");
-    auto scene = animatedScene(texture);
-    director.runWithScene(scene);
-    for (int i = 0; i < 10; ++i) director.tick(kDt);
+    RunningScene running;
     const auto part = state.range(0);
     for (auto _ : state) {
-        if (part == 0) director.scheduler().update(kDt);
-        if (part == 1) director.actionManager().update(kDt);
+        if (part == 0) running.director.scheduler().update(kDt);
+        if (part == 1) running.director.actionManager().update(kDt);
         if (part == 2) {
-            Renderer& renderer = backend.beginFrame();
-            scene->visit(renderer, Affine(), 1.0f);
-            backend.endFrame();
+            Renderer& renderer = running.backend.beginFrame();
+            running.scene->visit(renderer, Affine(), 1.0f);
+            running.backend.endFrame();
         }
-        benchmark::DoNotOptimize(backend.drawCalls().data());
+        benchmark::DoNotOptimize(running.backend.drawCalls().data());
     }
     state.SetLabel(part == 0 ? "timers" : part == 1 ? "actions" : "drawing");
-    director.reset();
-    director.setBackend(nullptr);
 }
 BENCHMARK(BM_EngineFrameParts)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
