@@ -7,11 +7,10 @@
 namespace engine {
 namespace {
 
-// What a step reads hangs off a short chain: the record, its first action, that action's
-// running part and the part's own running part, and the node. The record's links are fetched
-// some records ahead, the parts' a few records later from the action lines fetched by then,
-// so the loads of several records are on their way at once. Written out in the loop: the
-// compiler drops a call to a function that does nothing but prefetch.
+// A step reads the record, the node and the actions it steps: for records a few ahead those are
+// fetched while this one steps (the running clock and part of a steady stretch, else the first
+// action). Written out in the loop: the compiler drops a call to a function that does nothing
+// but prefetch.
 constexpr std::size_t kFetchAhead = 8;
 
 inline void fetchAction(const Action* action) {
@@ -90,37 +89,29 @@ void ActionManager::addAction(RefPtr<Action> action, Node* target, bool paused) 
     if (updating_) addedDuringPass_ = true;
 }
 
-void ActionManager::removeAction(Action* action) {
-    if (!action) return;
-    auto it = byTarget_.find(action->originalTarget());
-    if (it == byTarget_.end()) return;
-    const std::size_t index = it->second;
-    Record& record = records_[index];
-    for (std::uint32_t i = 0; i < record.count; ++i) {
-        RefPtr<Action>& entry = record.at(i);
-        if (entry.get() != action) continue;
-        RefPtr<Action> hold = std::move(entry);
-        markRemoval(index);
-        hold->stop();
-        retire(std::move(hold));
-        break;
-    }
-}
-
-void ActionManager::removeActionByTag(int tag, Node* target) {
+template <class Matches>
+void ActionManager::removeFirst(Node* target, Matches matches) {
     auto it = byTarget_.find(target);
     if (it == byTarget_.end()) return;
     const std::size_t index = it->second;
     Record& record = records_[index];
     for (std::uint32_t i = 0; i < record.count; ++i) {
         RefPtr<Action>& entry = record.at(i);
-        if (!entry || entry->tag() != tag) continue;
+        if (!entry || !matches(*entry)) continue;
         RefPtr<Action> hold = std::move(entry);
         markRemoval(index);
         hold->stop();
         retire(std::move(hold));
-        break;
+        return;
     }
+}
+
+void ActionManager::removeAction(Action* action) {
+    if (action) removeFirst(action->originalTarget(), [action](const Action& a) { return &a == action; });
+}
+
+void ActionManager::removeActionByTag(int tag, Node* target) {
+    removeFirst(target, [tag](const Action& a) { return a.tag() == tag; });
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {

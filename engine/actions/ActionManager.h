@@ -62,6 +62,9 @@ private:
     const Record* find(Node* target) const;
     Record& newRecord(Node* target, bool paused);
     void markRemoval(std::size_t index);
+    // Stops and takes off the node's first action that matches.
+    template <class Matches>
+    void removeFirst(Node* target, Matches matches);
     void sweep(float dt);
     // Steps the record's entries not yet stepped this pass.
     void stepRecord(std::size_t index, float dt);

@@ -44,7 +44,7 @@ std::size_t classOf(std::size_t size) { return (size + kGrain - 1) / kGrain; }
 }  // namespace
 
 void* poolAllocate(std::size_t size) {
-    if (size > kLargest || size == 0) return ::operator new(size);
+    if (size > kLargest) return ::operator new(size);
     const std::size_t c = classOf(size);
     SizeClass& sizeClass = classes[c];
     if (FreeBlock* block = sizeClass.free) {
@@ -64,7 +64,7 @@ void* poolAllocate(std::size_t size) {
 
 void poolFree(void* block, std::size_t size) noexcept {
     if (!block) return;
-    if (size > kLargest || size == 0) {
+    if (size > kLargest) {
         ::operator delete(block);
         return;
     }

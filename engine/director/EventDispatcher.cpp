@@ -73,11 +73,10 @@ std::vector<RefPtr<EventListener>> EventDispatcher::listenersInOrder(Node* root,
     return out;
 }
 
-// Removed listeners are only marked; they are cleared once a frame or when input next arrives,
-// so removing the listeners of many nodes stays linear.
+// Removed listeners are only marked (and skipped here); they are cleared once a frame, so
+// removing the listeners of many nodes stays linear.
 void EventDispatcher::dispatchTouches(Node* root, TouchPhase phase,
                                       const std::vector<Touch*>& touches) {
-    clearRemoved();
     ++dispatching_;
     auto oneByOne = listenersInOrder(root, EventListener::Kind::TouchOneByOne);
     std::vector<Touch*> rest;
@@ -145,7 +144,6 @@ void EventDispatcher::dispatchTouches(Node* root, TouchPhase phase,
 }
 
 void EventDispatcher::dispatchKey(Node* root, KeyCode key, bool pressed) {
-    clearRemoved();
     ++dispatching_;
     for (auto& l : listenersInOrder(root, EventListener::Kind::Key)) {
         auto* listener = static_cast<KeyListener*>(l.get());

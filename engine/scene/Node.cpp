@@ -155,13 +155,11 @@ void Node::setLocalZOrder(int z) {
 
 void Node::setAnchorPoint(Vec2 anchor) {
     anchor_ = anchor;
-    anchorInPoints_ = {anchor_.x * contentSize_.width, anchor_.y * contentSize_.height};
     markTransformDirty();
 }
 
 void Node::setContentSize(Size size) {
     contentSize_ = size;
-    anchorInPoints_ = {anchor_.x * contentSize_.width, anchor_.y * contentSize_.height};
     markTransformDirty();
 }
 
@@ -191,8 +189,9 @@ void Node::updateTurnedTransform() const {
     t.b = sinY_ * scaleX_;
     t.c = -sinX_ * scaleY_;
     t.d = cosX_ * scaleY_;
-    t.tx = position_.x - (t.a * anchorInPoints_.x + t.c * anchorInPoints_.y);
-    t.ty = position_.y - (t.b * anchorInPoints_.x + t.d * anchorInPoints_.y);
+    const float ax = anchor_.x * contentSize_.width, ay = anchor_.y * contentSize_.height;
+    t.tx = position_.x - (t.a * ax + t.c * ay);
+    t.ty = position_.y - (t.b * ax + t.d * ay);
     transform_ = t;
 }
 

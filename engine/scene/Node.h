@@ -102,8 +102,9 @@ public:
                 updateTurnedTransform();
             else
                 // A scale and a shift, as most nodes are: worked out here, without a call.
-                transform_ = {scaleX_, 0, 0, scaleY_, position_.x - scaleX_ * anchorInPoints_.x,
-                              position_.y - scaleY_ * anchorInPoints_.y};
+                transform_ = {scaleX_, 0, 0, scaleY_,
+                              position_.x - scaleX_ * (anchor_.x * contentSize_.width),
+                              position_.y - scaleY_ * (anchor_.y * contentSize_.height)};
             transformDirty_ = false;
         }
         return transform_;
@@ -206,7 +207,7 @@ private:
     Vec2 position_;
     float scaleX_ = 1.0f;
     float scaleY_ = 1.0f;
-    Vec2 anchorInPoints_;  // the anchor times the content size
+    Vec2 anchor_;
     mutable Affine transform_;
     Size contentSize_;
     Color color_ = Color::white();
@@ -218,7 +219,6 @@ private:
     std::vector<RefPtr<Node>> children_;
     Node* parent_ = nullptr;
 
-    Vec2 anchor_;
     float rotationX_ = 0.0f;
     float rotationY_ = 0.0f;
     bool hasListeners_ = false;
