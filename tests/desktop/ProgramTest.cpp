@@ -6,61 +6,25 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <sstream>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include "tests/desktop/Drivers.h"
+#include "tests/desktop/ProgramFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Result {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using programtest::ProgramRun;
+using programtest::slurp;
 
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-class ProgramTest : public ::testing::Test {
+class ProgramTest : public programtest::ProgramFolderTest {
 protected:
-    void SetUp() override {
-        useTestDrivers();
-        dir_ = fs::temp_directory_path() /
-               ("crease-program-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    // args is pasted into a shell command line as it stands; env is given to env(1) first.
-    Result run(const std::string& args, const std::string& env = "") {
-        std::string cmd = "cd '" + dir_.string() +
-                          "' && env " + env + " '" +
-                          CREASE_PROGRAM + "' " + args + " >out.txt 2>err.txt";
-        int raw = std::system(cmd.c_str());
-        Result r;
-        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        r.out = slurp(dir_ / "out.txt");
-        r.err = slurp(dir_ / "err.txt");
-        return r;
-    }
+    ProgramTest() : ProgramFolderTest("crease-program-") {}
 
     void write(const std::string& name, const std::string& text) { std::ofstream(dir_ / name) << text; }
-
-    fs::path dir_;
 };
 
 TEST_F(ProgramTest, AWindowedRunWritesARealScreenshotAndInstallsTheGame) {
-    Result r = run("--screenshot shot.png --at 1.0 --data-dir fresh --seed 3");
+    ProgramRun r = run("--screenshot shot.png --at 1.0 --data-dir fresh --seed 3");
     ASSERT_EQ(r.status, 0) << r.err;
     SDL_Surface* shot = IMG_Load((dir_ / "shot.png").c_str());
     ASSERT_TRUE(shot) << IMG_GetError();
@@ -97,24 +61,24 @@ TEST_F(ProgramTest, BadCommandLinesAndScriptsExitTwoAndLeaveTheDataFolderAlone) 
         {"--resources nowhere", "crease: --resources: 'nowhere' is not a folder"},
     };
     for (const Case& c : cases) {
-        Result r = run(c.args + " --data-dir data");
+        ProgramRun r = run(c.args + " --data-dir data");
         EXPECT_EQ(r.status, 2) << c.args;
         EXPECT_EQ(r.err, c.message + "\n") << c.args;
         EXPECT_FALSE(fs::exists(dir_ / "data")) << c.args;
     }
-    Result r = run("--headless --screenshot s.png --data-dir file-not-folder");
+    ProgramRun r = run("--headless --screenshot s.png --data-dir file-not-folder");
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err.find("is a file, not a folder"), std::string::npos) << r.err;
     EXPECT_EQ(slurp(dir_ / "file-not-folder"), "keep me");
 }
 
 TEST_F(ProgramTest, HelpAndVersionPrintAndExitZero) {
-    Result help = run("--help");
+    ProgramRun help = run("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out.rfind("usage: crease [options]\n", 0), 0u);
     EXPECT_NE(help.out.find("--autoplay MODE"), std::string::npos);
     EXPECT_EQ(help.err, "");
-    Result version = run("--version");
+    ProgramRun version = run("--version");
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out.rfind("crease ", 0), 0u);
     EXPECT_FALSE(fs::exists(dir_ / "data"));
@@ -128,7 +92,7 @@ TEST_F(ProgramTest, AHeadlessScriptRunsToItsEndAndTakesItsScreenshots) {
           "tap 640 360\n"
           "back\n"
           "screenshot late.png\n");
-    Result r = run("--headless --script menu.txt --seed 9 --data-dir data");
+    ProgramRun r = run("--headless --script menu.txt --seed 9 --data-dir data");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(fs::exists(dir_ / "early.png"));
     EXPECT_TRUE(fs::exists(dir_ / "late.png"));
@@ -136,7 +100,7 @@ TEST_F(ProgramTest, AHeadlessScriptRunsToItsEndAndTakesItsScreenshots) {
 }
 
 TEST_F(ProgramTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
-    Result r = run("--headless --screenshot no/such/folder/s.png --data-dir data");
+    ProgramRun r = run("--headless --screenshot no/such/folder/s.png --data-dir data");
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("crease: cannot write the screenshot no/such/folder/s.png"),
               std::string::npos)
@@ -156,7 +120,7 @@ TEST_F(ProgramTest, TheWritableFolderDefaultsToTheUsersDataHome) {
          dir_ / "home2" / ".local" / "share" / "crease"},
     };
     for (const Case& c : cases) {
-        Result r = run("--headless --screenshot s.png", c.env);
+        ProgramRun r = run("--headless --screenshot s.png", c.env);
         EXPECT_EQ(r.status, 0) << c.env << ": " << r.err;
         EXPECT_TRUE(fs::exists(c.folder / "preferences.plist")) << c.env;
     }

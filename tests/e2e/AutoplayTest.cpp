@@ -4,33 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <regex>
-#include <sstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 #include "engine/plist/PlistIO.h"
+#include "tests/desktop/ProgramFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using programtest::ProgramRun;
+using programtest::slurp;
 
 // One ball as the player printed it.
 struct Ball {
@@ -64,27 +51,9 @@ std::vector<Ball> ballsIn(const std::string& out) {
     return balls;
 }
 
-class Autoplay : public ::testing::Test {
+class Autoplay : public programtest::ProgramFolderTest {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("crease-e2e-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    Outcome run(const std::string& args) {
-        const std::string cmd = "cd '" + dir_.string() + "' && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" +
-                                CREASE_PROGRAM + "' " + args + " >out.txt 2>err.txt";
-        const int raw = std::system(cmd.c_str());
-        Outcome r;
-        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        r.out = slurp(dir_ / "out.txt");
-        r.err = slurp(dir_ / "err.txt");
-        return r;
-    }
+    Autoplay() : ProgramFolderTest("crease-e2e-") {}
 
     int preference(const std::string& data, const std::string& key) {
         engine::PlistReadResult prefs = engine::readPlistFile((dir_ / data / "preferences.plist").string());
@@ -108,12 +77,10 @@ protected:
         std::smatch m;
         return std::regex_search(out, m, std::regex(R"((^|\n)(result: [^\n]*))")) ? m[2].str() : "";
     }
-
-    fs::path dir_;
 };
 
 TEST_F(Autoplay, AQuickMatchOnAFreshInstallSavesTheRunsThePlayerScored) {
-    Outcome r = run("--headless --autoplay quick --seed 7 --skill 1 --data-dir D");
+    ProgramRun r = run("--headless --autoplay quick --seed 7 --skill 1 --data-dir D");
     ASSERT_EQ(r.status, 0) << r.out << r.err;
     std::vector<Ball> balls = ballsIn(r.out);
     ASSERT_FALSE(balls.empty()) << r.out;
@@ -162,7 +129,7 @@ TEST_F(Autoplay, EverySkillFinishesTheMatchAndTheSameSeedPlaysTheSameMatch) {
         for (const char* seed : {"1", "2"}) {
             SCOPED_TRACE(std::string("skill ") + skill + ", seed " + seed);
             const std::string data = std::string("s") + skill + "-" + seed;
-            Outcome r = run(std::string("--headless --autoplay quick --seed ") + seed + " --skill " + skill +
+            ProgramRun r = run(std::string("--headless --autoplay quick --seed ") + seed + " --skill " + skill +
                         " --data-dir " + data);
             ASSERT_EQ(r.status, 0) << r.out << r.err;
             ASSERT_NE(resultLine(r.out), "") << r.out;
@@ -171,7 +138,7 @@ TEST_F(Autoplay, EverySkillFinishesTheMatchAndTheSameSeedPlaysTheSameMatch) {
                 if (b.player) runs += runsOf(b.outcome);
             EXPECT_EQ(preference(data, "TOTALRUNS"), runs);
             if (std::string(skill) == "0.5" && std::string(seed) == "1") {
-                Outcome again = run("--headless --autoplay quick --seed 1 --skill 0.5 --data-dir again");
+                ProgramRun again = run("--headless --autoplay quick --seed 1 --skill 0.5 --data-dir again");
                 EXPECT_EQ(again.out, r.out);
             }
         }
@@ -179,7 +146,7 @@ TEST_F(Autoplay, EverySkillFinishesTheMatchAndTheSameSeedPlaysTheSameMatch) {
 }
 
 TEST_F(Autoplay, PracticePlaysItsBallsAndRecordsNothing) {
-    Outcome r = run("--headless --autoplay practice --balls 12 --seed 4 --data-dir P");
+    ProgramRun r = run("--headless --autoplay practice --balls 12 --seed 4 --data-dir P");
     ASSERT_EQ(r.status, 0) << r.out << r.err;
     std::vector<Ball> balls = ballsIn(r.out);
     ASSERT_EQ(balls.size(), 12u) << r.out;

@@ -6,18 +6,15 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/plist/PlistIO.h"
+#include "tests/desktop/ProgramFolder.h"
 
 namespace {
 
@@ -25,10 +22,7 @@ namespace fs = std::filesystem;
 
 const std::string kShipped = std::string(CREASE_SOURCE_DIR) + "/resources/";
 
-struct ProgramRun {
-    int status = -1;
-    std::string out;
-};
+using programtest::ProgramRun;
 
 // What the player's own balls added up to, read from the ball lines.
 struct Tally {
@@ -86,28 +80,12 @@ engine::PlistValue readPlist(const std::string& path) {
     return r.root;
 }
 
-class CareerRun : public ::testing::Test {
+class CareerRun : public programtest::ProgramFolderTest {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("crease-career-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
+    CareerRun() : ProgramFolderTest("crease-career-") {}
 
-    ProgramRun run(const std::string& data, const std::string& args) {
-        const std::string cmd = "cd '" + dir_.string() + "' && '" + CREASE_PROGRAM +
-                                "' --headless --data-dir '" + data + "' " + args + " >out.txt 2>err.txt";
-        const int raw = std::system(cmd.c_str());
-        ProgramRun r;
-        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        std::ifstream in(dir_ / "out.txt");
-        std::ostringstream s;
-        s << in.rdbuf();
-        r.out = s.str();
-        return r;
+    ProgramRun run(const std::string& data, const std::string& args) const {
+        return ProgramFolderTest::run("--headless --data-dir '" + data + "' " + args);
     }
 
     engine::PlistDict document(const std::string& data, const std::string& file) {
@@ -122,8 +100,6 @@ protected:
         engine::PlistDict teams = document(data, "Team.plist");
         return teams.count(team) ? teams.at(team).asDict() : engine::PlistDict{};
     }
-
-    fs::path dir_;
 };
 
 TEST_F(CareerRun, AWorldCupReachesTheTrophyAndLeavesOnlyTheT20CareerAndTheStatistics) {
