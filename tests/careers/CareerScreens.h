@@ -11,6 +11,7 @@
 
 #include "app/LoadingScene.h"
 #include "competition/Match.h"
+#include "tests/competition/MatchEnding.h"
 #include "data/CareerReset.h"
 #include "data/ListManager.h"
 #include "data/MatchSchedule.h"
@@ -21,8 +22,6 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/testing/HeadlessGame.h"
-
-enum class Outcome { Win, Loss, Tie };
 
 class CareerScreens : public ::testing::Test {
 protected:
@@ -58,21 +57,6 @@ protected:
     }
 
     static engine::Preferences& prefs() { return engine::Preferences::instance(); }
-
-    // What the match scene writes into the record at the end, then the competition update.
-    static void finish(Match& match, Outcome outcome) {
-        TeamData& a = *match.getTeamA();
-        TeamData& b = *match.getTeamB();
-        a.setCurrentMatchStatus(outcome == Outcome::Win);
-        b.setCurrentMatchStatus(outcome == Outcome::Loss);
-        if (outcome == Outcome::Win) match.setWinnerTeam(a.getTeamName());
-        if (outcome == Outcome::Loss) match.setWinnerTeam(b.getTeamName());
-        if (outcome == Outcome::Tie) {
-            match.setWinnerTeam("NO Winner");
-            match.setIsTie(true);
-        }
-        match.gameOver(&match);
-    }
 
     // League fixture `index` (0 to 5) of the team, played to this outcome.
     static void playLeague(const std::string& team, int index, Outcome outcome) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "competition/Match.h"
+#include "tests/competition/MatchEnding.h"
 #include "data/ListManager.h"
 #include "data/MatchSchedule.h"
 #include "data/PreferenceKeys.h"
@@ -17,8 +18,6 @@
 #include "engine/base/Random.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
-
-enum class Outcome { Win, Loss, Tie };
 
 class CareerFixture : public ::testing::Test {
 protected:
@@ -55,21 +54,6 @@ protected:
         std::shared_ptr<Match> match = schedule->getTeamSchedule().at(static_cast<std::size_t>(index));
         match->setIsWcup(true);
         return match;
-    }
-
-    // What the match scene writes into the record at the end, then the competition update.
-    static void finish(Match& match, Outcome outcome) {
-        TeamData& a = *match.getTeamA();
-        TeamData& b = *match.getTeamB();
-        a.setCurrentMatchStatus(outcome == Outcome::Win);
-        b.setCurrentMatchStatus(outcome == Outcome::Loss);
-        if (outcome == Outcome::Win) match.setWinnerTeam(a.getTeamName());
-        if (outcome == Outcome::Loss) match.setWinnerTeam(b.getTeamName());
-        if (outcome == Outcome::Tie) {
-            match.setWinnerTeam("NO Winner");
-            match.setIsTie(true);
-        }
-        match.gameOver(&match);
     }
 
     static std::shared_ptr<Match> playLeague(const std::string& team, int index, Outcome outcome) {
