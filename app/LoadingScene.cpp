@@ -1,5 +1,6 @@
 #include "app/LoadingScene.h"
 
+#include "data/GameDocuments.h"
 #include "data/ListManager.h"
 #include "data/PreferenceKeys.h"
 #include "engine/audio/Audio.h"
@@ -11,17 +12,6 @@
 #include "screens/GameMenu.h"
 
 namespace {
-
-struct Document {
-    const char* file;
-    const char* key;
-};
-
-constexpr Document kDocuments[] = {
-    {"Schedule.plist", "schedule"},   {"Team.plist", "team"},
-    {"TeamNames.plist", "about"},     {"Bowling.plist", "bowling"},
-    {"MatchList.plist", "matchlist"},
-};
 
 constexpr const char* kMusic[] = {"sounds/crowdcheer.mp3", "sounds/Gamebgmusic.mp3"};
 constexpr const char* kEffects[] = {
@@ -66,13 +56,13 @@ void LoadingScene::LoadingParticle() {
     auto& prefs = engine::Preferences::instance();
     auto& files = engine::Files::instance();
     if (prefs.getBool(PreferenceKeys::kIsFirst, true)) {
-        for (const Document& doc : kDocuments) {
+        for (const GameDocument& doc : kGameDocuments) {
             files.writeDictionary(files.readDictionary(doc.file), files.writablePath() + doc.file);
         }
         prefs.setBool(PreferenceKeys::kIsFirst, false);
     }
 
-    for (const Document& doc : kDocuments) documents->AddPlistData(doc.file, doc.key);
+    for (const GameDocument& doc : kGameDocuments) documents->AddPlistData(doc.file, doc.key);
 }
 
 void LoadingScene::LoadNextScene(float) {

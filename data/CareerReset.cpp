@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "data/GameDocuments.h"
 #include "data/ListManager.h"
 #include "data/PreferenceKeys.h"
 #include "data/TeamData.h"
@@ -16,16 +17,6 @@ using engine::Preferences;
 
 namespace {
 
-struct Document {
-    const char* file;
-    const char* key;
-};
-
-constexpr Document kDocuments[] = {
-    {"Schedule.plist", "schedule"}, {"Team.plist", "team"},           {"TeamNames.plist", "about"},
-    {"Bowling.plist", "bowling"},   {"MatchList.plist", "matchlist"},
-};
-
 // The stored T20 franchise's record, with permission to set its next match; null when no T20
 // career has a team the document knows.
 std::shared_ptr<TeamData> storedT20Team() {
@@ -36,7 +27,7 @@ std::shared_ptr<TeamData> storedT20Team() {
     return team;
 }
 
-void reinstallShippedDocument(const Document& document) {
+void reinstallShippedDocument(const GameDocument& document) {
     Files& files = Files::instance();
     engine::PlistReadResult shipped = engine::readPlistFile(files.fullPath(document.file));
     if (!shipped.ok || !shipped.root.dict()) {
@@ -56,7 +47,7 @@ void CareerReset::resetData() {
     int nextMatch = t20 ? t20->getnextMatch() : 0;
 
     ListManager::getInstance();
-    for (const Document& document : kDocuments) reinstallShippedDocument(document);
+    for (const GameDocument& document : kGameDocuments) reinstallShippedDocument(document);
 
     Preferences& preferences = Preferences::instance();
     for (int n = 1; n <= 5; ++n) preferences.setBool(PreferenceKeys::levelKey(n), false);

@@ -23,23 +23,16 @@
 #include "engine/plist/PlistIO.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/testing/HeadlessGame.h"
+#include "tests/data/InstallDocuments.h"
 
 class BattingFixture : public ::testing::Test {
 protected:
-    static constexpr const char* kDocuments[5][2] = {
-        {"Schedule.plist", "schedule"}, {"Team.plist", "team"},         {"TeamNames.plist", "about"},
-        {"Bowling.plist", "bowling"},   {"MatchList.plist", "matchlist"},
-    };
     // Somewhere on the pitch that is no button.
     static constexpr float kPitchX = 640, kPitchY = 300;
 
     void SetUp() override {
         ListManager::getInstance()->clearForTests();
-        for (const auto& [file, key] : kDocuments) {
-            std::filesystem::copy_file(std::string(CREASE_RESOURCE_DIR) + "/" + file,
-                                       game.writablePath() + file);
-            ListManager::getInstance()->AddPlistData(file, key);
-        }
+        installShippedDocuments(game.writablePath());
         auto& frames = engine::SpriteFrameCache::instance();
         frames.addSpriteFramesWithFile("worldcup0.plist", "worldcup0.png");
         frames.addSpriteFramesWithFile("worldcup1.plist", "worldcup1.png");

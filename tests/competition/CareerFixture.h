@@ -18,6 +18,7 @@
 #include "engine/base/Random.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
+#include "tests/data/InstallDocuments.h"
 
 class CareerFixture : public ::testing::Test {
 protected:
@@ -31,10 +32,7 @@ protected:
         ASSERT_TRUE(files.setWritablePath(folder));
         engine::Preferences::instance().open(files.writablePath() + "preferences.plist");
         ListManager::getInstance()->clearForTests();
-        for (const auto& [file, key] : kDocuments) {
-            fs::copy_file(files.fullPath(file), files.writablePath() + file);
-            ListManager::getInstance()->AddPlistData(file, key);
-        }
+        installShippedDocuments(files.writablePath());
         engine::seedRandom(7);
     }
 
@@ -82,9 +80,6 @@ protected:
         return files.readDictionary(files.writablePath() + file);
     }
 
-    static constexpr std::pair<const char*, const char*> kDocuments[] = {
-        {"Schedule.plist", "schedule"}, {"Team.plist", "team"}, {"TeamNames.plist", "about"},
-        {"Bowling.plist", "bowling"},   {"MatchList.plist", "matchlist"}};
 
     std::string folder;
 };

@@ -14,6 +14,7 @@
 #include "engine/testing/HeadlessGame.h"
 #include "engine/ui/ScrollView.h"
 #include "screens/SelectOpponent.h"
+#include "tests/data/InstallDocuments.h"
 
 using engine::PlistDict;
 using engine::PlistValue;
@@ -24,10 +25,7 @@ class PointTableScreen : public ::testing::Test {
 protected:
     void SetUp() override {
         ListManager::getInstance()->clearForTests();
-        for (const auto& [file, key] : kDocuments) {
-            std::filesystem::copy_file(engine::Files::instance().fullPath(file), game.writablePath() + file);
-            ListManager::getInstance()->AddPlistData(file, key);
-        }
+        installShippedDocuments(game.writablePath());
         for (const char* sheet : {"worldcup0.plist", "worldcup1.plist", "ipl.plist"})
             ASSERT_TRUE(engine::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet));
     }
@@ -63,9 +61,6 @@ protected:
         return out;
     }
 
-    static constexpr std::pair<const char*, const char*> kDocuments[] = {
-        {"Schedule.plist", "schedule"}, {"Team.plist", "team"}, {"TeamNames.plist", "about"},
-        {"Bowling.plist", "bowling"},   {"MatchList.plist", "matchlist"}};
 
     engine::HeadlessGame game;
 };

@@ -67,7 +67,7 @@ protected:
     void relaunch() {
         Preferences::instance().open(folder + "preferences.plist");
         ListManager::getInstance()->clearForTests();
-        for (auto& [file, key] : kDocuments) ListManager::getInstance()->AddPlistData(file, key);
+        for (auto& [file, key] : kGameDocuments) ListManager::getInstance()->AddPlistData(file, key);
     }
 
     void expectWorldCupCleared() {
@@ -109,7 +109,7 @@ TEST_F(CareerResetTest, WorldCupResetKeepsTheT20CareerStatisticsAndSettings) {
     PlistDict expectedTeams = shipped("Team.plist");
     expectedTeams["Lotus Kings"] = PlistValue(t20Entry);
     EXPECT_EQ(at(expectedTeams, {"Lotus Kings", "NextMatch"}).asInt(), 4);
-    for (auto& [file, key] : kDocuments) {
+    for (auto& [file, key] : kGameDocuments) {
         SCOPED_TRACE(file);
         PlistDict expected = std::string(key) == "team" ? expectedTeams : shipped(file);
         EXPECT_EQ(onDisk(file), expected);
@@ -128,7 +128,7 @@ TEST_F(CareerResetTest, WorldCupResetWithoutAT20CareerRestoresEveryShippedDocume
         expectWorldCupCleared();
         expectStatisticsAndSettingsKept();
         EXPECT_EQ(Preferences::instance().getString(keys::kMyTeamT20), t20Team);
-        for (auto& [file, key] : kDocuments) {
+        for (auto& [file, key] : kGameDocuments) {
             EXPECT_EQ(onDisk(file), shipped(file)) << file;
             EXPECT_EQ(ListManager::getInstance()->GetPlistData(key), shipped(file)) << file;
         }
@@ -138,7 +138,7 @@ TEST_F(CareerResetTest, WorldCupResetWithoutAT20CareerRestoresEveryShippedDocume
 TEST_F(CareerResetTest, AShippedDocumentThatCannotBeReadLeavesTheCurrentOneInPlace) {
     std::string resources = folder + "resources/";
     std::filesystem::create_directory(resources);
-    for (auto& [file, key] : kDocuments) std::filesystem::copy_file(std::string(CREASE_RESOURCE_DIR) + "/" + file, resources + file);
+    for (auto& [file, key] : kGameDocuments) std::filesystem::copy_file(std::string(CREASE_RESOURCE_DIR) + "/" + file, resources + file);
     { std::ofstream(resources + "Bowling.plist") << "<plist><dict>"; }
     engine::Files::instance().setResourceRoot(resources);
     PlistDict bowling = ListManager::getInstance()->GetPlistData("bowling");

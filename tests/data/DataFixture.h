@@ -15,13 +15,10 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 #include "engine/plist/PlistIO.h"
+#include "tests/data/InstallDocuments.h"
 
 class DataFixture : public ::testing::Test {
 protected:
-    static constexpr const char* kDocuments[5][2] = {
-        {"Schedule.plist", "schedule"}, {"Team.plist", "team"},           {"TeamNames.plist", "about"},
-        {"Bowling.plist", "bowling"},   {"MatchList.plist", "matchlist"},
-    };
 
     void SetUp() override {
         std::string pattern = (std::filesystem::temp_directory_path() / "crease-data-XXXXXX").string();
@@ -42,10 +39,7 @@ protected:
 
     // What the loading scene does on a first launch: install the shipped copies, register them.
     void installAndRegister() {
-        for (auto& [file, key] : kDocuments) {
-            std::filesystem::copy_file(std::string(CREASE_RESOURCE_DIR) + "/" + file, folder + file);
-            ListManager::getInstance()->AddPlistData(file, key);
-        }
+        installShippedDocuments(folder);
     }
 
     engine::PlistDict onDisk(const std::string& file) const {

@@ -17,6 +17,7 @@
 #include "screens/QuickMatch.h"
 #include "screens/QuickMatchDetails.h"
 #include "screens/TossClass.h"
+#include "tests/data/InstallDocuments.h"
 
 namespace {
 
@@ -31,10 +32,7 @@ class QuickMatchScreens : public ::testing::Test {
 protected:
     void SetUp() override {
         ListManager::getInstance()->clearForTests();
-        for (const auto& [file, key] : kDocuments) {
-            std::filesystem::copy_file(engine::Files::instance().fullPath(file), game.writablePath() + file);
-            ListManager::getInstance()->AddPlistData(file, key);
-        }
+        installShippedDocuments(game.writablePath());
         for (const char* sheet : {"worldcup0.plist", "worldcup1.plist", "ipl.plist"})
             ASSERT_TRUE(engine::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet));
     }
@@ -72,9 +70,6 @@ protected:
         game.tap(at.x, at.y);
     }
 
-    static constexpr std::pair<const char*, const char*> kDocuments[] = {
-        {"Schedule.plist", "schedule"}, {"Team.plist", "team"}, {"TeamNames.plist", "about"},
-        {"Bowling.plist", "bowling"},   {"MatchList.plist", "matchlist"}};
 
     engine::HeadlessGame game;
 };

@@ -26,6 +26,7 @@
 #include "screens/GameMenu.h"
 #include "screens/GameOver.h"
 #include "screens/WinningScene.h"
+#include "tests/data/InstallDocuments.h"
 
 namespace {
 
@@ -45,10 +46,7 @@ class ResultScreens : public ::testing::Test {
 protected:
     void SetUp() override {
         ListManager::getInstance()->clearForTests();
-        for (const auto& [file, key] : kDocuments) {
-            fs::copy_file(engine::Files::instance().fullPath(file), game.writablePath() + file);
-            ListManager::getInstance()->AddPlistData(file, key);
-        }
+        installShippedDocuments(game.writablePath());
         for (const char* sheet : {"worldcup0.plist", "worldcup1.plist", "ipl.plist"})
             ASSERT_TRUE(engine::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet));
         services().clearRecordedCalls();
@@ -99,9 +97,6 @@ protected:
         game.frame();
     }
 
-    static constexpr std::pair<const char*, const char*> kDocuments[] = {
-        {"Schedule.plist", "schedule"}, {"Team.plist", "team"}, {"TeamNames.plist", "about"},
-        {"Bowling.plist", "bowling"},   {"MatchList.plist", "matchlist"}};
 
     engine::HeadlessGame game;
 };
@@ -353,12 +348,12 @@ TEST_F(TrophyScene, AT20TitleShowsTheCupAndContinueLeavesProgressAlone) {
     EXPECT_TRUE(game.drawCallsOf("trophy.png").empty());
 
     std::vector<std::string> before;
-    for (const auto& [file, key] : kDocuments) before.push_back(saved(file));
+    for (const auto& [file, key] : kGameDocuments) before.push_back(saved(file));
     before.push_back(saved("preferences.plist"));
     pressContinue();
     EXPECT_NE(game.layer<GameMenu>(), nullptr);
     std::vector<std::string> after;
-    for (const auto& [file, key] : kDocuments) after.push_back(saved(file));
+    for (const auto& [file, key] : kGameDocuments) after.push_back(saved(file));
     after.push_back(saved("preferences.plist"));
     EXPECT_EQ(after, before);
     EXPECT_EQ(Preferences::instance().getString(PreferenceKeys::kMyTeam), "India");
