@@ -95,7 +95,7 @@ void BM_EngineFrameParts(benchmark::State& state) {
         if (part == 0) running.director.scheduler().update(kDt);
         if (part == 1) running.director.actionManager().update(kDt);
         if (part == 2) {
-            Renderer& renderer = running.backend.beginFrame();
+            Renderer& renderer = running.backend.beginFrame(running.director.viewport());
             running.scene->visit(renderer, Affine(), 1.0f);
             running.backend.endFrame();
         }

@@ -168,7 +168,8 @@ RefPtr<Texture> HeadlessBackend::renderText(const std::string&, float size, cons
     return makeRef<Texture>(w, h, "text:" + text);
 }
 
-Renderer& HeadlessBackend::beginFrame() {
+Renderer& HeadlessBackend::beginFrame(const Rect& viewport) {
+    viewport_ = viewport;
     used_ = 0;
     clips_.clear();
     return *this;
@@ -194,7 +195,7 @@ bool HeadlessBackend::captureFrame(const std::string& path) {
     return true;
 }
 
-void HeadlessBackend::pollEvents(std::vector<InputEvent>& out) {
+void HeadlessBackend::pollEvents(std::vector<WindowEvent>& out) {
     out.insert(out.end(), events_.begin(), events_.end());
     events_.clear();
 }

@@ -1,8 +1,10 @@
 // HeadlessBackend: the backend for tests and --headless runs. Supports: picture sizes read from
 // PNG and JPEG headers (no pixels kept), text sizes computed (0.5 x size per character wide,
 // size per line high), a record of the last frame's draw calls, a record of every audio call,
-// screen capture writing a small valid PNG (or failing on request), and input injected by the
-// test (queued until the director polls). Does not support: pixels, fonts, real sound.
+// screen capture writing a small valid PNG (or failing on request), and window events injected
+// by the test (queued until the director polls). Its window is the design's 1280 x 720, so it
+// reports no size of its own, and the design point (x, y) is the window pixel (x, 720 - y).
+// Does not support: pixels, fonts, real sound.
 // Depends on: Backend, Renderer, AudioDevice, Log.
 #pragma once
 
@@ -57,16 +59,17 @@ public:
     RefPtr<Texture> loadTexture(const std::string& fullPath) override;
     RefPtr<Texture> renderText(const std::string& fontPath, float size, const std::string& text,
                                Color color) override;
-    Renderer& beginFrame() override;
+    Renderer& beginFrame(const Rect& viewport) override;
     void endFrame() override;
     bool captureFrame(const std::string& path) override;
     AudioDevice& audio() override { return *this; }
-    void pollEvents(std::vector<InputEvent>& out) override;
+    void pollEvents(std::vector<WindowEvent>& out) override;
 
     // Test side.
-    void queueEvent(const InputEvent& event) { events_.push_back(event); }
-    // The draw calls of the last frame presented.
+    void queueEvent(const WindowEvent& event) { events_.push_back(event); }
+    // The draw calls of the last frame presented, and the viewport it was drawn into.
     const std::vector<DrawCall>& drawCalls() const { return frame_; }
+    const Rect& viewport() const { return viewport_; }
     std::uint64_t framesDrawn() const { return framesDrawn_; }
     const std::vector<AudioCall>& audioCalls() const { return audio_; }
     void clearAudioCalls() { audio_.clear(); }
@@ -109,7 +112,8 @@ private:
     std::size_t used_ = 0;  // slots of frame_ filled this frame
     std::vector<Rect> clips_;
     std::vector<AudioCall> audio_;
-    std::vector<InputEvent> events_;
+    std::vector<WindowEvent> events_;
+    Rect viewport_;
     std::uint64_t framesDrawn_ = 0;
     unsigned nextEffectId_ = 1;
     bool captureFails_ = false;

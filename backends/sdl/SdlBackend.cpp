@@ -8,7 +8,6 @@
 
 #include "backends/sdl/SdlTexture.h"
 #include "engine/base/Log.h"
-#include "engine/director/Director.h"
 
 namespace engine {
 
@@ -76,9 +75,7 @@ SdlBackend::SdlBackend(SDL_Window* window, SDL_Renderer* renderer)
       rendererAlive_(std::make_shared<bool>(true)),
       frame_(std::make_unique<SdlRenderer>(renderer)),
       text_(std::make_unique<SdlText>(renderer, rendererAlive_)),
-      audio_(std::make_unique<SdlAudio>()) {
-    updateViewport();
-}
+      audio_(std::make_unique<SdlAudio>()) {}
 
 SdlBackend::~SdlBackend() {
     text_.reset();
@@ -117,13 +114,19 @@ RefPtr<Texture> SdlBackend::renderText(const std::string& fontPath, float size,
     return text_->render(fontPath, size, text, color);
 }
 
-SDL_Rect SdlBackend::updateViewport() {
+void SdlBackend::reportSize(std::vector<WindowEvent>& out) const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    WindowEvent e;
+    e.type = WindowEvent::Type::Resized;
+    e.size = {float(w), float(h)};
+    out.push_back(e);
+}
+
+SDL_Rect SdlBackend::toOutputPixels(const Rect& v) const {
     int ww = 0, wh = 0, ow = 0, oh = 0;
     SDL_GetWindowSize(window_, &ww, &wh);
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-    Director& director = Director::instance();
-    director.setWindowSize({float(ww), float(wh)});
-    Rect v = director.viewport();
     float sx = ww > 0 ? float(ow) / float(ww) : 1.0f;
     float sy = wh > 0 ? float(oh) / float(wh) : 1.0f;
     int x0 = int(std::lround(v.origin.x * sx)), y0 = int(std::lround(v.origin.y * sy));
@@ -132,8 +135,8 @@ SDL_Rect SdlBackend::updateViewport() {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-Renderer& SdlBackend::beginFrame() {
-    frameReady_ = frame_->begin(updateViewport());
+Renderer& SdlBackend::beginFrame(const Rect& viewport) {
+    frameReady_ = frame_->begin(toOutputPixels(viewport));
     return *frame_;
 }
 
@@ -165,63 +168,55 @@ bool SdlBackend::captureFrame(const std::string& path) {
     return true;
 }
 
-Vec2 SdlBackend::toDesign(int windowX, int windowY) const {
-    return Director::instance().windowToDesign({float(windowX), float(windowY)});
-}
-
-void SdlBackend::pollEvents(std::vector<InputEvent>& out) {
-    updateViewport();
+void SdlBackend::pollEvents(std::vector<WindowEvent>& out) {
+    reportSize(out);
     SDL_Event event;
     while (SDL_PollEvent(&event)) translate(event, out);
 }
 
-void SdlBackend::translate(const SDL_Event& event, std::vector<InputEvent>& out) {
-    InputEvent e;
-    auto touch = [&](InputEvent::Type type, Vec2 at) {
-        InputEvent t;
+void SdlBackend::translate(const SDL_Event& event, std::vector<WindowEvent>& out) {
+    WindowEvent e;
+    auto touch = [&](WindowEvent::Type type, int x, int y) {
+        WindowEvent t;
         t.type = type;
-        t.location = at;
+        t.x = x;
+        t.y = y;
         out.push_back(t);
-        lastTouch_ = at;
-        touching_ = type == InputEvent::Type::TouchBegan || type == InputEvent::Type::TouchMoved;
+        touching_ = type == WindowEvent::Type::TouchBegan || type == WindowEvent::Type::TouchMoved;
     };
     switch (event.type) {
         case SDL_QUIT:
-            e.type = InputEvent::Type::Quit;
+            e.type = WindowEvent::Type::Quit;
             out.push_back(e);
             break;
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT && !touching_) {
-                Vec2 at = toDesign(event.button.x, event.button.y);
-                // The letter-box bands are not part of the screen.
-                if (at.x < 0 || at.x > 1280 || at.y < 0 || at.y > 720) break;
-                touch(InputEvent::Type::TouchBegan, at);
-            }
+            if (event.button.button == SDL_BUTTON_LEFT && !touching_)
+                touch(WindowEvent::Type::TouchBegan, event.button.x, event.button.y);
             break;
         case SDL_MOUSEMOTION:
-            if (touching_) touch(InputEvent::Type::TouchMoved, toDesign(event.motion.x, event.motion.y));
+            if (touching_) touch(WindowEvent::Type::TouchMoved, event.motion.x, event.motion.y);
             break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT && touching_)
-                touch(InputEvent::Type::TouchEnded, toDesign(event.button.x, event.button.y));
+                touch(WindowEvent::Type::TouchEnded, event.button.x, event.button.y);
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (event.key.repeat) break;
             e.key = keyOf(event.key.keysym.sym);
             if (e.key == KeyCode::None) break;
-            e.type = event.type == SDL_KEYDOWN ? InputEvent::Type::KeyPressed
-                                               : InputEvent::Type::KeyReleased;
+            e.type = event.type == SDL_KEYDOWN ? WindowEvent::Type::KeyPressed
+                                               : WindowEvent::Type::KeyReleased;
             out.push_back(e);
             break;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                 case SDL_WINDOWEVENT_MINIMIZED:
-                    if (touching_) touch(InputEvent::Type::TouchCancelled, lastTouch_);
+                    if (touching_) touch(WindowEvent::Type::TouchCancelled, 0, 0);
                     if (event.window.event == SDL_WINDOWEVENT_MINIMIZED && !minimised_) {
                         minimised_ = true;
-                        e.type = InputEvent::Type::EnterBackground;
+                        e.type = WindowEvent::Type::EnterBackground;
                         out.push_back(e);
                     }
                     break;
@@ -230,12 +225,12 @@ void SdlBackend::translate(const SDL_Event& event, std::vector<InputEvent>& out)
                 case SDL_WINDOWEVENT_MAXIMIZED:
                     if (minimised_) {
                         minimised_ = false;
-                        e.type = InputEvent::Type::EnterForeground;
+                        e.type = WindowEvent::Type::EnterForeground;
                         out.push_back(e);
                     }
                     break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
-                    updateViewport();
+                    reportSize(out);
                     break;
                 default:
                     break;

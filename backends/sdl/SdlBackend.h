@@ -5,14 +5,14 @@
 // pictures on a machine with no screen.
 //
 // Supports: PNG and JPEG pictures (linear filtering); the left mouse button as one finger
-// (down, moves while held, up; a press in the letter-box bands is ignored; losing the window's
-// focus mid-touch cancels it); Escape, Backspace and the Android back key as Back, Return as
-// Enter, Space, the menu key; minimising as going to the background and restoring as coming
-// back; closing the window as quit; capture of the last shown frame's design area to PNG.
+// (down, moves while held, up; losing the window's focus mid-touch cancels it); Escape,
+// Backspace and the Android back key as Back, Return as Enter, Space, the menu key; the
+// window's size at every poll and after each change; minimising as going to the background
+// and restoring as coming back; closing the window as quit; capture of the last shown frame's
+// design area to PNG. Positions are reported in window pixels; the director maps them.
 // Does not support: several fingers, the mouse wheel, text input, gamepads, changing the
 // design resolution.
-// Depends on: Backend, Director (window size and window-to-design mapping), SdlRenderer,
-// SdlText, SdlAudio, SdlTexture, Log, SDL2, SDL2_image.
+// Depends on: Backend, SdlRenderer, SdlText, SdlAudio, SdlTexture, Log, SDL2, SDL2_image.
 #pragma once
 
 #include <memory>
@@ -46,19 +46,18 @@ public:
     RefPtr<Texture> loadTexture(const std::string& fullPath) override;
     RefPtr<Texture> renderText(const std::string& fontPath, float size, const std::string& text,
                                Color color) override;
-    Renderer& beginFrame() override;
+    Renderer& beginFrame(const Rect& viewport) override;
     void endFrame() override;
     bool captureFrame(const std::string& path) override;
     AudioDevice& audio() override { return *audio_; }
-    void pollEvents(std::vector<InputEvent>& out) override;
+    void pollEvents(std::vector<WindowEvent>& out) override;
 
 private:
     SdlBackend(SDL_Window* window, SDL_Renderer* renderer);
-    // Tells the director the window's size and returns the letter-box viewport in output
-    // pixels (these differ from window units on high-density screens).
-    SDL_Rect updateViewport();
-    Vec2 toDesign(int windowX, int windowY) const;
-    void translate(const SDL_Event& event, std::vector<InputEvent>& out);
+    void reportSize(std::vector<WindowEvent>& out) const;
+    // The viewport in output pixels (these differ from window pixels on high-density screens).
+    SDL_Rect toOutputPixels(const Rect& viewport) const;
+    void translate(const SDL_Event& event, std::vector<WindowEvent>& out);
 
     SDL_Window* window_;
     SDL_Renderer* renderer_;
@@ -68,7 +67,6 @@ private:
     std::unique_ptr<SdlAudio> audio_;
     bool frameReady_ = false;  // beginFrame could set up a target
     bool touching_ = false;
-    Vec2 lastTouch_;
     bool minimised_ = false;
 };
 

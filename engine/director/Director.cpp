@@ -29,20 +29,71 @@ Rect Director::viewport() const {
     return {(windowSize_.width - w) * 0.5f, (windowSize_.height - h) * 0.5f, w, h};
 }
 
-Vec2 Director::windowToDesign(Vec2 windowPixel) const {
+Vec2 Director::windowToDesign(double x, double y) const {
     const Rect view = viewport();
-    const float scale = view.size.width / designSize().width;
-    return {(windowPixel.x - view.origin.x) / scale,
-            designSize().height - (windowPixel.y - view.origin.y) / scale};
+    const double scale = view.size.width / designSize().width;
+    return {float((x - view.origin.x) / scale),
+            float(designSize().height - (y - view.origin.y) / scale)};
 }
 
 // --- input -----------------------------------------------------------------------------------
 
 void Director::pollEvents() {
     if (!backend_) return;
-    std::vector<InputEvent> events;
+    std::vector<WindowEvent> events;
     backend_->pollEvents(events);
-    for (const auto& event : events) handleInput(event);
+    for (const auto& event : events) handleWindowEvent(event);
+}
+
+void Director::handleWindowEvent(const WindowEvent& window) {
+    using Type = WindowEvent::Type;
+    InputEvent event;
+    event.touchId = window.touchId;
+    event.key = window.key;
+    switch (window.type) {
+        case Type::Resized:
+            setWindowSize(window.size);
+            return;
+        case Type::TouchBegan: {
+            const Vec2 at = windowToDesign(window.x, window.y);
+            const Size design = designSize();
+            // The letter-box bands are not part of the screen.
+            if (at.x < 0 || at.x > design.width || at.y < 0 || at.y > design.height) return;
+            fingersDown_[window.touchId] = at;
+            event.type = InputEvent::Type::TouchBegan;
+            event.location = at;
+            break;
+        }
+        case Type::TouchMoved:
+        case Type::TouchEnded:
+        case Type::TouchCancelled: {
+            auto finger = fingersDown_.find(window.touchId);
+            if (finger == fingersDown_.end()) return;
+            if (window.type != Type::TouchCancelled) finger->second = windowToDesign(window.x, window.y);
+            event.location = finger->second;
+            event.type = window.type == Type::TouchMoved   ? InputEvent::Type::TouchMoved
+                         : window.type == Type::TouchEnded ? InputEvent::Type::TouchEnded
+                                                           : InputEvent::Type::TouchCancelled;
+            if (window.type != Type::TouchMoved) fingersDown_.erase(finger);
+            break;
+        }
+        case Type::KeyPressed:
+            event.type = InputEvent::Type::KeyPressed;
+            break;
+        case Type::KeyReleased:
+            event.type = InputEvent::Type::KeyReleased;
+            break;
+        case Type::Quit:
+            event.type = InputEvent::Type::Quit;
+            break;
+        case Type::EnterBackground:
+            event.type = InputEvent::Type::EnterBackground;
+            break;
+        case Type::EnterForeground:
+            event.type = InputEvent::Type::EnterForeground;
+            break;
+    }
+    handleInput(event);
 }
 
 void Director::handleInput(const InputEvent& event) {
@@ -142,7 +193,7 @@ void Director::draw() {
             if (c.callback) c.callback(false, c.path);
         return;
     }
-    Renderer& renderer = backend_->beginFrame();
+    Renderer& renderer = backend_->beginFrame(viewport());
     if (Scene* scene = runningScene()) scene->visit(renderer, Affine(), 1.0f);
     backend_->endFrame();
     for (auto& c : captures) {
@@ -244,6 +295,7 @@ void Director::reset() {
         old->cleanup();
     }
     queued_.clear();
+    fingersDown_.clear();
     touches_.clear();
     captures_.clear();
     scheduler_.clear();

@@ -45,18 +45,21 @@ public:
     Size designSize() const { return {1280.0f, 720.0f}; }
     Size visibleSize() const { return designSize(); }
     Vec2 visibleOrigin() const { return {0.0f, 0.0f}; }
-    // The window's size in pixels (the backend tells it); the viewport is the largest
+    // The window's size in pixels (the backend reports it); the viewport is the largest
     // 16:9 rectangle centred in it.
     void setWindowSize(Size pixels) { windowSize_ = pixels; }
     Size windowSize() const { return windowSize_; }
     Rect viewport() const;  // window pixels, origin top-left
     // Window pixel (origin top-left, y down) to design point (origin bottom-left, y up).
-    Vec2 windowToDesign(Vec2 windowPixel) const;
+    // Worked in double, so a pixel of a window the design's size gives back the very point
+    // (x, 720 - y) came from.
+    Vec2 windowToDesign(double x, double y) const;
 
     // --- frame loop ------------------------------------------------------------------------
     void setAnimationInterval(double seconds) { animationInterval_ = seconds; }
     double animationInterval() const { return animationInterval_; }
-    // Collects the backend's events and handles them (touches and keys are queued).
+    // Collects the backend's window events, turns them into design points and handles them
+    // (touches and keys are queued).
     void pollEvents();
     void handleInput(const InputEvent& event);
     void tick(float dt);
@@ -107,6 +110,7 @@ private:
         RefPtr<Scene> scene;
     };
     void applySceneChanges();
+    void handleWindowEvent(const WindowEvent& event);
     void dispatchQueuedInput();
     void draw();
 
@@ -124,6 +128,7 @@ private:
     EventDispatcher dispatcher_;
 
     std::vector<InputEvent> queued_;
+    std::map<int, Vec2> fingersDown_;  // window touches that began on the screen: where they are
     std::map<int, RefPtr<Touch>> touches_;
 
     struct Capture {

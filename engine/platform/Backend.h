@@ -7,19 +7,23 @@
 //    font and size, lines (split at '\n') centred horizontally. Never null: an unusable font
 //    gives a texture of a plausible size (about 0.5 x size per character wide, size per line
 //    high) after one log line.
-//  - beginFrame() returns the renderer for one frame, cleared to black; endFrame() presents it.
-//    Letter-boxing the 1280 x 720 design space into the window is the backend's business
-//    (Director::viewport gives the rectangle).
+//  - beginFrame(viewport) returns the renderer for one frame, cleared to black, drawing the
+//    1280 x 720 design space into viewport (window pixels, origin top-left: the letter-box the
+//    director worked out from the size last reported); endFrame() presents it.
 //  - captureFrame(path): write the last presented frame to a PNG file; true when it was
 //    written.
 //  - audio(): the sound device, alive as long as the backend.
 //  - setTitle(title): the window's title, as the game asks for it at launch; a backend with
 //    no window ignores it.
-//  - pollEvents(out): append the window and input events that arrived since the last call,
-//    touches already converted to design points (Director::windowToDesign).
+//  - pollEvents(out): append what happened at the window since the last call, as raw
+//    WindowEvents (see Input.h): touches at window pixels, keys, the window's life, and a
+//    Resized whenever its size may have changed (before the touches that follow the change;
+//    a window that keeps the design size may never send one). The backend converts nothing
+//    and never calls the director.
 //
-// The desktop main loop is: backend.pollEvents -> Director::handleInput (through
-// Director::pollEvents), then Director::tick(dt), until Director::isEnded().
+// The desktop main loop is: Director::pollEvents (backend.pollEvents, each event turned into
+// design points and handed to Director::handleInput), then Director::tick(dt), until
+// Director::isEnded().
 // Depends on: Ref, Geometry, Texture, Renderer, Input, AudioDevice.
 #pragma once
 
@@ -43,13 +47,13 @@ public:
     virtual RefPtr<Texture> renderText(const std::string& fontPath, float size,
                                        const std::string& text, Color color) = 0;
 
-    virtual Renderer& beginFrame() = 0;
+    virtual Renderer& beginFrame(const Rect& viewport) = 0;
     virtual void endFrame() = 0;
     virtual bool captureFrame(const std::string& path) = 0;
 
     virtual AudioDevice& audio() = 0;
 
-    virtual void pollEvents(std::vector<InputEvent>& out) = 0;
+    virtual void pollEvents(std::vector<WindowEvent>& out) = 0;
 
     virtual void setTitle(const std::string& /*title*/) {}
 };

@@ -92,26 +92,34 @@ bool HeadlessGame::advanceUntil(const std::function<bool()>& done, double maxSec
 
 // --- input -----------------------------------------------------------------------------------
 
-void HeadlessGame::touch(InputEvent::Type type, float x, float y, int id) {
-    InputEvent event;
+void HeadlessGame::queueTouch(WindowEvent::Type type, float x, float y, int id) {
+    WindowEvent event;
     event.type = type;
     event.touchId = id;
-    event.location = {x, y};
+    event.x = x;
+    event.y = double(director().designSize().height) - y;
+    backend_.queueEvent(event);
+}
+
+void HeadlessGame::queueKey(WindowEvent::Type type, KeyCode key) {
+    WindowEvent event;
+    event.type = type;
+    event.key = key;
     backend_.queueEvent(event);
 }
 
 void HeadlessGame::touchDown(float x, float y, int id) {
-    touch(InputEvent::Type::TouchBegan, x, y, id);
+    queueTouch(WindowEvent::Type::TouchBegan, x, y, id);
     frame();
 }
 
 void HeadlessGame::touchMove(float x, float y, int id) {
-    touch(InputEvent::Type::TouchMoved, x, y, id);
+    queueTouch(WindowEvent::Type::TouchMoved, x, y, id);
     frame();
 }
 
 void HeadlessGame::touchUp(float x, float y, int id) {
-    touch(InputEvent::Type::TouchEnded, x, y, id);
+    queueTouch(WindowEvent::Type::TouchEnded, x, y, id);
     frame();
 }
 
@@ -131,12 +139,8 @@ void HeadlessGame::drag(float x1, float y1, float x2, float y2, double seconds) 
 }
 
 void HeadlessGame::back() {
-    InputEvent event;
-    event.key = KeyCode::Back;
-    event.type = InputEvent::Type::KeyPressed;
-    backend_.queueEvent(event);
-    event.type = InputEvent::Type::KeyReleased;
-    backend_.queueEvent(event);
+    queueKey(WindowEvent::Type::KeyPressed, KeyCode::Back);
+    queueKey(WindowEvent::Type::KeyReleased, KeyCode::Back);
     frame();
 }
 

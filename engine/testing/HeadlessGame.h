@@ -67,6 +67,10 @@ public:
     void drag(float x1, float y1, float x2, float y2, double seconds);
     // The back key pressed and released, one frame.
     void back();
+    // Queued for the next frame without running one, as a burst of input between two frames
+    // is: a touch at a design point (sent as the window pixel it is), a key.
+    void queueTouch(WindowEvent::Type type, float x, float y, int id = 0);
+    void queueKey(WindowEvent::Type type, KeyCode key);
 
     // --- queries ---------------------------------------------------------------------------
     Director& director() { return Director::instance(); }
@@ -121,7 +125,6 @@ public:
     const std::string& writablePath() const { return writable_; }
 
 private:
-    void touch(InputEvent::Type type, float x, float y, int id);
     void resetEngine();
 
     Options options_;

@@ -20,7 +20,7 @@
 namespace {
 
 using engine::Color;
-using engine::InputEvent;
+using engine::WindowEvent;
 using engine::KeyCode;
 using engine::Vec2;
 
@@ -58,10 +58,12 @@ protected:
         std::string error;
         backend_ = engine::SdlBackend::create("test", error);
         ASSERT_TRUE(backend_) << error;
+        engine::Director::instance().setBackend(backend_.get());
     }
     // The render driver to ask SDL for; null lets SDL choose.
     virtual const char* renderDriver() const { return nullptr; }
     void TearDown() override {
+        engine::Director::instance().setBackend(nullptr);
         backend_.reset();
         SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
         engine::Director::instance().setWindowSize({1280, 720});
@@ -69,16 +71,16 @@ protected:
         std::filesystem::remove_all(dir_);
     }
 
+    // The director hears of the new size as the main loop would.
     void resize(int w, int h) {
         SDL_SetWindowSize(backend_->window(), w, h);
-        std::vector<InputEvent> ignored;
-        backend_->pollEvents(ignored);
+        engine::Director::instance().pollEvents();
     }
 
     // Draws one frame with draw(), captures it and returns the picture (freed by the fixture).
     template <class F>
     SDL_Surface* frame(F draw) {
-        engine::Renderer& r = backend_->beginFrame();
+        engine::Renderer& r = backend_->beginFrame(engine::Director::instance().viewport());
         draw(r);
         backend_->endFrame();
         std::string path = (dir_ / "frame.png").string();
@@ -283,7 +285,7 @@ TEST_F(SdlBackendTest, TexturesOutlivingTheBackendAreHarmless) {
 
 TEST_F(SdlBackendTest, CaptureNeedsAFrameAndAWritableFolder) {
     EXPECT_FALSE(backend_->captureFrame((dir_ / "early.png").string()));
-    backend_->beginFrame();
+    backend_->beginFrame(engine::Director::instance().viewport());
     backend_->endFrame();
     EXPECT_FALSE(backend_->captureFrame((dir_ / "no" / "such" / "folder.png").string()));
     EXPECT_FALSE(std::filesystem::exists(dir_ / "no"));
@@ -291,7 +293,7 @@ TEST_F(SdlBackendTest, CaptureNeedsAFrameAndAWritableFolder) {
     EXPECT_FALSE(std::filesystem::exists(dir_ / "ok.png.part"));
 }
 
-TEST_F(SdlBackendTest, MouseKeysAndWindowBecomeTouchesBackKeyAndLifeCycle) {
+TEST_F(SdlBackendTest, MouseKeysAndWindowComeAsWindowPixelsBackKeyAndLifeCycle) {
     resize(1280, 960);  // 1280 x 720 design area with 120-pixel bands above and below
     auto push = [](SDL_Event e) { SDL_PushEvent(&e); };
     auto mouse = [&](Uint32 type, int x, int y) {
@@ -320,15 +322,16 @@ TEST_F(SdlBackendTest, MouseKeysAndWindowBecomeTouchesBackKeyAndLifeCycle) {
         e.window.windowID = SDL_GetWindowID(backend_->window());
         push(e);
     };
-    std::vector<InputEvent> drained;
+    std::vector<WindowEvent> drained;
     backend_->pollEvents(drained);
 
-    mouse(SDL_MOUSEBUTTONDOWN, 10, 50);   // in the top band: nothing there
-    mouse(SDL_MOUSEMOTION, 20, 60);       // not touching: ignored
+    mouse(SDL_MOUSEBUTTONDOWN, 10, 50);   // in the top band: the director drops that finger
+    mouse(SDL_MOUSEMOTION, 20, 60);
     mouse(SDL_MOUSEBUTTONUP, 10, 50);
-    mouse(SDL_MOUSEBUTTONDOWN, 640, 120); // top edge of the design area
+    mouse(SDL_MOUSEMOTION, 30, 70);       // no button held: not a finger
+    mouse(SDL_MOUSEBUTTONDOWN, 640, 120);
     mouse(SDL_MOUSEMOTION, 320, 480);
-    mouse(SDL_MOUSEBUTTONUP, 0, 840);     // bottom-left corner
+    mouse(SDL_MOUSEBUTTONUP, 0, 840);
     key(SDL_KEYDOWN, SDLK_ESCAPE);
     key(SDL_KEYUP, SDLK_ESCAPE);
     key(SDL_KEYUP, SDLK_BACKSPACE);
@@ -342,30 +345,35 @@ TEST_F(SdlBackendTest, MouseKeysAndWindowBecomeTouchesBackKeyAndLifeCycle) {
     quit.type = SDL_QUIT;
     push(quit);
 
-    std::vector<InputEvent> got;
+    std::vector<WindowEvent> got;
     backend_->pollEvents(got);
-    using T = InputEvent::Type;
+    // Every poll starts with the window's size; the mouse comes in window pixels.
+    ASSERT_FALSE(got.empty());
+    EXPECT_EQ(got.front().type, WindowEvent::Type::Resized);
+    EXPECT_EQ(got.front().size, engine::Size(1280, 960));
+    std::erase_if(got, [](const WindowEvent& e) { return e.type == WindowEvent::Type::Resized; });
+    using T = WindowEvent::Type;
     struct Want {
         T type;
-        Vec2 at;
+        double x, y;
         KeyCode key;
     };
     const Want want[] = {
-        {T::TouchBegan, {640, 720}, KeyCode::None},  {T::TouchMoved, {320, 360}, KeyCode::None},
-        {T::TouchEnded, {0, 0}, KeyCode::None},      {T::KeyPressed, {}, KeyCode::Back},
-        {T::KeyReleased, {}, KeyCode::Back},         {T::KeyReleased, {}, KeyCode::Back},
-        {T::TouchBegan, {100, 340}, KeyCode::None},  {T::TouchCancelled, {100, 340}, KeyCode::None},
-        {T::EnterBackground, {}, KeyCode::None},     {T::EnterForeground, {}, KeyCode::None},
-        {T::Quit, {}, KeyCode::None},
+        {T::TouchBegan, 10, 50, KeyCode::None},    {T::TouchMoved, 20, 60, KeyCode::None},
+        {T::TouchEnded, 10, 50, KeyCode::None},    {T::TouchBegan, 640, 120, KeyCode::None},
+        {T::TouchMoved, 320, 480, KeyCode::None},  {T::TouchEnded, 0, 840, KeyCode::None},
+        {T::KeyPressed, 0, 0, KeyCode::Back},      {T::KeyReleased, 0, 0, KeyCode::Back},
+        {T::KeyReleased, 0, 0, KeyCode::Back},     {T::TouchBegan, 100, 500, KeyCode::None},
+        {T::TouchCancelled, 0, 0, KeyCode::None},  {T::EnterBackground, 0, 0, KeyCode::None},
+        {T::EnterForeground, 0, 0, KeyCode::None}, {T::Quit, 0, 0, KeyCode::None},
     };
     ASSERT_EQ(got.size(), std::size(want));
     for (std::size_t i = 0; i < got.size(); ++i) {
         EXPECT_EQ(got[i].type, want[i].type) << i;
         EXPECT_EQ(got[i].key, want[i].key) << i;
-        bool isTouch = want[i].type <= T::TouchCancelled;
-        if (isTouch) {
-            EXPECT_NEAR(got[i].location.x, want[i].at.x, 0.01) << i;
-            EXPECT_NEAR(got[i].location.y, want[i].at.y, 0.01) << i;
+        if (want[i].type < T::TouchCancelled) {
+            EXPECT_EQ(got[i].x, want[i].x) << i;
+            EXPECT_EQ(got[i].y, want[i].y) << i;
         }
     }
 }

@@ -230,8 +230,8 @@ TEST_F(DirectorTest, LetterBoxMapsWindowPixelsToDesignPoints) {
     director.setWindowSize({1920, 1200});  // 16:10: bars above and below
     Rect view = director.viewport();
     EXPECT_EQ(view, Rect(0, 60, 1920, 1080));
-    Vec2 topLeft = director.windowToDesign({0, 60});
-    Vec2 centre = director.windowToDesign({960, 600});
+    Vec2 topLeft = director.windowToDesign(0, 60);
+    Vec2 centre = director.windowToDesign(960, 600);
     EXPECT_NEAR(topLeft.x, 0, 1e-3f);
     EXPECT_NEAR(topLeft.y, 720, 1e-3f);
     EXPECT_NEAR(centre.x, 640, 1e-3f);

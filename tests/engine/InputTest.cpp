@@ -219,6 +219,54 @@ TEST_F(InputTest, ListenersOfAScenePushedUnderAreAsleepUntilItComesBack) {
     EXPECT_EQ(log, (Log{"top began", "under began"}));
 }
 
+// A window taller than 16:9 (1280 x 960: bands of 120 pixels above and below), as a desktop
+// backend reports it: the director maps pixels to design points through the letter-box, drops
+// a finger that goes down in a band, and ends a lost finger where it last was.
+TEST_F(InputTest, WindowPixelsBecomeDesignPointsThroughTheLetterBox) {
+    std::vector<std::string> seen;
+    auto node = Node::create();
+    scene->addChild(node);
+    auto l = TouchListenerOneByOne::create();
+    auto note = [&seen](const char* phase, Touch* t) {
+        seen.push_back(std::string(phase) + " " + std::to_string(int(t->location().x)) + "," +
+                       std::to_string(int(t->location().y)));
+    };
+    l->onTouchBegan = [note](Touch* t) {
+        note("began", t);
+        return true;
+    };
+    l->onTouchMoved = [note](Touch* t) { note("moved", t); };
+    l->onTouchEnded = [note](Touch* t) { note("ended", t); };
+    l->onTouchCancelled = [note](Touch* t) { note("cancelled", t); };
+    node->addEventListener(l);
+
+    using T = WindowEvent::Type;
+    auto send = [&](T type, double x = 0, double y = 0) {
+        WindowEvent e;
+        e.type = type;
+        e.x = x;
+        e.y = y;
+        e.size = {1280, 960};
+        game.backend().queueEvent(e);
+    };
+    send(T::Resized);
+    send(T::TouchBegan, 10, 50);  // in the top band
+    send(T::TouchMoved, 20, 60);
+    send(T::TouchEnded, 10, 50);
+    send(T::TouchMoved, 30, 70);  // no finger down
+    send(T::TouchBegan, 640, 120);
+    send(T::TouchMoved, 320, 480);
+    send(T::TouchEnded, 0, 840);
+    send(T::TouchBegan, 100, 500);
+    send(T::TouchMoved, 200, 600);
+    send(T::TouchCancelled);
+    game.frame();
+    EXPECT_EQ(seen, (std::vector<std::string>{"began 640,720", "moved 320,360", "ended 0,0",
+                                              "began 100,340", "moved 200,240", "cancelled 200,240"}));
+    EXPECT_EQ(game.director().windowSize(), Size(1280, 960));
+    EXPECT_EQ(game.backend().viewport(), Rect(0, 120, 1280, 720)) << "drawn into the letter-box";
+}
+
 // Screens come and go without a touch in between (a career simulated by taps far apart): the
 // listeners of a dropped screen are let go within the frame, not kept until input arrives.
 TEST_F(InputTest, ListenersOfDroppedScreensAreLetGoWithoutInput) {

@@ -72,12 +72,8 @@ protected:
     // Several whole taps handled in one frame, as a burst of input between two frames is.
     void tapsInOneFrame(engine::Vec2 at, int count) {
         for (int i = 0; i < count; ++i) {
-            for (auto type : {engine::InputEvent::Type::TouchBegan, engine::InputEvent::Type::TouchEnded}) {
-                engine::InputEvent event;
-                event.type = type;
-                event.location = at;
-                game.backend().queueEvent(event);
-            }
+            for (auto type : {engine::WindowEvent::Type::TouchBegan, engine::WindowEvent::Type::TouchEnded})
+                game.queueTouch(type, at.x, at.y);
         }
         game.frame();
     }

@@ -223,12 +223,8 @@ TEST_F(QuickMatchScreens, TwoPlayPressesInOneFramePushOneTossAndPlayWorksAgainAf
     for (int visit = 0; visit < 2; ++visit) {
         SCOPED_TRACE(visit);
         for (int press = 0; press < 2; ++press) {
-            for (auto type : {engine::InputEvent::Type::TouchBegan, engine::InputEvent::Type::TouchEnded}) {
-                engine::InputEvent event;
-                event.type = type;
-                event.location = play;
-                game.backend().queueEvent(event);
-            }
+            for (auto type : {engine::WindowEvent::Type::TouchBegan, engine::WindowEvent::Type::TouchEnded})
+                game.queueTouch(type, play.x, play.y);
         }
         game.frame();
         game.frame();

@@ -140,12 +140,7 @@ TEST_F(SideScreensTest, SettingsLeaveByPoppingBackToTheMenuUnderneath) {
 
 TEST_F(SideScreensTest, TwoBackPressesInOneFrameLeaveSettingsOnce) {
     openSettings();
-    for (int i = 0; i < 2; ++i) {
-        engine::InputEvent event;
-        event.key = engine::KeyCode::Back;
-        event.type = engine::InputEvent::Type::KeyReleased;
-        game.backend().queueEvent(event);
-    }
+    for (int i = 0; i < 2; ++i) game.queueKey(engine::WindowEvent::Type::KeyReleased, engine::KeyCode::Back);
     game.frame();
     game.frame();
     EXPECT_FALSE(game.director().isEnded());
