@@ -5,6 +5,7 @@
 
 #include "bridge/LeaderboardConfig.h"
 #include "bridge/NativeUtils.h"
+#include "competition/T20League.h"
 #include "data/PreferenceKeys.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/Audio.h"
@@ -541,17 +542,11 @@ void GamePlay::gameOver() {
         match->gameOver(match.get());
         next = GameOver::scene(match);
     } else if (match->getSpecialMatch() == "IPL") {
-        if (!match->getisPlayed()) {
-            a->setNextMatch(a->getnextMatch() + 1);
-            a->commite();
-        }
-        if (a->getnextMatch() > 7 && a->getCurrentMatchStatus()) {
-            a->setNextMatch(0);
-            a->commite();
-            prefs.setBool(PreferenceKeys::kFirstPlayT20, true);
-            prefs.setString(PreferenceKeys::kMyTeamT20, "");
+        if (T20League::recordResult(*match)) {
             next = WinningScene::scene(match);
         } else {
+            // The crowd stops with the match, as after a quick match.
+            audio().playBackgroundMusic(kMenuMusic, true);
             next = GameOver::scene(match);
         }
     } else {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "competition/FixtureSimulation.h"
+#include "competition/KnockoutDraw.h"
 #include "competition/Match.h"
 #include "competition/ResultList.h"
 #include "data/MatchSchedule.h"
@@ -119,9 +120,10 @@ void Match::gameOver(Match* m) {
     if (!m || !m->getIsWcup()) return;
 
     // A knockout match: its result, then the rest of its stage by simulation, then the next
-    // draw when the player's team went through.
+    // draw when the player's team went through. A replay that loses what was won takes that
+    // draw back.
     auto knockoutStep = [m](const std::string& key, std::initializer_list<const char*> stage,
-                            void (Match::*nextDraw)(), const char* reachedKey) {
+                            void (Match::*nextDraw)(), const char* nextStage, const char* reachedKey) {
         PlistDict matches = ResultList::matches();
         if (!matches.count(key)) {
             engine::logLine("A knockout result for \"" + key + "\", which the result list does not hold");
@@ -135,19 +137,23 @@ void Match::gameOver(Match* m) {
         ResultList::store(matches);
         for (const char* other : stage) m->pointAI(std::string(other));
         ResultList::save();
-        if (nextDraw && isPlayersTeam(m->getWinnerTeam())) {
+        if (!nextDraw) return;
+        engine::Preferences& preferences = engine::Preferences::instance();
+        if (isPlayersTeam(m->getWinnerTeam())) {
             (m->*nextDraw)();
-            engine::Preferences::instance().setBool(reachedKey, true);
+            preferences.setBool(reachedKey, true);
+        } else if (preferences.getBool(reachedKey)) {
+            KnockoutDraw::withdraw(nextStage);
         }
     };
 
     if (m->getIsFinal()) {
-        knockoutStep("Final", {}, nullptr, nullptr);
+        knockoutStep("Final", {}, nullptr, nullptr, nullptr);
     } else if (m->getIsSemiFinal()) {
-        knockoutStep(m->getSpecialMatch(), {"SF1", "SF2"}, &Match::finalTeams,
+        knockoutStep(m->getSpecialMatch(), {"SF1", "SF2"}, &Match::finalTeams, "Final",
                      PreferenceKeys::kIsFinal);
     } else if (m->getIsQuaterFinal()) {
-        knockoutStep(m->getSpecialMatch(), {"QF1", "QF2", "QF3", "QF4"}, &Match::semiFinalTeams,
+        knockoutStep(m->getSpecialMatch(), {"QF1", "QF2", "QF3", "QF4"}, &Match::semiFinalTeams, "SemiFinal",
                      PreferenceKeys::kIsSemiFinal);
     } else {
         arrangpoints();
@@ -170,8 +176,8 @@ void Match::arrangpoints() {
     // The record may be older than the registry: the same record comes back when the result
     // screen replays the fixture, after the opponent's other fixtures were decided. Counting
     // on a stale copy would put the opponent's old statistics back over the newer ones.
-    a->initialise(a->getTeamName());
-    b->initialise(b->getTeamName());
+    a->initialise(a->getEntryKey());
+    b->initialise(b->getEntryKey());
 
     chekFrReplay(n);
     if (a->getCurrentMatchStatus()) {
@@ -191,7 +197,7 @@ void Match::arrangpoints() {
 
     // The player's sixth fixture closes the league stage: whatever is still unplayed, up to
     // and including the last fixture, is decided between its own two teams.
-    const int lastFixture = MatchSchedule::createMatchSchedule(a->getTeamName())->getMatchNo(5);
+    const int lastFixture = MatchSchedule::createMatchSchedule(a->getEntryKey())->getMatchNo(5);
     PlistDict matches = ResultList::matches();
     const PlistDict last = ResultList::entry(matches, std::to_string(lastFixture));
     const PlistDict closing =
@@ -203,9 +209,13 @@ void Match::arrangpoints() {
         a->commite();
     }
 
+    engine::Preferences& preferences = engine::Preferences::instance();
     if (ResultList::flag(last, "Played") && isPlayersTeam(ResultList::text(last, "Winner"))) {
         quaterFinalTeams();
-        engine::Preferences::instance().setBool(PreferenceKeys::kIsQuaterFinal, true);
+        preferences.setBool(PreferenceKeys::kIsQuaterFinal, true);
+    } else if (n == lastFixture && preferences.getBool(PreferenceKeys::kIsQuaterFinal)) {
+        // The sixth fixture won before, replayed and not won: no quarter-final after all.
+        KnockoutDraw::withdraw("QuarterFinal");
     }
 }
 

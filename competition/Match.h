@@ -65,6 +65,10 @@ public:
     bool getIsPractice() const { return isPractice; }
     void setisPlayed(bool b) { isPlayed = b; }
     bool getisPlayed() const { return isPlayed; }
+    // T20 league: what this record's latest play added to side A's next-match number (0 or
+    // 1), so that a replay of the same record counts the fixture once, as its new result.
+    void setT20Counted(int n) { t20Counted = n; }
+    int getT20Counted() const { return t20Counted; }
 
     // World Cup results: records the finished match in the result list and the standings,
     // decides the other fixtures that are due, and draws the next knockout stage after a
@@ -102,5 +106,6 @@ private:
     bool isTie = false;
     bool isPractice = false;
     bool isPlayed = false;
+    int t20Counted = 0;
     Match* reviewedMatch = nullptr;
 };

@@ -37,6 +37,8 @@ public:
     int getNumTie() const;
     int gettotalPoints() const;
     bool getCurrentMatchStatus() const { return currentMatchStatus; }
+    // The key of the record's entry in the "team" document (the name it was created for).
+    const std::string& getEntryKey() const { return entryKey; }
 
     // World Cup counters: each adds a signed delta (setNumWin(-1) takes a win back) and puts
     // the entry into the registry.

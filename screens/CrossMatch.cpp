@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include <tuple>
+
+#include "data/CareerReset.h"
 #include "data/ListManager.h"
 #include "data/MatchSchedule.h"
 #include "data/PreferenceKeys.h"
@@ -13,6 +16,7 @@
 #include "screens/GameMenu.h"
 #include "screens/ScreenParts.h"
 #include "screens/TossClass.h"
+#include "screens/Tournament.h"
 
 namespace {
 
@@ -171,22 +175,27 @@ void CrossMatch::setTextureFinal() {
     dress(rightSlots[0].get(), "Final", "TeamA");
 }
 
-std::shared_ptr<Match> CrossMatch::playerMatch() const {
+std::shared_ptr<Match> CrossMatch::playerMatch(std::string* why) const {
     const std::string team = engine::Preferences::instance().getString(PreferenceKeys::kMyTeam);
     std::shared_ptr<MatchSchedule> schedule = MatchSchedule::createMatchSchedule(team);
     std::shared_ptr<Match> match;
+    const char* stageName = "";
     // The latest stage first: the earlier flags stay set.
     if (finalStage) {
         match = schedule->getSpecialMatchSchedule("Final");
         match->setIsFinal(true);
+        stageName = "the Final";
     } else if (semiFinalStage) {
         match = schedule->getSpecialMatchSchedule("SemiFinal");
         match->setIsSemiFinal(true);
+        stageName = "the Semi-Finals";
     } else if (quarterFinalStage) {
         match = schedule->getSpecialMatchSchedule("QuarterFinal");
         match->setIsQuaterFinal(true);
+        stageName = "the Quarter-Finals";
     } else {
         engine::logLine("bracket: no knockout stage reached, no match to start");
+        if (why) *why = "No Knockout Match To Play";
         return nullptr;
     }
     match->setIsWcup(true);
@@ -197,6 +206,7 @@ std::shared_ptr<Match> CrossMatch::playerMatch() const {
     engine::PlistDict drawn = drawnFixture(match->getSpecialMatch());
     if (team.empty() || (drawn["TeamA"].asString() != team && drawn["TeamB"].asString() != team)) {
         engine::logLine("bracket: " + team + " is not drawn in " + match->getSpecialMatch());
+        if (why) *why = (team.empty() ? std::string("Your Team") : team) + " Is Not In " + stageName;
         return nullptr;
     }
     return match;
@@ -204,9 +214,46 @@ std::shared_ptr<Match> CrossMatch::playerMatch() const {
 
 void CrossMatch::playClicked(engine::Ref*) {
     playClick();
-    if (std::shared_ptr<Match> match = playerMatch())
+    if (notice && notice->isVisible()) return;
+    std::string why;
+    if (std::shared_ptr<Match> match = playerMatch(&why))
         // Over the bracket, so the toss's back returns here.
         engine::Director::instance().pushScene(TossClass::scene(match));
+    else
+        showNotice(why);
+}
+
+void CrossMatch::showNotice(const std::string& why) {
+    if (!notice) {
+        auto clicked = [this](engine::Ref* sender) { noticeClicked(sender); };
+        RefPtr<engine::MenuItemImage> restart =
+            engine::MenuItemImage::createWithSpriteFrameNames("restart.png", "restart_touch.png", clicked);
+        RefPtr<engine::MenuItemImage> cancel =
+            engine::MenuItemImage::createWithSpriteFrameNames("cancel.png", "cancel_touch.png", clicked);
+        for (auto [item, tag, x] : {std::tuple{restart.get(), kRestart, 276.0f}, {cancel.get(), kCancel, 715.0f}}) {
+            if (!item) continue;
+            item->setTag(tag);
+            item->setPosition(x, 153.0f);
+        }
+        notice = ScreenParts::dialog("Start A New World Cup?", 250.0f, 1.0f, restart, cancel);
+        noticeReason = engine::Label::createWithTTF("", "fonts/Teko-Regular.ttf", 42.0f);
+        noticeReason->setPosition(489.0f, 330.0f);
+        notice->addChild(noticeReason, 4);
+        // Over the bracket and its buttons.
+        addChild(notice, 10);
+    }
+    noticeReason->setString(why);
+    notice->setVisible(true);
+}
+
+void CrossMatch::noticeClicked(engine::Ref* sender) {
+    playClick();
+    if (static_cast<engine::Node*>(sender)->tag() == kRestart) {
+        CareerReset::resetData();
+        engine::Director::instance().replaceScene(Tournament::scene());
+    } else {
+        notice->setVisible(false);
+    }
 }
 
 void CrossMatch::keyBackClicked(engine::Ref*) {

@@ -2,8 +2,10 @@
 // stage is over. Four quarter-finals down the two sides, the two semi-finals inside them and
 // the final around the trophy; every pairing drawn so far shows its teams' round badges, the
 // rest show empty slots. Bring it on pushes the coin toss for the player's match of the
-// latest stage; back (button or device key) returns to the main menu. Every visit rebuilds the
-// bracket from the stage preferences and the result list.
+// latest stage; back (button or device key) returns to the main menu. When the player's team
+// has no match to play (the table left it out of the stage), bring it on says so and offers
+// a new World Cup instead. Every visit rebuilds the bracket from the stage preferences and
+// the result list.
 // Depends on: MatchSchedule, Match, ListManager ("matchlist" and "schedule" documents),
 // PreferenceKeys, TossClass, GameMenu, engine Layer, Sprite, Menu, ScreenParts,
 // Preferences, Director, SpriteFrameCache, Log.
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "competition/Match.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
@@ -30,13 +33,19 @@ public:
     void setTextureFinal();
     void playClicked(engine::Ref* sender);
     void keyBackClicked(engine::Ref* sender);
+    // The no-match notice: restart resets the World Cup career and opens the team picker;
+    // cancel closes the notice.
+    void noticeClicked(engine::Ref* sender);
+
+    static constexpr int kRestart = 51;
+    static constexpr int kCancel = 54;
 
     // The frame of a team's bracket badge: the name in lower case without spaces + " (2).png".
     static std::string pictureName(const std::string& team);
     // A new record of the player's match at the latest stage reached when the bracket was
     // built, or null when there is none (no stage reached, or a stage drawn without the
-    // player's team).
-    std::shared_ptr<Match> playerMatch() const;
+    // player's team); then `why`, when given, receives the reason as the player reads it.
+    std::shared_ptr<Match> playerMatch(std::string* why = nullptr) const;
 
     // --- what the tests and the built-in player read ------------------------------------------
     // Every team slot, in the order they were built: the quarter-finals row by row (left,
@@ -44,6 +53,9 @@ public:
     const std::vector<engine::RefPtr<engine::Sprite>>& getTeamSlots() const { return teamSlots; }
     engine::MenuItemImage* getPlayButton() const { return playButton.get(); }
     engine::MenuItemImage* getBackButton() const { return backButton.get(); }
+    // The no-match notice and its reason line (null until bring it on found no match).
+    engine::Sprite* getNotice() const { return notice.get(); }
+    engine::Label* getNoticeReason() const { return noticeReason.get(); }
 
 private:
     engine::RefPtr<engine::Sprite> addSlot(engine::Vec2 at, int z);
@@ -51,6 +63,7 @@ private:
     // One slot takes the badge of "Matches" / fixture / side; a pairing not drawn yet (or a
     // badge the sheets lack) leaves the plain slot, with a log line.
     void dress(engine::Sprite* slot, const std::string& fixture, const char* side);
+    void showNotice(const std::string& why);
 
     engine::Size visibleSize;
     bool quarterFinalStage = false;
@@ -62,4 +75,6 @@ private:
     std::vector<engine::RefPtr<engine::Sprite>> teamSlots;
     engine::RefPtr<engine::MenuItemImage> playButton;
     engine::RefPtr<engine::MenuItemImage> backButton;
+    engine::RefPtr<engine::Sprite> notice;
+    engine::RefPtr<engine::Label> noticeReason;
 };

@@ -28,6 +28,7 @@
 #include "screens/StatsClass.h"
 #include "screens/T20.h"
 #include "screens/Tournament.h"
+#include "screens/ScreenParts.h"
 
 using engine::Director;
 using engine::Preferences;
@@ -104,33 +105,6 @@ RefPtr<engine::MenuItemImage> button(const char* normal, const char* pressed, bo
                      : engine::MenuItemImage::create(normal, pressed, std::move(callback));
     if (item) item->setTag(tag);
     return item;
-}
-
-// A dialog: a large panel with a smaller copy of it inside, a question, and two buttons.
-RefPtr<Sprite> dialog(const char* question, float questionY, float questionScale,
-                      RefPtr<engine::MenuItemImage> left, RefPtr<engine::MenuItemImage> right) {
-    RefPtr<Sprite> panel = Sprite::createWithSpriteFrameName("pausepanal.png");
-    if (!panel) panel = Sprite::create();
-    panel->setPosition(640.0f, 360.0f);
-    panel->setScale(1.5f);
-    panel->setVisible(false);
-
-    if (RefPtr<Sprite> inner = Sprite::createWithSpriteFrameName("pausepanal.png")) {
-        inner->setPosition(493.0f, 250.0f);
-        inner->setScale(0.6f);
-        panel->addChild(inner, 4);
-    }
-    RefPtr<engine::Label> label = engine::Label::createWithTTF(question, kFont, 42.0f);
-    label->setPosition(489.0f, questionY);
-    label->setScale(questionScale);
-    panel->addChild(label, 4);
-
-    RefPtr<engine::Menu> menu = engine::Menu::create();
-    menu->setPosition(0.0f, 0.0f);
-    for (auto& item : {left, right})
-        if (item) menu->addChild(item);
-    panel->addChild(menu, 4);
-    return panel;
 }
 
 }  // namespace
@@ -229,7 +203,7 @@ void GameMenu::buildResumeOrResetDialog() {
     auto resume = button("resume.png", "resume_touch.png", true, kResume, handler);
     if (restart) restart->setPosition(276.0f, 153.0f);
     if (resume) resume->setPosition(715.0f, 153.0f);
-    resumeOrResetDialog = dialog("Do You Want To Resume?", 220.0f, 1.1f, restart, resume);
+    resumeOrResetDialog = ScreenParts::dialog("Do You Want To Resume?", 220.0f, 1.1f, restart, resume);
     resumeOrResetDialog->setName("resumeOrResetDialog");
     // Above the title, like the exit dialog: the panel covers the whole menu.
     addChild(resumeOrResetDialog, 4);
@@ -241,7 +215,7 @@ void GameMenu::buildExitDialog() {
     auto cancel = button("cancel.png", "cancel_touch.png", true, kExitCancel, handler);
     if (ok) ok->setPosition(276.0f, 153.0f);
     if (cancel) cancel->setPosition(715.0f, 153.0f);
-    exitDialog = dialog("Do You Want To Exit?", 340.0f, 1.25f, ok, cancel);
+    exitDialog = ScreenParts::dialog("Do You Want To Exit?", 340.0f, 1.25f, ok, cancel);
     exitDialog->setName("exitDialog");
     addChild(exitDialog, 4);
 }

@@ -40,6 +40,30 @@ void addArrows(engine::Menu* menu, Vec2 previousAt, int previousTag, Vec2 nextAt
     if (auto next = addButton("arrow.png", "arrow.png", nextAt, callback, menu)) next->setTag(nextTag);
 }
 
+RefPtr<Sprite> dialog(const std::string& question, float questionY, float questionScale,
+                      RefPtr<engine::MenuItemImage> left, RefPtr<engine::MenuItemImage> right) {
+    RefPtr<Sprite> panel = frameSprite("pausepanal.png");
+    panel->setPosition(640.0f, 360.0f);
+    panel->setScale(1.5f);
+    panel->setVisible(false);
+
+    RefPtr<Sprite> inner = frameSprite("pausepanal.png");
+    inner->setPosition(493.0f, 250.0f);
+    inner->setScale(0.6f);
+    panel->addChild(inner, 4);
+    RefPtr<engine::Label> label = engine::Label::createWithTTF(question, "fonts/Teko-Regular.ttf", 42.0f);
+    label->setPosition(489.0f, questionY);
+    label->setScale(questionScale);
+    panel->addChild(label, 4);
+
+    RefPtr<engine::Menu> menu = engine::Menu::create();
+    menu->setPosition(0.0f, 0.0f);
+    for (auto& item : {left, right})
+        if (item) menu->addChild(item);
+    panel->addChild(menu, 4);
+    return panel;
+}
+
 void addPopInBackground(engine::Node* layer, const char* file, Vec2 at) {
     RefPtr<Sprite> background = Sprite::create(file);
     if (!background) return;

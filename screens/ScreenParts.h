@@ -61,6 +61,13 @@ void showTeam(const std::vector<engine::RefPtr<engine::Sprite>>& pictureTemplate
 // A new black "LEVEL LOCKED" label at `at` (z 50) that fades in and out; the faded ones stay.
 engine::RefPtr<engine::Label> flashLevelLocked(engine::Node* layer, engine::Vec2 at);
 
+// A hidden dialog at the middle of the screen: a large "pausepanal.png" panel (scale 1.5) with
+// a smaller copy inside, the question at (489, questionY) of the panel, and two buttons in a
+// menu on it (placed by the caller in the panel's coordinates).
+engine::RefPtr<engine::Sprite> dialog(const std::string& question, float questionY, float questionScale,
+                                      engine::RefPtr<engine::MenuItemImage> left,
+                                      engine::RefPtr<engine::MenuItemImage> right);
+
 // Calls `onBack` when the device back key is released.
 void listenForBackKey(engine::Node* layer, std::function<void()> onBack);
 

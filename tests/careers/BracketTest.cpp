@@ -4,6 +4,7 @@
 #include "screens/CrossMatch.h"
 #include "screens/GameMenu.h"
 #include "screens/TossClass.h"
+#include "screens/Tournament.h"
 #include "tests/careers/CareerScreens.h"
 
 namespace {
@@ -117,23 +118,49 @@ TEST_F(Bracket, EachStageShowsItsDrawAndStartsThePlayersMatch) {
     }
 }
 
-TEST_F(Bracket, StartsNothingWithoutAStageOrForAStageDrawnWithoutThePlayer) {
+TEST_F(Bracket, WithNoMatchToPlaySaysWhyAndOffersANewWorldCup) {
+    auto noticeButton = [this](int tag) {
+        return game.find([&](engine::Node* n) {
+            return n->tag() == tag && dynamic_cast<engine::MenuItemImage*>(n) && game.isOnScreen(n);
+        });
+    };
     winLeague("India");
     // Before any stage: nothing to play.
     prefs().setBool(PreferenceKeys::kIsQuaterFinal, false);
     openBracket();
     EXPECT_EQ(startMatch(), nullptr);
-    EXPECT_NE(game.layer<CrossMatch>(), nullptr);
+    ASSERT_NE(game.layer<CrossMatch>()->getNotice(), nullptr);
+    EXPECT_TRUE(game.layer<CrossMatch>()->getNotice()->isVisible());
 
-    // A semi-final stage whose pairings leave the player's team out.
+    // A final stage saved before a win past the seeding led to the final: the table's final
+    // leaves the player's team out (the fourth of India's group plays the first quarter-final).
     prefs().setBool(PreferenceKeys::kIsQuaterFinal, true);
+    const std::string fourth = drawn("QF1")["TeamA"].asString();
     Match::createMatch()->semiFinalTeams();
+    Match::createMatch()->finalTeams();
     prefs().setBool(PreferenceKeys::kIsSemiFinal, true);
-    // The fourth of India's group plays the first quarter-final and no semi-final.
-    prefs().setString(PreferenceKeys::kMyTeam, drawn("QF1")["TeamA"].asString());
+    prefs().setBool(PreferenceKeys::kIsFinal, true);
+    prefs().setString(PreferenceKeys::kMyTeam, fourth);
     openBracket();
     EXPECT_EQ(startMatch(), nullptr);
-    EXPECT_TRUE(game.logged("is not drawn in"));
+    CrossMatch* bracket = game.layer<CrossMatch>();
+    ASSERT_NE(bracket->getNotice(), nullptr);
+    EXPECT_TRUE(game.isOnScreen(bracket->getNotice()));
+    EXPECT_EQ(bracket->getNoticeReason()->getString(), fourth + " Is Not In the Final");
+    EXPECT_TRUE(game.hasVisibleLabel("Start A New World Cup?"));
+
+    // Cancel closes it; bring it on opens it again; restart begins a new World Cup.
+    tapOn(noticeButton(CrossMatch::kCancel));
+    EXPECT_FALSE(bracket->getNotice()->isVisible());
+    EXPECT_EQ(startMatch(), nullptr);
+    ASSERT_TRUE(bracket->getNotice()->isVisible());
+    tapOn(noticeButton(CrossMatch::kRestart));
+    game.frame();
+    EXPECT_NE(game.layer<Tournament>(), nullptr);
+    EXPECT_EQ(prefs().getInt(PreferenceKeys::kFirstPlay), 0);
+    for (const char* stage : {PreferenceKeys::kIsQuaterFinal, PreferenceKeys::kIsSemiFinal, PreferenceKeys::kIsFinal})
+        EXPECT_FALSE(prefs().getBool(stage)) << stage;
+    EXPECT_EQ(drawn("Final")["TeamA"].asString(), "");
 }
 
 TEST_F(Bracket, BackButtonAndBackKeyReturnToTheMenuAtEveryStage) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "batting/GamePlay.h"
+#include "engine/platform/Files.h"
 #include "screens/GameMenu.h"
 #include "screens/GameOver.h"
 #include "screens/SelectT20Opponent.h"
@@ -58,7 +59,7 @@ protected:
     }
 
     // Through the toss (heads, then whatever the result panel offers) into the match scene,
-    // then every ball of the player's innings a six and every ball of the other a wicket.
+    // then the match to the player's win.
     void winTheMatch() {
         ASSERT_NE(game.layer<TossClass>(), nullptr);
         tapOn(game.layer<TossClass>()->getHeadsButton());
@@ -68,13 +69,24 @@ protected:
             if (!choice) choice = itemTagged(game, tag);
         tapOn(choice);
         game.frame();
+        playOut(true);
+    }
+
+    // The match scene's match to its end: every ball of the winning side's innings a six and
+    // every ball of the other a wicket.
+    void playOut(bool win) {
         GamePlay* match = game.layer<GamePlay>();
         ASSERT_NE(match, nullptr);
         for (int ball = 0; ball < 12 && game.layer<GamePlay>() == match; ++ball) {
-            match->trackeScore(match->getIsBatting() ? 6 : -1);
+            match->trackeScore(match->getIsBatting() == win ? 6 : -1);
             match->nextEvent();
             game.frame();
         }
+    }
+
+    static int savedNextMatch(const std::string& team) {
+        engine::Files& files = engine::Files::instance();
+        return files.readDictionary(files.writablePath() + "Team.plist")[team].asDict()["NextMatch"].asInt();
     }
 };
 
@@ -218,6 +230,49 @@ TEST_F(T20Screens, TheEighthCountedWinBringsTheTitleAndClosesTheLeague) {
     winTheMatch();
     EXPECT_NE(game.layer<GameOver>(), nullptr);
     EXPECT_EQ(nextMatch("Lotus Kings"), 6);
+}
+
+TEST_F(T20Screens, AReplayFromTheResultScreenCountsTheFixtureOnceAsItsNewResult) {
+    struct Case {
+        bool first;
+        bool replay;
+        int nextMatch;
+    } cases[] = {{true, true, 3}, {true, false, 2}, {false, true, 3}, {false, false, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.first) + " then " + std::to_string(c.replay));
+        prefs().setBool(PreferenceKeys::kFirstPlayT20, false);
+        prefs().setString(PreferenceKeys::kMyTeamT20, "Lotus Kings");
+        setNextMatch("Lotus Kings", 2);
+        openFixtures("Lotus Kings");
+        turnTo(2);
+        pressBringItOn();
+        ASSERT_NE(game.layer<TossClass>(), nullptr);
+        if (c.first) {
+            winTheMatch();
+        } else {
+            game.director().replaceScene(GamePlay::scene(game.layer<TossClass>()->getMatch()));
+            game.frame();
+            playOut(false);
+        }
+        ASSERT_NE(game.layer<GameOver>(), nullptr);
+        EXPECT_EQ(savedNextMatch("Lotus Kings"), c.first ? 3 : 2);
+
+        game.clearAudio();
+        tapOn(itemTagged(game, GameOver::kReplay));
+        game.frame();
+        playOut(c.replay);
+        ASSERT_NE(game.layer<GameOver>(), nullptr);
+        EXPECT_EQ(nextMatch("Lotus Kings"), c.nextMatch);
+        EXPECT_EQ(savedNextMatch("Lotus Kings"), c.nextMatch);
+        // The crowd stops with the match and the menu music plays on through the menus.
+        std::vector<engine::AudioCall> music;
+        for (const engine::AudioCall& call : game.audioCalls())
+            if (call.kind == engine::AudioCall::Kind::PlayMusic) music.push_back(call);
+        ASSERT_FALSE(music.empty());
+        EXPECT_EQ(music.back().file, "sounds/Gamebgmusic.mp3");
+        EXPECT_TRUE(music.back().loop);
+        game.director().reset();
+    }
 }
 
 TEST_F(T20Screens, TheBackKeyReturnsToTheTeamPickerAndTheBackButtonToTheMenu) {

@@ -65,6 +65,18 @@ protected:
         return match;
     }
 
+    // A second career from the start, in a folder of its own, with the same random draws.
+    void startOver(const std::string& name) {
+        const std::string path = folder + "/" + name;
+        std::filesystem::create_directories(path);
+        engine::Files& files = engine::Files::instance();
+        ASSERT_TRUE(files.setWritablePath(path));
+        engine::Preferences::instance().open(files.writablePath() + "preferences.plist");
+        ListManager::getInstance()->clearForTests();
+        installShippedDocuments(files.writablePath());
+        engine::seedRandom(7);
+    }
+
     static PlistDict scheduleEntry(const std::string& stage, int index) {
         return document("schedule").at(stage).asArray().at(static_cast<std::size_t>(index)).asDict();
     }
@@ -211,6 +223,102 @@ TEST_F(Knockout, ASimulatedKnockoutTieHasNoWinner) {
     EXPECT_EQ(qf2.at("Winner").asString(), "No");
     EXPECT_FALSE(qf2.at("Status").asBool());
     EXPECT_TRUE(qf2.at("Tie").asBool());
+}
+
+// --- replays that lose a qualifying win --------------------------------------------------------
+
+// Where the career stands: the player's team has won every match before the one at `stage`.
+struct ReplayedStage {
+    const char* name;
+    int stage;  // 0: the sixth league fixture, 1: the quarter-final, 2: the semi-final
+};
+void PrintTo(const ReplayedStage& s, std::ostream* os) { *os << s.name; }
+
+class ReplayedWin : public Knockout, public ::testing::WithParamInterface<ReplayedStage> {
+protected:
+    // The match at the stage, with every earlier one won.
+    static std::shared_ptr<Match> reach(int stage) {
+        startCareer("India");
+        for (int i = 0; i < 5; ++i) playLeague("India", i, Outcome::Win);
+        if (stage == 0) return leagueMatch("India", 5);
+        playLeague("India", 5, Outcome::Win);
+        const char* stages[] = {"QuarterFinal", "SemiFinal"};
+        for (int s = 1; s < stage; ++s) finish(*knockoutMatch("India", stages[s - 1]), Outcome::Win);
+        return knockoutMatch("India", stages[stage - 1]);
+    }
+
+    struct Saved {
+        PlistDict team, results, schedule;
+        bool quarterFinal, semiFinal, final_;
+    };
+    static Saved saved() {
+        return {onDisk("Team.plist"), onDisk("MatchList.plist"), onDisk("Schedule.plist"),
+                preference(PreferenceKeys::kIsQuaterFinal), preference(PreferenceKeys::kIsSemiFinal),
+                preference(PreferenceKeys::kIsFinal)};
+    }
+};
+
+TEST_P(ReplayedWin, LosingTheReplayLeavesTheCareerAsAPlainLossWould) {
+    const int stage = GetParam().stage;
+    std::shared_ptr<Match> match = reach(stage);
+    finish(*match, Outcome::Win);
+    const char* reached[] = {PreferenceKeys::kIsQuaterFinal, PreferenceKeys::kIsSemiFinal, PreferenceKeys::kIsFinal};
+    ASSERT_TRUE(preference(reached[stage]));
+    // The result screen's replay plays the very same record again.
+    finish(*match, Outcome::Loss);
+    const Saved replayed = saved();
+
+    startOver("lost");
+    finish(*reach(stage), Outcome::Loss);
+    const Saved lost = saved();
+
+    EXPECT_FALSE(replayed.quarterFinal && stage == 0);
+    EXPECT_EQ(replayed.quarterFinal, lost.quarterFinal);
+    EXPECT_EQ(replayed.semiFinal, lost.semiFinal);
+    EXPECT_EQ(replayed.final_, lost.final_);
+    EXPECT_EQ(replayed.team, lost.team);
+    EXPECT_EQ(replayed.results, lost.results);
+    EXPECT_EQ(replayed.schedule, lost.schedule);
+
+    // Winning the replay after all draws the stage again.
+    finish(*match, Outcome::Win);
+    EXPECT_TRUE(preference(reached[stage]));
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, ReplayedWin,
+                         ::testing::Values(ReplayedStage{"SixthLeagueFixture", 0}, ReplayedStage{"QuarterFinal", 1},
+                                           ReplayedStage{"SemiFinal", 2}),
+                         [](const ::testing::TestParamInfo<ReplayedStage>& info) { return info.param.name; });
+
+// The standings put the West Indies second in the first group: its quarter-final (QF2) feeds
+// the second semi-final, whose seeded side is itself, and that semi-final feeds the final's
+// second-group side, seeded India. Winning both, it goes through to the final in India's place.
+TEST_F(Knockout, AWinThatBeatsTheSeedingStillLeadsToTheNextMatch) {
+    setStandings();
+    startCareer("West Indies");
+    Match::createMatch()->quaterFinalTeams();
+    finish(*knockoutMatch("West Indies", "QuarterFinal"), Outcome::Win);
+    EXPECT_EQ(resultOf("SF2").at("TeamA").asString(), "West Indies");
+    EXPECT_EQ(resultOf("SF2").at("TeamB").asString(), "India");
+    finish(*knockoutMatch("West Indies", "SemiFinal"), Outcome::Win);
+    ASSERT_TRUE(preference(PreferenceKeys::kIsFinal));
+
+    std::shared_ptr<Match> final_ = knockoutMatch("West Indies", "Final");
+    EXPECT_EQ(final_->getSpecialMatch(), "Final");
+    EXPECT_EQ(final_->getTeamB()->getTeamName(), "South Africa");
+    EXPECT_EQ(resultOf("Final").at("TeamA").asString(), "West Indies");
+    EXPECT_EQ(resultOf("Final").at("TeamB").asString(), "South Africa");
+    EXPECT_EQ(onDisk("Schedule.plist"), document("schedule"));
+
+    // A quarter-final won from the third place takes the seeded side of the first semi-final.
+    startOver("third");
+    setStandings();
+    startCareer("Bangladesh");  // third of the first group: QF3 against Australia
+    Match::createMatch()->quaterFinalTeams();
+    finish(*knockoutMatch("Bangladesh", "QuarterFinal"), Outcome::Win);
+    EXPECT_EQ(resultOf("SF1").at("TeamA").asString(), "Bangladesh");
+    EXPECT_EQ(resultOf("SF1").at("TeamB").asString(), "South Africa");
+    EXPECT_EQ(knockoutMatch("Bangladesh", "SemiFinal")->getTeamB()->getTeamName(), "South Africa");
 }
 
 }  // namespace

@@ -170,6 +170,22 @@ TEST_F(LeagueResults, AWorldCupRecordWithNoFixtureToRecordChangesNothing) {
     }
 }
 
+TEST_F(LeagueResults, ATeamWhoseNameDiffersFromItsKeyStillRecordsItsResults) {
+    PlistDict teams = document("team");
+    PlistDict entry = teams["Sri Lanka"].asDict();
+    entry["Name"] = PlistValue("Lanka Lions");
+    teams["Sri Lanka"] = PlistValue(entry);
+    ListManager::getInstance()->resetMap(teams, "team");
+
+    startCareer("Sri Lanka");
+    playLeague("Sri Lanka", 1, Outcome::Win);
+    EXPECT_EQ(counter("Sri Lanka", "Won"), 1);
+    EXPECT_EQ(counter("Sri Lanka", "Points"), 3);
+    EXPECT_EQ(counter("India", "Lost"), 1);
+    EXPECT_FALSE(document("team").count("Lanka Lions")) << "a stray entry under the name";
+    EXPECT_EQ(resultOf("10").at("Winner").asString(), "Lanka Lions");
+}
+
 // --- replays --------------------------------------------------------------------------------
 
 // Adds (sign +1) or takes back (sign -1) one result as the team's side saw it.
