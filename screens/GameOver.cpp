@@ -133,7 +133,7 @@ void GameOver::buttonsClicked(engine::Ref* sender) {
             director.replaceScene(GamePlay::scene(match));
             break;
         case kContinue:
-            engine::Audio::instance().playBackgroundMusic("sounds/Gamebgmusic.mp3", false);
+            engine::Audio::instance().playBackgroundMusic("sounds/Gamebgmusic.mp3", true);
             if (engine::Preferences::instance().getBool(PreferenceKeys::kIsQuaterFinal, false))
                 director.replaceScene(CrossMatch::scene());
             else

@@ -108,6 +108,6 @@ void WinningScene::burnCrackers() {
 
 void WinningScene::continueClicked(engine::Ref*) {
     if (match && match->getIsWcup()) CareerReset::resetData();
-    engine::Audio::instance().playBackgroundMusic("sounds/Gamebgmusic.mp3", false);
+    engine::Audio::instance().playBackgroundMusic("sounds/Gamebgmusic.mp3", true);
     engine::Director::instance().replaceScene(GameMenu::scene());
 }

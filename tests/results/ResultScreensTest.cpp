@@ -173,7 +173,7 @@ TEST_F(ResultScreens, MainMenuAndContinueLeadOn) {
     EXPECT_NE(game.layer<GameMenu>(), nullptr);
     EXPECT_EQ(game.effectsPlayed().front(), "sounds/click.mp3");
 
-    // During the league stage continue goes to the points table, with the menu music once.
+    // During the league stage continue goes to the points table, with the menu music looping.
     screen = showResult(played(GameOver::Result::Win, Kind::WorldCupLeague));
     game.clearAudio();
     press(screen, GameOver::kContinue);
@@ -183,7 +183,7 @@ TEST_F(ResultScreens, MainMenuAndContinueLeadOn) {
     for (const engine::AudioCall& call : game.audioCalls())
         if (call.kind == engine::AudioCall::Kind::PlayMusic) {
             EXPECT_EQ(call.file, "sounds/Gamebgmusic.mp3");
-            EXPECT_FALSE(call.loop);
+            EXPECT_TRUE(call.loop) << "the menus would fall silent after one play-through";
             heard = true;
         }
     EXPECT_TRUE(heard);
@@ -323,6 +323,11 @@ TEST_F(TrophyScene, AWorldCupTitleShowsTheTrophyAndContinueEndsTheCareer) {
     pressContinue();
     EXPECT_NE(game.layer<GameMenu>(), nullptr);
     for (const std::string& effect : game.effectsPlayed()) EXPECT_NE(effect, "sounds/click.mp3");
+    bool menuMusic = false;
+    for (const engine::AudioCall& call : game.audioCalls())
+        if (call.kind == engine::AudioCall::Kind::PlayMusic)
+            menuMusic = call.file == "sounds/Gamebgmusic.mp3" && call.loop;
+    EXPECT_TRUE(menuMusic) << "the menu music loops on";
     auto& prefs = Preferences::instance();
     EXPECT_EQ(prefs.getInt(PreferenceKeys::kFirstPlay), 0);
     EXPECT_EQ(prefs.getString(PreferenceKeys::kMyTeam), "");
