@@ -1,0 +1,4 @@
+#include "batting/MatchScene.h"
+#include "competition/MatchRecord.h"
+#include "desktop/DesktopApp.h"
+#include "backends/headless/HeadlessBackend.h"

@@ -1,0 +1,5 @@
+#include "desktop/DesktopApp.h"
+#include "backends/sdl/SdlBackend.h"
+#include "screens/MenuScene.h"
+#include "SDL.h"
+#include "tests/desktop/Drivers.h"

@@ -1,0 +1,3 @@
+#include "engine/platform/Files.h"
+#include <SDL.h>
+#include "backends/sdl/SdlBackend.h"

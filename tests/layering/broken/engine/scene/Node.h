@@ -1,0 +1,4 @@
+#pragma once
+#include <vector>
+#include "engine/base/Log.h"
+#include "screens/MenuScene.h"

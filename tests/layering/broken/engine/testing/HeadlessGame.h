@@ -1,0 +1,3 @@
+#pragma once
+#include "backends/headless/HeadlessBackend.h"
+#include "backends/sdl/SdlBackend.h"
