@@ -68,6 +68,6 @@ PlistDict ListManager::GetPlistData(const std::string& key) const {
     return it == documents.end() ? PlistDict() : it->second;
 }
 
-void ListManager::resetMap(const PlistDict& dict, const std::string& key) { documents[key] = dict; }
+void ListManager::resetMap(PlistDict dict, const std::string& key) { documents[key] = std::move(dict); }
 
 void ListManager::clearForTests() { documents.clear(); }

@@ -1,6 +1,6 @@
 // The registry of the game's data documents: one in-memory copy of each, under its document
 // key ("schedule", "team", "about", "bowling", "matchlist"), for the life of the process.
-// Readers take a full copy with GetPlistData, change it and put it back with resetMap; only
+// Readers take a copy with GetPlistData, change it and put it back with resetMap; only
 // the code that saves a document writes its file.
 // Depends on: engine Files, PlistIO, Log.
 #pragma once
@@ -22,12 +22,13 @@ public:
     // resources, and the pristine document is registered; one log line says so.
     void AddPlistData(const std::string& file, const std::string& key);
 
-    // A full copy of the document under key (empty when none is registered): changing it
-    // changes nothing others can see until resetMap.
+    // A copy of the document under key (empty when none is registered): changing it changes
+    // nothing others can see until resetMap. Copies share their contents until written, so
+    // taking one costs nothing.
     engine::PlistDict GetPlistData(const std::string& key) const;
 
-    // Replaces the document under key with a copy of dict. Writes no file.
-    void resetMap(const engine::PlistDict& dict, const std::string& key);
+    // Replaces the document under key with dict (a copy of the caller's). Writes no file.
+    void resetMap(engine::PlistDict dict, const std::string& key);
 
     // Empties the registry so each test starts from nothing registered.
     void clearForTests();

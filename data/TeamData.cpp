@@ -75,7 +75,7 @@ void TeamData::writeData() {
     ListManager* registry = ListManager::getInstance();
     PlistDict document = registry->GetPlistData(kTeamDocument);
     document[entryKey] = PlistValue(entry);
-    registry->resetMap(document, kTeamDocument);
+    registry->resetMap(std::move(document), kTeamDocument);
 }
 
 void TeamData::commite() {

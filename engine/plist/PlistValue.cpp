@@ -8,25 +8,6 @@
 
 namespace engine {
 
-PlistValue::PlistValue(PlistDict d) : type_(Type::Dict), dict_(std::make_unique<PlistDict>(std::move(d))) {}
-PlistValue::PlistValue(PlistArray a)
-    : type_(Type::Array), array_(std::make_unique<PlistArray>(std::move(a))) {}
-
-PlistValue::PlistValue(const PlistValue& o)
-    : type_(o.type_), string_(o.string_), integer_(o.integer_), real_(o.real_), boolean_(o.boolean_),
-      dict_(o.dict_ ? std::make_unique<PlistDict>(*o.dict_) : nullptr),
-      array_(o.array_ ? std::make_unique<PlistArray>(*o.array_) : nullptr) {}
-
-PlistValue& PlistValue::operator=(const PlistValue& o) {
-    if (this != &o) {
-        PlistValue copy(o);
-        *this = std::move(copy);
-    }
-    return *this;
-}
-
-PlistValue::~PlistValue() = default;
-
 std::int64_t PlistValue::asInt64() const {
     switch (type_) {
     case Type::Integer: return integer_;
@@ -88,9 +69,6 @@ std::string PlistValue::asString() const {
     }
 }
 
-PlistDict PlistValue::asDict() const { return dict_ ? *dict_ : PlistDict{}; }
-PlistArray PlistValue::asArray() const { return array_ ? *array_ : PlistArray{}; }
-
 bool PlistValue::operator==(const PlistValue& o) const {
     if (type_ != o.type_) return false;
     switch (type_) {
@@ -99,8 +77,8 @@ bool PlistValue::operator==(const PlistValue& o) const {
     case Type::Integer: return integer_ == o.integer_;
     case Type::Real: return real_ == o.real_ || (std::isnan(real_) && std::isnan(o.real_));
     case Type::Boolean: return boolean_ == o.boolean_;
-    case Type::Dict: return *dict_ == *o.dict_;
-    case Type::Array: return *array_ == *o.array_;
+    case Type::Dict: return dict_ == o.dict_;
+    case Type::Array: return array_ == o.array_;
     }
     return false;
 }

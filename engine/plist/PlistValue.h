@@ -1,27 +1,138 @@
 // The value of a property-list document: string, integer, real, boolean, dictionary or array.
-// Values copy deeply, so a copied document never shares nested dictionaries with its source.
-// Depends on: nothing.
+// Copies behave as deep copies: changing one never changes another. Dictionaries and arrays
+// share their contents between copies until one is written (CopyOnWrite), so copying a whole
+// document and changing one entry costs that entry's path, not the document.
+// Depends on: CopyOnWrite.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <map>
-#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "engine/plist/CopyOnWrite.h"
 
 namespace engine {
 
 class PlistValue;
 
-// Keys ordered bytewise, as the documents are written.
-class PlistDict : public std::map<std::string, PlistValue> {
+// Keys ordered bytewise, as the documents are written. The interface of std::map; the
+// non-const members are writes (the first one unshares the contents).
+class PlistDict {
 public:
-    using std::map<std::string, PlistValue>::map;
+    using Map = std::map<std::string, PlistValue>;
+    using key_type = Map::key_type;
+    using mapped_type = Map::mapped_type;
+    using value_type = Map::value_type;
+    using size_type = Map::size_type;
+    using iterator = Map::iterator;
+    using const_iterator = Map::const_iterator;
+
+    PlistDict() = default;
+    PlistDict(std::initializer_list<value_type> items);
+    template <class It>
+    PlistDict(It first, It last) : contents_(Map(first, last)) {}
+
+    const_iterator begin() const { return contents_.read().begin(); }
+    const_iterator end() const { return contents_.read().end(); }
+    const_iterator cbegin() const { return begin(); }
+    const_iterator cend() const { return end(); }
+    iterator begin() { return contents_.write().begin(); }
+    iterator end() { return contents_.write().end(); }
+
+    size_type size() const { return contents_.read().size(); }
+    bool empty() const { return contents_.read().empty(); }
+    const_iterator find(const std::string& key) const { return contents_.read().find(key); }
+    iterator find(const std::string& key) { return contents_.write().find(key); }
+    size_type count(const std::string& key) const { return contents_.read().count(key); }
+    bool contains(const std::string& key) const { return contents_.read().count(key) != 0; }
+    const PlistValue& at(const std::string& key) const { return contents_.read().at(key); }
+    PlistValue& at(const std::string& key) { return contents_.write().at(key); }
+
+    PlistValue& operator[](const std::string& key) { return contents_.write()[key]; }
+    PlistValue& operator[](std::string&& key) { return contents_.write()[std::move(key)]; }
+    template <class... Args>
+    std::pair<iterator, bool> emplace(Args&&... args) {
+        return contents_.write().emplace(std::forward<Args>(args)...);
+    }
+    template <class... Args>
+    std::pair<iterator, bool> try_emplace(const std::string& key, Args&&... args) {
+        return contents_.write().try_emplace(key, std::forward<Args>(args)...);
+    }
+    template <class V>
+    std::pair<iterator, bool> insert_or_assign(const std::string& key, V&& value) {
+        return contents_.write().insert_or_assign(key, std::forward<V>(value));
+    }
+    std::pair<iterator, bool> insert(const value_type& item);
+    size_type erase(const std::string& key) { return contents_.write().erase(key); }
+    iterator erase(iterator at) { return contents_.write().erase(at); }
+    iterator erase(const_iterator at) { return contents_.write().erase(at); }
+    void clear() { contents_ = {}; }
+    void swap(PlistDict& o) noexcept { contents_.swap(o.contents_); }
+
+    bool operator==(const PlistDict& o) const;
+    bool operator!=(const PlistDict& o) const { return !(*this == o); }
+
+private:
+    CopyOnWrite<Map> contents_;
 };
 
-class PlistArray : public std::vector<PlistValue> {
+// The interface of std::vector; the non-const members are writes.
+class PlistArray {
 public:
-    using std::vector<PlistValue>::vector;
+    using Vector = std::vector<PlistValue>;
+    using value_type = Vector::value_type;
+    using size_type = Vector::size_type;
+    using iterator = Vector::iterator;
+    using const_iterator = Vector::const_iterator;
+
+    PlistArray() = default;
+    PlistArray(std::initializer_list<PlistValue> items);
+    PlistArray(size_type count, const PlistValue& value);
+    template <class It>
+    PlistArray(It first, It last) : contents_(Vector(first, last)) {}
+
+    const_iterator begin() const { return contents_.read().begin(); }
+    const_iterator end() const { return contents_.read().end(); }
+    const_iterator cbegin() const { return begin(); }
+    const_iterator cend() const { return end(); }
+    iterator begin() { return contents_.write().begin(); }
+    iterator end() { return contents_.write().end(); }
+
+    size_type size() const { return contents_.read().size(); }
+    bool empty() const { return contents_.read().empty(); }
+    const PlistValue& operator[](size_type i) const { return contents_.read()[i]; }
+    PlistValue& operator[](size_type i) { return contents_.write()[i]; }
+    const PlistValue& at(size_type i) const { return contents_.read().at(i); }
+    PlistValue& at(size_type i) { return contents_.write().at(i); }
+    const PlistValue& front() const { return contents_.read().front(); }
+    const PlistValue& back() const { return contents_.read().back(); }
+    PlistValue& front() { return contents_.write().front(); }
+    PlistValue& back() { return contents_.write().back(); }
+
+    void push_back(const PlistValue& v) { contents_.write().push_back(v); }
+    void push_back(PlistValue&& v) { contents_.write().push_back(std::move(v)); }
+    template <class... Args>
+    PlistValue& emplace_back(Args&&... args) {
+        return contents_.write().emplace_back(std::forward<Args>(args)...);
+    }
+    iterator insert(const_iterator at, const PlistValue& v) { return contents_.write().insert(at, v); }
+    iterator erase(const_iterator at) { return contents_.write().erase(at); }
+    iterator erase(const_iterator first, const_iterator last) { return contents_.write().erase(first, last); }
+    void pop_back() { contents_.write().pop_back(); }
+    void reserve(size_type n) { contents_.write().reserve(n); }
+    void resize(size_type n) { contents_.write().resize(n); }
+    void clear() { contents_ = {}; }
+    void swap(PlistArray& o) noexcept { contents_.swap(o.contents_); }
+
+    bool operator==(const PlistArray& o) const;
+    bool operator!=(const PlistArray& o) const { return !(*this == o); }
+
+private:
+    CopyOnWrite<Vector> contents_;
 };
 
 class PlistValue {
@@ -36,14 +147,8 @@ public:
     PlistValue(double r) : type_(Type::Real), real_(r) {}
     PlistValue(float r) : type_(Type::Real), real_(r) {}
     PlistValue(bool b) : type_(Type::Boolean), boolean_(b) {}
-    PlistValue(PlistDict d);
-    PlistValue(PlistArray a);
-
-    PlistValue(const PlistValue& o);
-    PlistValue(PlistValue&& o) noexcept = default;
-    PlistValue& operator=(const PlistValue& o);
-    PlistValue& operator=(PlistValue&& o) noexcept = default;
-    ~PlistValue();
+    PlistValue(PlistDict d) : type_(Type::Dict), dict_(std::move(d)) {}
+    PlistValue(PlistArray a) : type_(Type::Array), array_(std::move(a)) {}
 
     Type type() const { return type_; }
     bool isNone() const { return type_ == Type::None; }
@@ -60,16 +165,17 @@ public:
     std::string asString() const;
 
     // A copy of the nested dictionary or array; empty for any other type.
-    PlistDict asDict() const;
-    PlistArray asArray() const;
+    PlistDict asDict() const { return type_ == Type::Dict ? dict_ : PlistDict{}; }
+    PlistArray asArray() const { return type_ == Type::Array ? array_ : PlistArray{}; }
 
-    // Borrowed access without copying; null when the value is not of that type.
-    const PlistDict* dict() const { return dict_.get(); }
-    const PlistArray* array() const { return array_.get(); }
-    PlistDict* dict() { return dict_.get(); }
-    PlistArray* array() { return array_.get(); }
+    // Access without copying; null when the value is not of that type.
+    const PlistDict* dict() const { return type_ == Type::Dict ? &dict_ : nullptr; }
+    const PlistArray* array() const { return type_ == Type::Array ? &array_ : nullptr; }
+    PlistDict* dict() { return type_ == Type::Dict ? &dict_ : nullptr; }
+    PlistArray* array() { return type_ == Type::Array ? &array_ : nullptr; }
 
     bool operator==(const PlistValue& o) const;
+    bool operator!=(const PlistValue& o) const { return !(*this == o); }
 
 private:
     Type type_ = Type::None;
@@ -77,8 +183,24 @@ private:
     std::int64_t integer_ = 0;
     double real_ = 0.0;
     bool boolean_ = false;
-    std::unique_ptr<PlistDict> dict_;
-    std::unique_ptr<PlistArray> array_;
+    PlistDict dict_;
+    PlistArray array_;
 };
+
+inline PlistDict::PlistDict(std::initializer_list<value_type> items) : contents_(Map(items)) {}
+inline PlistArray::PlistArray(std::initializer_list<PlistValue> items) : contents_(Vector(items)) {}
+inline PlistArray::PlistArray(size_type count, const PlistValue& value)
+    : contents_(Vector(count, value)) {}
+
+inline std::pair<PlistDict::iterator, bool> PlistDict::insert(const value_type& item) {
+    return contents_.write().insert(item);
+}
+
+inline bool PlistDict::operator==(const PlistDict& o) const {
+    return contents_.sameAs(o.contents_) || contents_.read() == o.contents_.read();
+}
+inline bool PlistArray::operator==(const PlistArray& o) const {
+    return contents_.sameAs(o.contents_) || contents_.read() == o.contents_.read();
+}
 
 }  // namespace engine
