@@ -120,7 +120,10 @@ std::unique_ptr<engine::Backend> DesktopApp::openBackend() {
 }
 
 void DesktopApp::requestScreenshot(const std::string& file, bool exitAfter) {
+    pendingScreenshots_.push_back(file);
     engine::Director::instance().captureScreen(file, [this, exitAfter](bool ok, const std::string& path) {
+        auto pending = std::find(pendingScreenshots_.begin(), pendingScreenshots_.end(), path);
+        if (pending != pendingScreenshots_.end()) pendingScreenshots_.erase(pending);
         if (!ok) {
             say("cannot write the screenshot " + path);
             failed_ = true;
@@ -182,6 +185,11 @@ int DesktopApp::run() {
     }
 
     for (const auto& driver : drivers_) failed_ = failed_ || driver->failed();
+    // The game ended before drawing the frame they were to capture.
+    for (const std::string& file : pendingScreenshots_) {
+        say("the screenshot " + file + " was not taken: the game ended first");
+        failed_ = true;
+    }
 
     // Scenes, caches and sound go before the backend whose textures and device they use.
     director.reset();

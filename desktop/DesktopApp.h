@@ -53,5 +53,7 @@ private:
     std::vector<std::unique_ptr<FrameDriver>> drivers_;
     bool screenshotRequested_ = false;
     bool screenshotDone_ = false;
+    // Screenshots asked for and not yet written or refused.
+    std::vector<std::string> pendingScreenshots_;
     bool failed_ = false;
 };

@@ -65,9 +65,10 @@ void ScriptRunner::frame(double now) {
                 return;
             }
             case Kind::Screenshot:
+                // Nothing more acts before the frame it captures is drawn.
                 target_.screenshot(c.file);
                 advance();
-                continue;
+                return;
             case Kind::Quit:
                 target_.quit();
                 advance();

@@ -6,7 +6,9 @@
 //  - drag: the touch begins at the start point; each later frame moves it along the line by
 //    the time elapsed, reaching the end point after S seconds; it ends there a frame later;
 //  - back: pressed and released in this frame;
-//  - screenshot and quit take no time: the capture is of the frame drawn next.
+//  - screenshot: the capture is of the frame drawn next, showing what the commands before it
+//    did; the next command runs in the frame after;
+//  - quit ends the game in this frame.
 // Depends on: FrameDriver, Script, Input.
 #pragma once
 

@@ -99,12 +99,32 @@ TEST_F(ProgramTest, AHeadlessScriptRunsToItsEndAndTakesItsScreenshots) {
     EXPECT_TRUE(fs::exists(dir_ / "data" / "Team.plist"));
 }
 
+TEST_F(ProgramTest, AScriptScreenshotShowsWhatTheCommandsBeforeItDidEvenRightBeforeQuit) {
+    // On the still menu: b is taken just before the back key opens the exit dialog, c after.
+    write("order.txt",
+          "wait 4\n"
+          "screenshot a.png\n"
+          "wait 0.2\n"
+          "screenshot b.png\n"
+          "back\n"
+          "wait 0.2\n"
+          "screenshot c.png\n"
+          "quit\n");
+    ProgramRun r = run("--script order.txt --seed 4 --data-dir data");
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_TRUE(fs::exists(dir_ / "c.png")) << "the screenshot before quit";
+    EXPECT_EQ(slurp(dir_ / "b.png"), slurp(dir_ / "a.png")) << "b shows the exit dialog";
+    EXPECT_NE(slurp(dir_ / "c.png"), slurp(dir_ / "b.png"));
+}
+
 TEST_F(ProgramTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
-    ProgramRun r = run("--headless --screenshot no/such/folder/s.png --data-dir data");
-    EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find("crease: cannot write the screenshot no/such/folder/s.png"),
-              std::string::npos)
-        << r.err;
+    write("shot.txt", "screenshot no/such/folder/t.png\nquit\n");
+    for (const char* args : {"--headless --screenshot no/such/folder/s.png", "--headless --script shot.txt"}) {
+        ProgramRun r = run(std::string(args) + " --data-dir data");
+        EXPECT_EQ(r.status, 1) << args;
+        EXPECT_NE(r.err.find("crease: cannot write the screenshot no/such/folder/"), std::string::npos)
+            << r.err;
+    }
 }
 
 TEST_F(ProgramTest, TheWritableFolderDefaultsToTheUsersDataHome) {

@@ -49,14 +49,16 @@ TEST(ScriptRunner, TapsAndKeysTakeAFrameEachAndWaitsCountGameTime) {
     EXPECT_EQ(play("tap 10 20\ntap 30 40\nback\nwait 1\nscreenshot a.png\ntap 1 2\nquit\n",
                    1.0 / 60, 200),
               (Lines{"0: down 10,20", "1: up 10,20", "2: down 30,40", "3: up 30,40",
-                     "4: key down back", "4: key up back", "65: shot a.png", "65: down 1,2",
-                     "66: up 1,2", "67: quit"}));
+                     "4: key down back", "4: key up back", "65: shot a.png", "66: down 1,2",
+                     "67: up 1,2", "68: quit"}));
     // The same wait at a slower frame rate covers fewer frames but the same time.
     EXPECT_EQ(play("wait 0.5\ntap 5 5\n", 1.0 / 30, 100),
               (Lines{"15: down 5,5", "16: up 5,5"}));
-    // A screenshot first takes the very first frame.
+    // A screenshot first takes the very first frame; nothing else acts before it is drawn.
     EXPECT_EQ(play("screenshot first.png\nwait 0\nquit\n", 1.0 / 60, 10),
-              (Lines{"0: shot first.png", "0: quit"}));
+              (Lines{"0: shot first.png", "1: quit"}));
+    EXPECT_EQ(play("screenshot a.png\nback\nscreenshot b.png\nscreenshot c.png\n", 1.0 / 60, 10),
+              (Lines{"0: shot a.png", "1: key down back", "1: key up back", "2: shot b.png", "3: shot c.png"}));
 }
 
 TEST(ScriptRunner, DragsMoveAlongTheLineByTimeAndEndAtTheEndPoint) {
