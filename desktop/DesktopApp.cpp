@@ -115,7 +115,10 @@ std::unique_ptr<engine::Backend> DesktopApp::openBackend() {
     if (options_.headless) return std::make_unique<engine::HeadlessBackend>();
     std::string error;
     std::unique_ptr<engine::SdlBackend> sdl = engine::SdlBackend::create("Crease", error);
-    if (!sdl) say(error + " (try --headless, or SDL_VIDEODRIVER=offscreen)");
+    if (!sdl)
+        say(error + " (try --headless, or SDL_VIDEODRIVER=offscreen)");
+    else
+        sdl->setIcon(resourceDir_ + "/crease_icon.png");
     return sdl;
 }
 

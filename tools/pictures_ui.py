@@ -815,6 +815,16 @@ def art_bat_ball(img, size):
     k.paint(img, Mask(size).circle((c[0] - 8, c[1] - 9), 7), (255, 255, 255, 80))
 
 
+def crease_icon(size):
+    """The desktop window's icon: the menu tile's bat and ball on a rounded navy square."""
+    img = panel(size, radius=28, inset=6)
+    art = k.new((200, 200))
+    art_bat_ball(art, (200, 200))
+    art = art.crop((40, 0, 200, 160)).resize((size[0] - 16, size[1] - 16), k.Image.LANCZOS)
+    img.alpha_composite(art, (8, 10))
+    return img
+
+
 def art_trophy(img, size):
     w, h = size
     t = trophy((140, 240))
@@ -932,7 +942,7 @@ def menu_ball(size):
 
 
 def painters():
-    p = {}
+    p = {"crease_icon.png": crease_icon}
     pairs = {
         ("resume.png", "resume_touch.png"): ("RESUME", GO),
         ("restart.png", "restart_touch.png"): ("RESTART", AGAIN),

@@ -64,7 +64,8 @@ def _pictures():
             sheet = "worldcup0"
         rows.append((name, kind, sheet if kind != "file" else None, size))
 
-    # Start-up and main menu.
+    # Start-up and main menu; the desktop window's icon.
+    add("crease_icon.png", "file", (128, 128))
     add("loading.jpg", "file", BACKGROUND)
     add("gamebg.jpg", "file", BACKGROUND)
     add("transparent.png", "frame", (64, 64))

@@ -89,7 +89,16 @@ SdlBackend::~SdlBackend() {
     if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
-void SdlBackend::setTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
+bool SdlBackend::setIcon(const std::string& fullPath) {
+    SDL_Surface* icon = IMG_Load(fullPath.c_str());
+    if (!icon) {
+        logLine("SdlBackend: no window icon from \"" + fullPath + "\": " + IMG_GetError());
+        return false;
+    }
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+    return true;
+}
 
 std::string SdlBackend::title() const { return SDL_GetWindowTitle(window_); }
 

@@ -38,8 +38,11 @@ public:
     SdlBackend& operator=(const SdlBackend&) = delete;
 
     SDL_Window* window() const { return window_; }
-    void setTitle(const std::string& title) override;
+    // The window keeps the title it was opened with: the view name the game gives at launch
+    // is a phone's, which no one sees there.
     std::string title() const;
+    // The window's icon from a picture file; false (after a log line) when it cannot be read.
+    bool setIcon(const std::string& fullPath);
     // The name of SDL's render driver in use ("opengl", "software", ...).
     std::string rendererName() const;
 

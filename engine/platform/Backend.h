@@ -13,8 +13,8 @@
 //  - captureFrame(path): write the last presented frame to a PNG file; true when it was
 //    written.
 //  - audio(): the sound device, alive as long as the backend.
-//  - setTitle(title): the window's title, as the game asks for it at launch; a backend with
-//    no window ignores it.
+//  - setTitle(title): the view's title, as the game asks for it at launch; a backend with no
+//    window, or whose window carries the program's own name, ignores it.
 //  - pollEvents(out): append what happened at the window since the last call, as raw
 //    WindowEvents (see Input.h): touches at window pixels, keys, the window's life, and a
 //    Resized whenever its size may have changed (before the touches that follow the change;

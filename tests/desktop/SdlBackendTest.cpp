@@ -265,6 +265,13 @@ TEST_F(SdlBackendTest, TextIsRenderedInLinesAndAMissingFontStillGivesASize) {
     EXPECT_EQ(mentions, 1);
 }
 
+TEST_F(SdlBackendTest, TheWindowKeepsItsOwnTitleAndTakesTheShippedIcon) {
+    engine::Director::instance().setViewTitle("My Game");
+    EXPECT_EQ(backend_->title(), "test");
+    EXPECT_TRUE(backend_->setIcon(CREASE_SOURCE_DIR "/resources/crease_icon.png"));
+    EXPECT_FALSE(backend_->setIcon((dir_ / "none.png").string()));
+}
+
 TEST_F(SdlBackendTest, PicturesLoadAndAMissingOneIsNullAfterALogLine) {
     auto loading = backend_->loadTexture(engine::Files::instance().fullPath("loading.jpg"));
     ASSERT_TRUE(loading);
