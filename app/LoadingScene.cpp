@@ -1,5 +1,7 @@
 #include "app/LoadingScene.h"
 
+#include <filesystem>
+
 #include "data/GameDocuments.h"
 #include "data/ListManager.h"
 #include "data/PreferenceKeys.h"
@@ -9,6 +11,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "engine/storage/Saves.h"
 #include "screens/GameMenu.h"
 
 namespace {
@@ -52,6 +55,10 @@ void LoadingScene::LoadingParticle() {
     for (const char* effect : kEffects) audio.preloadEffect(effect);
 
     ListManager* documents = ListManager::getInstance();
+    std::vector<std::string> career;
+    for (const GameDocument& doc : kGameDocuments) career.push_back(doc.file);
+    career.push_back(std::filesystem::path(engine::Preferences::instance().path()).filename().string());
+    engine::Saves::instance().setGeneration(std::move(career));
 
     auto& prefs = engine::Preferences::instance();
     auto& files = engine::Files::instance();

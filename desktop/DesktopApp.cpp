@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -20,6 +21,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/TextureCache.h"
+#include "engine/storage/Saves.h"
 
 namespace fs = std::filesystem;
 
@@ -45,6 +47,24 @@ std::uint64_t seedFromClock() {
     auto wall = std::chrono::system_clock::now().time_since_epoch().count();
     auto mono = Clock::now().time_since_epoch().count();
     return std::uint64_t(wall) ^ (std::uint64_t(mono) << 17);
+}
+
+// CREASE_KILL_AT_SAVE=N:STAGE kills the program (SIGKILL, nothing flushed) when save number N
+// reaches STAGE (prepared, journaled, renaming, done): the kill tests stop a career there.
+void armKillAtSave(const char* spec) {
+    using Stage = engine::CommitJournal::Stage;
+    const std::string text = spec;
+    const std::size_t colon = text.find(':');
+    if (colon == std::string::npos) return;
+    const int number = std::atoi(text.substr(0, colon).c_str());
+    const std::string stage = text.substr(colon + 1);
+    const Stage at = stage == "prepared"   ? Stage::Prepared
+                     : stage == "journaled" ? Stage::Journaled
+                     : stage == "renaming"  ? Stage::Renaming
+                                            : Stage::Done;
+    engine::Saves::instance().setStageHookForTesting([number, at](int commit, Stage reached) {
+        if (commit == number && reached == at) std::raise(SIGKILL);
+    });
 }
 
 }  // namespace
@@ -148,6 +168,8 @@ int DesktopApp::run() {
         say("cannot create the data folder " + dataDir_);
         return kExitFailure;
     }
+    if (const char* kill = std::getenv("CREASE_KILL_AT_SAVE")) armKillAtSave(kill);
+    engine::Saves::instance().recover();
     engine::Preferences::instance().open(files.writablePath() + "preferences.plist");
 
     std::uint64_t seed = options_.seed ? *options_.seed : seedFromClock();
@@ -180,7 +202,13 @@ int DesktopApp::run() {
     auto& director = engine::Director::instance();
     director.setBackend(backend.get());
     director.setApplication(&application);
-    if (application.applicationDidFinishLaunching())
+    bool launched = false;
+    {
+        // The launch (a first start installs the documents) is saved as one event.
+        engine::Saves::Batch launch;
+        launched = application.applicationDidFinishLaunching();
+    }
+    if (launched)
         loop();
     else {
         say("the game could not start");
@@ -193,6 +221,7 @@ int DesktopApp::run() {
         say("the screenshot " + file + " was not taken: the game ended first");
         failed_ = true;
     }
+    engine::Saves::instance().commit();
 
     // Scenes, caches and sound go before the backend whose textures and device they use.
     director.reset();

@@ -6,9 +6,11 @@
 // the seed when none is given and for the frame timing of a windowed run.
 //
 // Nothing is written before the backend is open and the folders are known good, so a run that
-// fails to start leaves the writable folder as it was (not even created).
+// fails to start leaves the writable folder as it was (not even created). Before the
+// preferences are read, a save cut short by a crash is finished or dropped (Saves::recover);
+// the launch is saved as one event, each frame as one more (the director's batches).
 // Depends on: CommandLine, Script, ScriptRunner, Autoplayer, FrameDriver, GameApplication, Director,
-// Files, Preferences, Random, Log, HeadlessBackend, SdlBackend.
+// Files, Preferences, Saves, Random, Log, HeadlessBackend, SdlBackend.
 #pragma once
 
 #include <memory>

@@ -6,7 +6,11 @@
 #include "engine/director/Application.h"
 #include "engine/director/Transition.h"
 #include "engine/platform/Backend.h"
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/IntervalActions.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/TextureCache.h"
+#include "engine/storage/Saves.h"
 
 namespace engine {
 
@@ -160,10 +164,12 @@ void Director::dispatchQueuedInput() {
 
 void Director::tick(float dt) {
     if (!animating_ || ended_) return;
+    Saves::Batch saves;
     ++frames_;
     totalTime_ += dt;
     scheduler_.beginFrame(frames_);
     applySceneChanges();
+    showSaveNotice();
     dispatchQueuedInput();
     if (!paused_) {
         scheduler_.update(dt);
@@ -200,6 +206,19 @@ void Director::draw() {
         bool ok = backend_->captureFrame(c.path);
         if (c.callback) c.callback(ok, c.path);
     }
+}
+
+// Shown for a few seconds over the top of the screen, then faded; it stays with its scene.
+void Director::showSaveNotice() {
+    Scene* scene = runningScene();
+    if (!scene || dynamic_cast<Transition*>(scene)) return;
+    std::optional<std::string> notice = Saves::instance().takeNotice();
+    if (!notice) return;
+    RefPtr<Label> label = Label::createWithTTF(*notice, noticeFont_, noticeFontSize_);
+    label->setPosition(designSize().width * 0.5f, designSize().height - noticeFontSize_);
+    label->setTextColor(Color(255, 236, 140));
+    label->runAction(Sequence::create(DelayTime::create(5.0f), FadeOut::create(1.0f)));
+    scene->addChild(label, 1 << 20);
 }
 
 void Director::captureScreen(const std::string& path, CaptureCallback callback) {

@@ -3,9 +3,11 @@
 // when requested between ticks), the scheduler, the action manager, the event dispatcher and
 // the queued input. tick(dt) runs, in order: pending scene change, queued input, timers,
 // actions, transitions, asynchronous texture completions, pending scene change, drawing, screen
-// capture. Design resolution 1280 x 720, show-all (letter-box) policy.
+// capture. Everything saved while one tick runs is committed together when it ends (one
+// Saves batch per tick), and a save that failed is told to the player on the screen running
+// at the next tick. Design resolution 1280 x 720, show-all (letter-box) policy.
 // Depends on: Backend, Scene, Transition, Scheduler, ActionManager, EventDispatcher,
-// TextureCache, Audio, Application.
+// TextureCache, Audio, Application, Saves, Label.
 #pragma once
 
 #include <cstdint>
@@ -88,6 +90,12 @@ public:
     Scene* runningScene() const;
     std::size_t sceneStackSize() const { return stack_.size(); }
 
+    // The font of the save-failure notice shown over any screen.
+    void setNoticeFont(std::string fontFile, float size) {
+        noticeFont_ = std::move(fontFile);
+        noticeFontSize_ = size;
+    }
+
     // --- capture ---------------------------------------------------------------------------
     using CaptureCallback = std::function<void(bool succeeded, const std::string& path)>;
     // Written after the next drawn frame; the call-back runs on the main loop right after.
@@ -113,6 +121,7 @@ private:
     void handleWindowEvent(const WindowEvent& event);
     void dispatchQueuedInput();
     void draw();
+    void showSaveNotice();
 
     Backend* backend_ = nullptr;
     Application* application_ = nullptr;
@@ -136,6 +145,9 @@ private:
         CaptureCallback callback;
     };
     std::vector<Capture> captures_;
+
+    std::string noticeFont_;
+    float noticeFontSize_ = 32.0f;
 
     std::uint64_t frames_ = 0;
     double totalTime_ = 0.0;

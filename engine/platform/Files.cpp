@@ -12,6 +12,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/plist/PlistIO.h"
+#include "engine/storage/Saves.h"
 
 namespace engine {
 namespace {
@@ -63,6 +64,7 @@ void Files::setResourceRoot(std::string dir) { resourceRoot_ = withSeparator(std
 
 bool Files::setWritablePath(std::string dir) {
     writablePath_ = withSeparator(std::move(dir));
+    Saves::instance().setFolder(writablePath_);
     std::error_code ec;
     std::filesystem::create_directories(writablePath_, ec);
     if (ec || !std::filesystem::is_directory(writablePath_)) {
@@ -79,12 +81,14 @@ std::string Files::fullPath(const std::string& nameOrPath) const {
 }
 
 bool Files::exists(const std::string& nameOrPath) const {
+    if (Saves::instance().staged(fullPath(nameOrPath))) return true;
     std::error_code ec;
     return std::filesystem::exists(fullPath(nameOrPath), ec);
 }
 
 std::optional<std::string> Files::readText(const std::string& nameOrPath) const {
     std::string path = fullPath(nameOrPath);
+    if (const std::string* staged = Saves::instance().staged(path)) return *staged;
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
@@ -96,6 +100,7 @@ std::optional<std::string> Files::readText(const std::string& nameOrPath) const 
 }
 
 bool Files::writeAtomic(const std::string& path, const std::string& bytes) const {
+    if (Saves::instance().holds(path)) return Saves::instance().write(path, bytes);
     std::string folder = folderOf(path);
     std::string name = path.substr(folder.size());
     std::string temp = folder + "." + name + ".tmp-XXXXXX";

@@ -1,7 +1,7 @@
 // File utilities: where resources are found, the writable folder, whole-file reads, atomic
 // writes, and the document helpers the game uses (read a plist by bare resource name or full
 // path, write a dictionary to a full path).
-// Depends on: PlistIO, Log.
+// Depends on: PlistIO, Saves, Log.
 #pragma once
 
 #include <functional>
@@ -30,9 +30,12 @@ public:
     std::string fullPath(const std::string& nameOrPath) const;
     bool exists(const std::string& nameOrPath) const;
 
+    // Reads and existence checks inside the writable folder see writes still staged in Saves.
     std::optional<std::string> readText(const std::string& nameOrPath) const;
-    // Temporary file in the same folder, write, flush, fsync, rename; the temporary is removed
-    // on failure. Returns false (and logs) on failure, leaving any old file intact.
+    // Inside the writable folder: handed to Saves (staged while a batch is open, committed with
+    // the rest of the batch). Elsewhere: temporary file in the same folder, write, flush, fsync,
+    // rename; the temporary is removed on failure. Returns false (and logs) on failure, leaving
+    // any old file intact.
     bool writeAtomic(const std::string& path, const std::string& bytes) const;
     // Renames, replacing any file at `to`. Returns false (and logs) on failure.
     bool moveFile(const std::string& from, const std::string& to) const;

@@ -9,6 +9,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
+#include "engine/storage/Saves.h"
 
 namespace engine {
 namespace {
@@ -362,6 +363,11 @@ PlistReadResult parsePlist(std::string_view xml) {
 
 PlistReadResult readPlistFile(const std::string& path) {
     PlistReadResult result;
+    if (const std::string* staged = Saves::instance().staged(path)) {
+        result = parsePlist(*staged);
+        if (!result.ok) result.error = path + ": " + result.error;
+        return result;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         result.error = path + ": cannot open";

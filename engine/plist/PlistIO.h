@@ -2,7 +2,8 @@
 // preferences.plist). Reading never crashes and never returns half a document: malformed input
 // gives ok == false with a one-line message. Writing is atomic: a temporary file in the same
 // folder is written, flushed, synced and renamed over the target, so a crash keeps the old file
-// whole.
+// whole; inside the writable folder the write goes through Saves (committed with the rest of
+// its frame), and a read there sees what is staged.
 //
 // Accepted: one <plist> root holding one value; <dict> (alternating <key> and value, no key
 // twice), <array>, <string>, <integer> (decimal, 64-bit), <real> (decimal, inf, nan), <true/>,
@@ -15,7 +16,7 @@
 // in the shortest form that reads back to the same double. Control characters and carriage
 // returns are written as character references so they read back unchanged. Unset (None)
 // values inside containers have no form in the format and are left out.
-// Depends on: PlistValue, Files (atomic write), Log, pugixml.
+// Depends on: PlistValue, Files (atomic write), Saves, Log, pugixml.
 #pragma once
 
 #include <cstddef>

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "CareerFixture.h"
+#include "engine/plist/PlistIO.h"
+#include "engine/storage/Saves.h"
 
 using engine::PlistDict;
 using engine::PlistValue;
@@ -136,20 +138,23 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-TEST_F(Knockout, SavesTheScheduleBeforeTheResultList) {
+TEST_F(Knockout, EachDrawSavesTheScheduleAndTheResultListAsOneSave) {
     setStandings();
     startCareer("South Africa");
-    std::vector<std::string> written;
-    engine::Files::instance().setBeforeRenameHookForTesting([&](const std::string& temp) {
-        written.push_back(temp.substr(temp.rfind('/') + 1));
-        return true;
-    });
+    engine::Saves& saves = engine::Saves::instance();
+    const std::string path = engine::Files::instance().writablePath();
     for (auto draw : {&Match::quaterFinalTeams, &Match::semiFinalTeams, &Match::finalTeams}) {
-        written.clear();
-        (Match::createMatch().get()->*draw)();
-        ASSERT_EQ(written.size(), 2u);
-        EXPECT_EQ(written[0].rfind(".Schedule.plist", 0), 0u) << written[0];
-        EXPECT_EQ(written[1].rfind(".MatchList.plist", 0), 0u) << written[1];
+        const int before = saves.commitCount();
+        {
+            engine::Saves::Batch event;
+            (Match::createMatch().get()->*draw)();
+            EXPECT_TRUE(saves.staged(path + "Schedule.plist"));
+            EXPECT_TRUE(saves.staged(path + "MatchList.plist"));
+        }
+        EXPECT_EQ(saves.commitCount(), before + 1);
+        for (const auto& [file, key] : {std::pair{"Schedule.plist", "schedule"}, {"MatchList.plist", "matchlist"}})
+            EXPECT_EQ(engine::readPlistFile(path + file).root, engine::PlistValue(ListManager::getInstance()->GetPlistData(key)))
+                << file;
     }
 }
 

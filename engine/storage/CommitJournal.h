@@ -1,0 +1,61 @@
+// How a set of whole files is saved into one folder all or nothing, and how start-up finishes
+// or drops a save that was cut short. A commit:
+//   1. writes each new file to ".NAME.new" beside it and syncs it;
+//   2. unless told to keep it, builds ".previous.new/": a copy of every file of the generation
+//      as it is now (the set the game is about to replace), synced;
+//   3. writes the journal ".commit-journal" (the names, then "end"), syncs it and the folder:
+//      from here on the save has happened, whatever comes next;
+//   4. ".previous.new" becomes ".previous", each ".NAME.new" is renamed over NAME, the folder
+//      is synced and the journal deleted.
+// Recovery rolls a whole journal forward (step 4 again: every part of it can be repeated), and
+// then removes what no journal names: temporaries, half-built previous generations, and the
+// ".NAME.tmp-XXXXXX" files of single-file writes. So after a crash at any instant the folder
+// holds the whole set from before the commit or the whole set after it, and ".previous" holds
+// the whole set from before the last commit.
+// Depends on: DurableIO.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class CommitJournal {
+public:
+    static constexpr const char* kPreviousFolder = ".previous";
+
+    struct Plan {
+        std::map<std::string, std::string> files;  // name in the folder -> its new bytes
+        // Every name the previous generation keeps a copy of (with the names in `files`).
+        std::vector<std::string> generation;
+        // Putting the previous generation back keeps it as it is.
+        bool keepPrevious = false;
+    };
+    struct Failure {
+        int error = 0;     // errno of the step that failed
+        std::string what;  // which step, for the log
+    };
+    // Where a commit has got to, for tests that stop the program there.
+    enum class Stage { Prepared, Journaled, Renaming, Done };
+    using StageHook = std::function<void(Stage)>;
+
+    // `folder` ends with a separator. False (with `failure` set) when the files could not be
+    // saved; the folder then holds what it held before, apart from a journal left for start-up
+    // when the failure came after step 3.
+    static bool commit(const std::string& folder, const Plan& plan, Failure& failure,
+                       const StageHook& hook = {});
+
+    struct Recovery {
+        bool rolledForward = false;
+        bool droppedIncompleteJournal = false;
+        int straysRemoved = 0;
+        std::string unfinished;  // why a whole journal could not be rolled forward
+    };
+    static Recovery recover(const std::string& folder);
+
+    static bool isTemporaryName(const std::string& name);
+};
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+// Saves: every whole-file write into the writable folder (the game's documents and its
+// preferences) goes through here. While a batch is open (the director opens one around each
+// frame, so one game event is one batch) the writes are only kept in memory, and reads of those
+// files see them; closing the outermost batch commits them together through CommitJournal.
+// A write with no batch open is committed at once.
+//
+// A commit that fails (a full or read-only folder) damages nothing on disk: its files stay
+// staged and go again, with anything newer, in the next commit, so the disk only ever holds a
+// state the game was in at the end of some frame. The first failure of a session is logged
+// with its reason and leaves a notice for the player ("Progress cannot be saved: ...").
+// Depends on: CommitJournal, DurableIO, Log.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/storage/CommitJournal.h"
+
+namespace engine {
+
+class Saves {
+public:
+    static Saves& instance();
+
+    // The folder (ending with a separator) whose files are saved here. Anything staged for
+    // another folder is dropped.
+    void setFolder(const std::string& folder);
+    const std::string& folder() const { return folder_; }
+    // The names that make up one generation of saved state (kept whole as the previous one).
+    void setGeneration(std::vector<std::string> names) { generation_ = std::move(names); }
+    const std::vector<std::string>& generation() const { return generation_; }
+
+    // Finishes or drops a save that was cut short and removes stray temporaries; one log line
+    // when there was anything to do. Run once at start-up, before anything is read.
+    CommitJournal::Recovery recover();
+
+    bool holds(const std::string& path) const;  // inside the folder
+    // Stages (or, outside a batch, commits) the whole file. False only when a commit made now
+    // failed.
+    bool write(const std::string& path, std::string bytes);
+    // The bytes staged for a path and not yet committed.
+    const std::string* staged(const std::string& path) const;
+    bool hasStaged() const { return !staged_.empty(); }
+
+    // Opens a batch for its lifetime; the outermost one commits when it closes.
+    class Batch {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+    };
+    // Commits what is staged now. True when nothing is left staged.
+    bool commit();
+    // Puts the previous generation's files back as the current ones (the previous generation is
+    // kept as it is) and drops anything staged. False when there is no whole previous
+    // generation or it cannot be written.
+    bool restorePrevious();
+    std::string previousFolder() const { return folder_ + CommitJournal::kPreviousFolder + "/"; }
+
+    // The message for the player after the first failed save of the session, handed out once.
+    std::optional<std::string> takeNotice();
+    // Why the last commit failed; empty when it did not.
+    const std::string& lastFailure() const { return lastFailure_; }
+    // Commits made since the program started (the kill tests count them).
+    int commitCount() const { return commits_; }
+
+    // Tests and the kill test: called at each stage of every commit, with its number from 1.
+    using StageHook = std::function<void(int commit, CommitJournal::Stage)>;
+    void setStageHookForTesting(StageHook hook) { stageHook_ = std::move(hook); }
+    // Forgets failures and notices, as a new session would.
+    void resetForTesting();
+
+private:
+    Saves() = default;
+    bool commitPlan(CommitJournal::Plan plan);
+    std::string nameOf(const std::string& path) const { return path.substr(folder_.size()); }
+
+    std::string folder_;
+    std::vector<std::string> generation_;
+    std::map<std::string, std::string> staged_;  // name in the folder -> bytes
+    int batchDepth_ = 0;
+    int commits_ = 0;
+    std::string lastFailure_;
+    bool failedThisSession_ = false;
+    std::optional<std::string> notice_;
+    StageHook stageHook_;
+};
+
+}  // namespace engine

@@ -1,0 +1,217 @@
+// Saving a set of files as one event: a batch commits everything it staged together, a crash
+// at any stage of the commit leaves the whole old set or the whole new one once start-up has
+// recovered the folder, the previous generation is kept whole, and a folder that cannot be
+// written damages nothing and is told once.
+#include "engine/storage/Saves.h"
+
+#include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+#include <map>
+
+#include "engine/platform/Files.h"
+#include "engine/plist/PlistIO.h"
+#include "engine/storage/DurableIO.h"
+#include "tests/platform/TempFolder.h"
+
+using engine::CommitJournal;
+using engine::Saves;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::vector<std::string> kSet{"Team.plist", "MatchList.plist", "preferences.plist"};
+
+class SavesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        saves.resetForTesting();
+        ASSERT_TRUE(engine::Files::instance().setWritablePath(folder.path()));
+        saves.setGeneration(kSet);
+    }
+    void TearDown() override {
+        saves.resetForTesting();
+        saves.setGeneration({});
+    }
+
+    void writeSet(const std::string& tag) {
+        Saves::Batch event;
+        for (const std::string& name : kSet) saves.write(folder.file(name), name + " " + tag);
+    }
+    // Each file of the set holds "<name> <tag>" (or is missing when tag is empty).
+    std::map<std::string, std::string> contents(const std::string& where = "") const {
+        std::map<std::string, std::string> found;
+        for (const std::string& name : kSet)
+            if (fs::exists(folder.file(where + name))) found[name] = folder.read(where + name);
+        return found;
+    }
+    static std::map<std::string, std::string> set(const std::string& tag) {
+        std::map<std::string, std::string> expected;
+        for (const std::string& name : kSet) expected[name] = name + " " + tag;
+        return expected;
+    }
+    std::vector<std::string> strays() const {
+        std::vector<std::string> found;
+        for (const std::string& name : folder.names())
+            if (name != CommitJournal::kPreviousFolder && name[0] == '.') found.push_back(name);
+        return found;
+    }
+
+    Saves& saves = Saves::instance();
+    crease_test::TempFolder folder;
+};
+
+TEST_F(SavesTest, ABatchIsSavedWholeWhenItClosesAndReadsSeeItBefore) {
+    writeSet("one");
+    {
+        Saves::Batch event;
+        saves.write(folder.file("Team.plist"), "Team.plist two");
+        saves.write(folder.file("preferences.plist"), "preferences.plist two");
+        EXPECT_EQ(engine::Files::instance().readText(folder.file("Team.plist")), "Team.plist two");
+        EXPECT_EQ(folder.read("Team.plist"), "Team.plist one") << "nothing reaches the disk before the batch ends";
+    }
+    EXPECT_EQ(contents(), (std::map<std::string, std::string>{{"Team.plist", "Team.plist two"},
+                                                              {"MatchList.plist", "MatchList.plist one"},
+                                                              {"preferences.plist", "preferences.plist two"}}));
+    EXPECT_EQ(contents(".previous/"), set("one")) << "the previous generation is the whole set before";
+    EXPECT_TRUE(strays().empty());
+    EXPECT_FALSE(saves.hasStaged());
+}
+
+TEST_F(SavesTest, TheEditedLiveFileDoesNotReachThePreviousGeneration) {
+    writeSet("one");
+    writeSet("two");
+    writeSet("three");
+    folder.write("MatchList.plist", "garbage");  // written in place, as an editor would
+    EXPECT_EQ(contents(".previous/"), set("two"));
+    ASSERT_TRUE(saves.restorePrevious());
+    EXPECT_EQ(contents(), set("two"));
+    EXPECT_EQ(contents(".previous/"), set("two"));
+}
+
+// A crash at each stage of a commit, then the next start's recovery.
+struct CrashCase {
+    CommitJournal::Stage stage;
+    const char* expected;  // the set found afterwards
+};
+
+class SavesCrashTest : public SavesTest, public ::testing::WithParamInterface<CrashCase> {};
+
+struct Crash {};
+
+TEST_P(SavesCrashTest, RecoveryLeavesTheWholeSetFromBeforeOrAfter) {
+    writeSet("one");
+    writeSet("two");
+    saves.setStageHookForTesting([](int, CommitJournal::Stage stage) {
+        if (stage == GetParam().stage) throw Crash{};
+    });
+    {
+        Saves::Batch event;
+        for (const std::string& name : kSet) saves.write(folder.file(name), name + " three");
+        EXPECT_THROW(saves.commit(), Crash);
+        saves.resetForTesting();  // the program is gone: nothing of it is left to save
+    }
+
+    CommitJournal::Recovery recovery = saves.recover();
+    EXPECT_EQ(contents(), set(GetParam().expected));
+    EXPECT_TRUE(strays().empty()) << strays().front();
+    const bool after = std::string(GetParam().expected) == "three";
+    EXPECT_EQ(contents(".previous/"), set(after ? "two" : "one"));
+    EXPECT_EQ(recovery.rolledForward, after && GetParam().stage != CommitJournal::Stage::Done);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, SavesCrashTest,
+                         ::testing::Values(CrashCase{CommitJournal::Stage::Prepared, "two"},
+                                           CrashCase{CommitJournal::Stage::Journaled, "three"},
+                                           CrashCase{CommitJournal::Stage::Renaming, "three"},
+                                           CrashCase{CommitJournal::Stage::Done, "three"}));
+
+TEST_F(SavesTest, RecoveryDropsAJournalCutShortAndEveryStrayTemporary) {
+    writeSet("one");
+    folder.write(".commit-journal", "crease save 1\nfile Team.plist\n");  // no "end"
+    folder.write(".Team.plist.new", "half");
+    folder.write(".MatchList.plist.tmp-a1B2c3", "from a single-file write");
+    fs::create_directory(folder.file(".previous.new"));
+    CommitJournal::Recovery recovery = saves.recover();
+    EXPECT_TRUE(recovery.droppedIncompleteJournal);
+    EXPECT_EQ(recovery.straysRemoved, 3);
+    EXPECT_EQ(contents(), set("one"));
+    EXPECT_TRUE(strays().empty());
+}
+
+// The folder on a small file system that the new set does not fit, or (without the right to
+// mount one) a process limit on file size: the save fails as a full disk does.
+class FullDisk {
+public:
+    explicit FullDisk(const std::string& folder) : folder_(folder) {
+        fs::create_directories(folder_);
+        mounted_ = ::mount("tmpfs", folder_.c_str(), "tmpfs", 0, "size=256k") == 0;
+        if (!mounted_) {
+            std::signal(SIGXFSZ, SIG_IGN);
+            ::getrlimit(RLIMIT_FSIZE, &saved_);
+        }
+    }
+    // Taking the room away after the old set was saved, all but one page of it: enough for a
+    // small file and not for a big one.
+    void fill() {
+        if (mounted_) {
+            int error = 0, count = 0;
+            while (engine::durable::writeSynced(folder_ + "/filler" + std::to_string(count), std::string(4096, 'x'), error))
+                ++count;
+            fs::remove(folder_ + "/filler" + std::to_string(count));
+            fs::remove(folder_ + "/filler0");
+        } else {
+            rlimit limit = saved_;
+            limit.rlim_cur = 64;
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        }
+    }
+    ~FullDisk() {
+        if (mounted_) ::umount(folder_.c_str());
+        else ::setrlimit(RLIMIT_FSIZE, &saved_);
+    }
+
+private:
+    std::string folder_;
+    bool mounted_ = false;
+    rlimit saved_{};
+};
+
+TEST_F(SavesTest, AFullDiskSavesNothingOfTheEventTellsOnceAndTriesAgain) {
+    const std::string small = folder.file("small");
+    FullDisk disk(small);
+    ASSERT_TRUE(engine::Files::instance().setWritablePath(small));
+    {
+        Saves::Batch event;
+        for (const std::string& name : kSet) saves.write(small + "/" + name, name + " one");
+    }
+    disk.fill();
+    crease_test::LogCapture log;
+    {
+        Saves::Batch event;
+        saves.write(small + "/Team.plist", std::string(16384, 't'));
+        saves.write(small + "/preferences.plist", "preferences.plist two");
+    }
+    for (const std::string& name : kSet)
+        EXPECT_EQ(folder.read("small/" + name), name + " one") << "the small file must not be saved without the big one";
+    std::optional<std::string> notice = saves.takeNotice();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->rfind("Progress cannot be saved: ", 0), 0u) << *notice;
+    EXPECT_FALSE(saves.takeNotice()) << "once a session";
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("cannot write Team.plist"), std::string::npos) << log.lines[0];
+
+    // A later event fails again quietly, still holding the first event's files.
+    saves.write(small + "/MatchList.plist", "MatchList.plist three");
+    EXPECT_TRUE(saves.staged(small + "/preferences.plist"));
+    EXPECT_EQ(log.lines.size(), 1u);
+    EXPECT_FALSE(saves.takeNotice());
+    for (const std::string& name : folder.names())
+        EXPECT_FALSE(CommitJournal::isTemporaryName(name)) << name;
+}
+
+}  // namespace
