@@ -1,0 +1,239 @@
+#include "backends/web/WebBackend.h"
+
+#include <cmath>
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#define STBI_ONLY_JPEG
+#include <stb/stb_image.h>
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb/stb_image_write.h>
+
+#include "backends/web/WebTexture.h"
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kCanvas = "#canvas";
+
+WebBackend* active = nullptr;
+
+// The page's listeners hand their events to the backend through the exported functions below.
+EM_JS(void, listenToPage, (), {
+    const canvas = document.getElementById('canvas');
+    const at = (e) => {
+        const r = canvas.getBoundingClientRect();
+        return {x: e.clientX - r.left, y: e.clientY - r.top};
+    };
+    const send = (phase, e) => {
+        const p = at(e);
+        _crease_web_pointer(phase, e.pointerId, p.x, p.y);
+    };
+    canvas.addEventListener('pointerdown', (e) => {
+        if (e.button !== 0) return;
+        canvas.setPointerCapture(e.pointerId);
+        send(0, e);
+        e.preventDefault();
+    });
+    canvas.addEventListener('pointermove', (e) => send(1, e));
+    canvas.addEventListener('pointerup', (e) => send(2, e));
+    canvas.addEventListener('pointercancel', (e) => send(3, e));
+    canvas.addEventListener('contextmenu', (e) => e.preventDefault());
+    const codes = {Escape: 1, Backspace: 1, BrowserBack: 1, ContextMenu: 2, Enter: 3, NumpadEnter: 3, Space: 4};
+    const onKey = (down) => (e) => {
+        const code = codes[e.code] || (e.key === ' ' ? 4 : 0);
+        if (!code) return;
+        e.preventDefault();
+        if (!e.repeat) _crease_web_key(code, down);
+    };
+    addEventListener('keydown', onKey(1));
+    addEventListener('keyup', onKey(0));
+    document.addEventListener('visibilitychange', () => _crease_web_visibility(document.hidden ? 1 : 0));
+});
+
+EM_JS(void, setPageTitle, (const char* title), { document.title = UTF8ToString(title); });
+
+KeyCode keyOf(int code) {
+    switch (code) {
+        case 1: return KeyCode::Back;
+        case 2: return KeyCode::Menu;
+        case 3: return KeyCode::Enter;
+        case 4: return KeyCode::Space;
+        default: return KeyCode::None;
+    }
+}
+
+}  // namespace
+
+extern "C" {
+EMSCRIPTEN_KEEPALIVE void crease_web_pointer(int phase, int id, float x, float y) {
+    if (active) active->pointer(phase, id, x, y);
+}
+EMSCRIPTEN_KEEPALIVE void crease_web_key(int code, int down) {
+    if (active) active->key(code, down != 0);
+}
+EMSCRIPTEN_KEEPALIVE void crease_web_visibility(int hidden) {
+    if (active) active->visibility(hidden != 0);
+}
+}
+
+std::unique_ptr<WebBackend> WebBackend::create(std::string& error) {
+    EmscriptenWebGLContextAttributes attributes;
+    emscripten_webgl_init_context_attributes(&attributes);
+    attributes.majorVersion = 2;
+    attributes.minorVersion = 0;
+    attributes.alpha = false;
+    attributes.depth = false;
+    attributes.stencil = false;
+    attributes.antialias = false;
+    // Keeps the last frame readable after it was shown (captures, page screenshots).
+    attributes.preserveDrawingBuffer = true;
+    const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(kCanvas, &attributes);
+    if (context <= 0) {
+        error = "this browser cannot draw the game (no WebGL 2)";
+        return nullptr;
+    }
+    emscripten_webgl_make_context_current(context);
+    return std::unique_ptr<WebBackend>(new WebBackend(int(context)));
+}
+
+WebBackend::WebBackend(int context) : context_(context) {
+    active = this;
+    listenToPage();
+    updateViewport();
+}
+
+WebBackend::~WebBackend() {
+    if (active == this) active = nullptr;
+}
+
+void WebBackend::setTitle(const std::string& title) { setPageTitle(title.c_str()); }
+
+RefPtr<Texture> WebBackend::loadTexture(const std::string& fullPath) {
+    int w = 0, h = 0, channels = 0;
+    unsigned char* pixels = stbi_load(fullPath.c_str(), &w, &h, &channels, 4);
+    if (!pixels) {
+        logLine("web: cannot load the picture " + fullPath + ": " + stbi_failure_reason());
+        return nullptr;
+    }
+    RefPtr<Texture> texture = makeRef<WebTexture>(pixels, w, h, fullPath);
+    stbi_image_free(pixels);
+    return texture;
+}
+
+RefPtr<Texture> WebBackend::renderText(const std::string& fontPath, float size,
+                                       const std::string& text, Color color) {
+    return text_.render(fontPath, size, text, color);
+}
+
+WebRenderer::PixelRect WebBackend::updateViewport() {
+    double cssWidth = 0, cssHeight = 0;
+    emscripten_get_element_css_size(kCanvas, &cssWidth, &cssHeight);
+    const double ratio = emscripten_get_device_pixel_ratio();
+    const int w = std::max(1, int(std::lround(cssWidth * ratio)));
+    const int h = std::max(1, int(std::lround(cssHeight * ratio)));
+    if (w != bufferWidth_ || h != bufferHeight_) {
+        emscripten_set_canvas_element_size(kCanvas, w, h);
+        bufferWidth_ = w;
+        bufferHeight_ = h;
+    }
+    Director& director = Director::instance();
+    director.setWindowSize({float(cssWidth), float(cssHeight)});
+    const Rect v = director.viewport();  // CSS pixels, origin top-left
+    const float sx = cssWidth > 0 ? float(w / cssWidth) : 1.0f;
+    const float sy = cssHeight > 0 ? float(h / cssHeight) : 1.0f;
+    const int x0 = int(std::lround(v.origin.x * sx)), x1 = int(std::lround((v.origin.x + v.size.width) * sx));
+    const int top = int(std::lround(v.origin.y * sy)), bottom = int(std::lround((v.origin.y + v.size.height) * sy));
+    return {x0, h - bottom, x1 - x0, bottom - top};
+}
+
+Renderer& WebBackend::beginFrame() {
+    emscripten_webgl_make_context_current(context_);
+    renderer_.begin(bufferWidth_, bufferHeight_, updateViewport());
+    return renderer_;
+}
+
+void WebBackend::endFrame() {
+    renderer_.finish();
+    framePresented_ = true;
+}
+
+bool WebBackend::captureFrame(const std::string& path) {
+    int w = 0, h = 0;
+    std::vector<unsigned char> rgb = framePresented_ ? renderer_.readViewport(w, h) : std::vector<unsigned char>{};
+    if (rgb.empty()) {
+        logLine("web: no frame to capture into " + path);
+        return false;
+    }
+    if (!stbi_write_png(path.c_str(), w, h, 3, rgb.data(), w * 3)) {
+        logLine("web: cannot write the capture " + path);
+        return false;
+    }
+    return true;
+}
+
+void WebBackend::pollEvents(std::vector<InputEvent>& out) {
+    updateViewport();
+    out.insert(out.end(), pending_.begin(), pending_.end());
+    pending_.clear();
+}
+
+void WebBackend::pointer(int phase, int id, float cssX, float cssY) {
+    const Vec2 at = Director::instance().windowToDesign({cssX, cssY});
+    InputEvent e;
+    switch (phase) {
+        case 0:  // down
+            if (finger_ >= 0) return;
+            // The letter-box bands are not part of the screen.
+            if (at.x < 0 || at.x > 1280 || at.y < 0 || at.y > 720) return;
+            finger_ = id;
+            e.type = InputEvent::Type::TouchBegan;
+            break;
+        case 1:  // move
+            if (id != finger_) return;
+            e.type = InputEvent::Type::TouchMoved;
+            break;
+        default:  // up, cancel
+            if (id != finger_) return;
+            finger_ = -1;
+            e.type = phase == 2 ? InputEvent::Type::TouchEnded : InputEvent::Type::TouchCancelled;
+            break;
+    }
+    e.location = at;
+    lastTouch_ = at;
+    pending_.push_back(e);
+}
+
+void WebBackend::key(int code, bool down) {
+    InputEvent e;
+    e.key = keyOf(code);
+    if (e.key == KeyCode::None) return;
+    e.type = down ? InputEvent::Type::KeyPressed : InputEvent::Type::KeyReleased;
+    pending_.push_back(e);
+}
+
+void WebBackend::visibility(bool hidden) {
+    if (hidden == hidden_) return;
+    hidden_ = hidden;
+    InputEvent e;
+    if (hidden && finger_ >= 0) {
+        finger_ = -1;
+        e.type = InputEvent::Type::TouchCancelled;
+        e.location = lastTouch_;
+        pending_.push_back(e);
+    }
+    if (hidden)
+        audio_.suspend();
+    else
+        audio_.resume();
+    e.type = hidden ? InputEvent::Type::EnterBackground : InputEvent::Type::EnterForeground;
+    pending_.push_back(e);
+}
+
+}  // namespace engine

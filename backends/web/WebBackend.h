@@ -1,0 +1,72 @@
+// WebBackend: the browser backend. Draws into the page's canvas (#canvas) with WebGL 2, the
+// design area letter-boxed in a canvas that fills the page, its drawing buffer following the
+// canvas's size times the device pixel ratio; pictures decoded from the packed resources with
+// stb_image; text from the game's fonts with stb_truetype; sound through Web Audio.
+//
+// Input: the page's pointer events as one finger (the first pointer down is the finger until
+// it is lifted or cancelled; a press in the letter-box bands is ignored; the pointer is
+// captured, so a finger dragged off the canvas still ends), Escape and Backspace as Back,
+// Enter, Space and the context-menu key as on the desktop; the page hidden as going to the
+// background (a touch in progress is cancelled, sound stops) and shown again as coming back.
+// Does not support: several fingers, the mouse wheel, text input, gamepads, quitting (a page
+// is closed by its tab).
+// Depends on: Backend, Director (window size and window-to-design mapping), WebRenderer,
+// WebText, WebAudio, WebTexture, Log, stb_image, stb_image_write, the page.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "backends/web/WebAudio.h"
+#include "backends/web/WebRenderer.h"
+#include "backends/web/WebText.h"
+#include "engine/platform/Backend.h"
+
+namespace engine {
+
+class WebBackend : public Backend {
+public:
+    // Opens WebGL 2 on #canvas; null, with error set to one line, when the browser has none.
+    static std::unique_ptr<WebBackend> create(std::string& error);
+    ~WebBackend() override;
+    WebBackend(const WebBackend&) = delete;
+    WebBackend& operator=(const WebBackend&) = delete;
+
+    RefPtr<Texture> loadTexture(const std::string& fullPath) override;
+    RefPtr<Texture> renderText(const std::string& fontPath, float size, const std::string& text,
+                               Color color) override;
+    Renderer& beginFrame() override;
+    void endFrame() override;
+    bool captureFrame(const std::string& path) override;
+    AudioDevice& audio() override { return audio_; }
+    void pollEvents(std::vector<InputEvent>& out) override;
+    void setTitle(const std::string& title) override;
+
+    // Called by the page's event handlers (through the exported functions in WebBackend.cpp).
+    void pointer(int phase, int id, float cssX, float cssY);
+    void key(int code, bool down);
+    void visibility(bool hidden);
+
+    const WebRenderer& renderer() const { return renderer_; }
+
+private:
+    explicit WebBackend(int context);
+    // Follows the canvas's size; returns the letter-box viewport in buffer pixels.
+    WebRenderer::PixelRect updateViewport();
+
+    int context_;
+    WebRenderer renderer_;
+    WebText text_;
+    WebAudio audio_;
+    int bufferWidth_ = 0;
+    int bufferHeight_ = 0;
+    bool framePresented_ = false;
+
+    std::vector<InputEvent> pending_;
+    int finger_ = -1;  // the page's id of the pointer acting as the finger
+    Vec2 lastTouch_;
+    bool hidden_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,146 @@
+// Crease in headless Chromium: the page against the desktop program, same engine and seed.
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { after, before, test } from 'node:test';
+import {
+  comparePictures, launchBrowser, openPage, runDesktop, startServer, waitForScreen, waitForState,
+} from './harness.mjs';
+
+// The page at the design size, one CSS pixel per design point: design (x, y) is (x, 720 - y).
+const kViewport = { width: 1280, height: 720 };
+const at = (x, y) => [x, kViewport.height - y];
+// Buttons of the main menu and the settings screen, in design points.
+const kSettingsButton = at(68, 383);
+const kSettingsBack = at(131, 39);
+// The menu is compared once its opening animations have settled.
+const kMenuSeconds = 4;
+// Mean difference per channel (of 255) allowed between the page's menu and the desktop's, both
+// scaled to 160 x 90: the two draw the same pictures, and differ only in the fonts' rasterisers
+// and in filtering. A screen drawn without its pictures, or a different screen, differs by
+// several times this.
+const kMenuTolerance = 2;
+
+let server;
+let browser;
+let scratch;
+
+before(async () => {
+  server = await startServer();
+  browser = await launchBrowser();
+  scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'crease-web-'));
+});
+
+after(async () => {
+  await browser?.close();
+  await server?.close();
+  if (scratch) fs.rmSync(scratch, { recursive: true, force: true });
+});
+
+function freshFolder(name) {
+  const dir = path.join(scratch, name);
+  fs.mkdirSync(dir, { recursive: true });
+  return dir;
+}
+
+async function openMenu(context) {
+  const { page, console } = await openPage(context);
+  await page.goto(server.url('?seed=7'));
+  await waitForScreen(page, 'GameMenu', kMenuSeconds);
+  return { page, console };
+}
+
+test('the page draws the main menu as the desktop does', async () => {
+  const shot = path.join(freshFolder('menu'), 'menu.png');
+  const desktop = runDesktop(['--seed', '7', '--screenshot', shot, '--at', String(kMenuSeconds + 1)],
+    freshFolder('menu-data'));
+  assert.equal(desktop.status, 0, desktop.err.join('\n'));
+
+  const context = await browser.newContext({ viewport: kViewport });
+  const { page, console } = await openMenu(context);
+  await waitForScreen(page, 'GameMenu', kMenuSeconds + 1);
+  const picture = await page.screenshot();
+  const versus = await comparePictures(page, picture, fs.readFileSync(shot));
+  assert.ok(versus.spread > 20, `the menu looks flat (brightness spread ${versus.spread.toFixed(1)})`);
+  assert.ok(versus.meanDifference < kMenuTolerance,
+    `the menu differs from the desktop's by ${versus.meanDifference.toFixed(2)} per channel`);
+  assert.deepEqual(console.errors, []);
+  await context.close();
+});
+
+test('clicks and the Escape key walk the menu to the settings and back', async () => {
+  const context = await browser.newContext({ viewport: kViewport });
+  const { page, console } = await openMenu(context);
+  const menu = await page.screenshot();
+
+  await page.mouse.click(...kSettingsButton);
+  await waitForScreen(page, 'Settings');
+  await waitForState(page, () => globalThis.crease.screen === 'Settings' && globalThis.crease.frames > 0);
+  const settings = await page.screenshot();
+  const change = await comparePictures(page, settings, menu);
+  assert.ok(change.meanDifference > 3 * kMenuTolerance, 'the settings screen looks like the menu');
+
+  await page.mouse.click(...kSettingsBack);
+  await waitForScreen(page, 'GameMenu');
+
+  await page.mouse.click(...kSettingsButton);
+  await waitForScreen(page, 'Settings');
+  await page.keyboard.press('Escape');
+  await waitForScreen(page, 'GameMenu');
+  assert.ok(console.err.includes('NativeUtils::appTracker(settings clicked)'), console.err.join('\n'));
+  assert.deepEqual(console.errors, []);
+  await context.close();
+});
+
+test('a headless quick match prints what the desktop prints, line for line', async () => {
+  const args = ['--autoplay', 'quick', '--seed', '7', '--skill', '0.9'];
+  const desktop = runDesktop(['--headless', ...args], freshFolder('quick-data'));
+  assert.equal(desktop.status, 0, desktop.err.join('\n'));
+  assert.ok(desktop.out.some((l) => l.startsWith('result: ')), desktop.out.join('\n'));
+
+  const context = await browser.newContext({ viewport: kViewport });
+  const { page, console } = await openPage(context);
+  await page.goto(server.url('?seed=7&autoplay=quick&skill=0.9&headless=1'));
+  await waitForState(page, () => globalThis.crease && globalThis.crease.status !== undefined);
+  assert.equal(await page.evaluate(() => globalThis.crease.status), desktop.status);
+  assert.deepEqual(console.out, desktop.out);
+  assert.deepEqual(console.err, desktop.err);
+  assert.deepEqual(console.errors, []);
+  await context.close();
+});
+
+test('a World Cup career goes on at the next fixture after the page is reloaded', async () => {
+  const context = await browser.newContext({ viewport: kViewport });
+  // The first visit stops right after its first fixture's result, as a tab closed there would;
+  // the visit after the reload plays on.
+  await context.addInitScript(() => {
+    if (sessionStorage.getItem('crease-first-visit-done')) return;
+    const print = console.log;
+    console.log = (...parts) => {
+      print.apply(console, parts);
+      if (/^world cup league 1\/6|^career stops/.test(String(parts[0]))) {
+        sessionStorage.setItem('crease-first-visit-done', '1');
+        globalThis.crease.stop();
+      }
+    };
+  });
+  const { page, console } = await openPage(context);
+  const url = server.url('?seed=7&autoplay=worldcup&skill=1&headless=1');
+  await page.goto(url);
+  await waitForState(page, () => globalThis.crease && globalThis.crease.status !== undefined);
+  await waitForState(page, () => globalThis.crease.saved());
+  const first = console.out.filter((l) => /^world cup|^career stops/.test(l));
+  assert.equal(first.length, 1, console.out.join('\n'));
+  const played = /^world cup league 1\/6 \(fixture \d+\): (.+) beat /.exec(first[0]);
+  assert.ok(played, first[0]);
+  const team = played[1];
+
+  const resumed = console.nextLine(/^world cup|^career stops/);
+  await page.reload();
+  const next = await resumed;
+  await page.evaluate(() => globalThis.crease.stop());
+  assert.match(next, /world cup league 2\/6 \(fixture \d+\)/);
+  assert.ok(next.includes(team), `${next} (the career was ${team}'s)`);
+  await context.close();
+});

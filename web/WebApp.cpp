@@ -1,0 +1,210 @@
+#include "web/WebApp.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <iostream>
+#include <memory>
+
+#include <emscripten.h>
+
+#include "app/GameApplication.h"
+#include "backends/headless/HeadlessBackend.h"
+#include "backends/web/WebBackend.h"
+#include "desktop/Autoplayer.h"
+#include "desktop/ScriptRunner.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/director/Director.h"
+#include "engine/director/Transition.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Preferences.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "engine/scene/TextureCache.h"
+
+namespace {
+
+constexpr double kFixedFrame = 1.0 / 60.0;
+// As on the desktop: a longer frame (a stall, a tab brought back) counts as this long.
+constexpr double kLongestFrame = 1.0 / 15.0;
+// headless=1 steps for this long per animation frame, leaving the page time to breathe.
+constexpr double kHeadlessSliceMs = 12.0;
+constexpr double kTimeTolerance = 1e-5;
+
+void say(const std::string& line) { std::cerr << "crease: " << line << '\n'; }
+
+EM_JS(void, publishState, (const char* state, const char* screen, double frames, double gameTime), {
+    const c = globalThis.crease || (globalThis.crease = {});
+    c.state = UTF8ToString(state);
+    c.screen = UTF8ToString(screen);
+    c.frames = frames;
+    c.gameTime = gameTime;
+    if (frames > 0 && c.firstFrameMs === undefined) c.firstFrameMs = performance.now();
+});
+
+EM_JS(void, publishEnd, (int status, bool syncing), {
+    const c = globalThis.crease || (globalThis.crease = {});
+    c.status = status;
+    c.syncing = syncing;
+});
+
+// The class of the screen on top ("GameMenu", "Settings"), empty between two screens.
+std::string screenName() {
+    engine::Scene* scene = engine::Director::instance().runningScene();
+    if (!scene || dynamic_cast<engine::Transition*>(scene)) return {};
+    for (const auto& child : scene->children())
+        if (auto* layer = dynamic_cast<engine::Layer*>(child.get())) {
+            int status = 0;
+            std::unique_ptr<char, void (*)(void*)> plain(
+                abi::__cxa_demangle(typeid(*layer).name(), nullptr, nullptr, &status), std::free);
+            return status == 0 && plain ? plain.get() : typeid(*layer).name();
+        }
+    return {};
+}
+
+std::uint64_t seedFromClock() {
+    return std::uint64_t(emscripten_get_now() * 1000.0) ^ (std::uint64_t(emscripten_random() * 4294967296.0) << 20);
+}
+
+}  // namespace
+
+WebApp::WebApp(CommandLine options, std::optional<Script> script)
+    : options_(std::move(options)), script_(std::move(script)) {}
+
+WebApp::~WebApp() { finish(); }
+
+bool WebApp::failed() const {
+    bool failed = failed_;
+    for (const auto& driver : drivers_) failed = failed || driver->failed();
+    return failed;
+}
+
+bool WebApp::start() {
+    if (options_.dataDir || options_.resourceDir) {
+        say("the page keeps its resources and data itself (no data-dir or resources)");
+        return false;
+    }
+    if (options_.headless) {
+        backend_ = std::make_unique<engine::HeadlessBackend>();
+    } else {
+        std::string error;
+        backend_ = engine::WebBackend::create(error);
+        if (!backend_) {
+            say(error);
+            return false;
+        }
+    }
+
+    auto& files = engine::Files::instance();
+    files.setResourceRoot(kResourceDir);
+    if (!files.setWritablePath(kDataDir)) {
+        say(std::string("cannot create the data folder ") + kDataDir);
+        return false;
+    }
+    saves_ = std::make_unique<SaveSync>(files.writablePath());
+    engine::Preferences::instance().open(files.writablePath() + "preferences.plist");
+
+    std::uint64_t seed = options_.seed ? *options_.seed : seedFromClock();
+    engine::seedRandom(seed);
+    if (!options_.seed) engine::logLine("crease: random seed " + std::to_string(seed));
+
+    auto& director = engine::Director::instance();
+    if (script_) {
+        drivers_.push_back(std::make_unique<ScriptRunner>(
+            std::move(*script_),
+            ScriptRunner::Target{[&director](const engine::InputEvent& e) { director.handleInput(e); },
+                                 [this](const std::string& file) { requestScreenshot(file, false); },
+                                 [&director] { director.end(); }}));
+    }
+    if (options_.autoplay) {
+        Autoplayer::Settings settings;
+        settings.mode = *options_.autoplay;
+        if (options_.skill) settings.skill = *options_.skill;
+        if (options_.balls) settings.balls = *options_.balls;
+        settings.seed = seed;
+        drivers_.push_back(std::make_unique<Autoplayer>(
+            std::move(settings),
+            Autoplayer::Target{[&director](const engine::InputEvent& e) { director.handleInput(e); },
+                               [&director] { director.end(); }, &std::cout}));
+    }
+
+    application_ = std::make_unique<GameApplication>();
+    director.setBackend(backend_.get());
+    director.setApplication(application_.get());
+    if (!application_->applicationDidFinishLaunching()) {
+        say("the game could not start");
+        failed_ = true;
+        return false;
+    }
+    lastFrame_ = emscripten_get_now();
+    publishState("running", "", 0, 0);
+    return true;
+}
+
+void WebApp::requestScreenshot(const std::string& file, bool exitAfter) {
+    engine::Director::instance().captureScreen(file, [this, exitAfter](bool ok, const std::string& path) {
+        if (!ok) {
+            say("cannot write the screenshot " + path);
+            failed_ = true;
+        }
+        if (exitAfter) screenshotDone_ = true;
+    });
+}
+
+void WebApp::step(double dt) {
+    auto& director = engine::Director::instance();
+    director.pollEvents();
+    if (director.isEnded()) return;
+    if (director.isAnimating()) {
+        const double now = director.totalTime();
+        for (auto& driver : drivers_)
+            if (!driver->finished()) driver->frame(now);
+        if (options_.screenshotFile && !screenshotRequested_ &&
+            now + kTimeTolerance >= options_.screenshotAt.value_or(0.0)) {
+            screenshotRequested_ = true;
+            requestScreenshot(*options_.screenshotFile, true);
+        }
+    }
+    director.tick(float(dt));
+}
+
+bool WebApp::over() const {
+    if (stopRequested_ || screenshotDone_ || engine::Director::instance().isEnded()) return true;
+    if (!options_.headless) return false;
+    // Nobody else can play: the run is over when its drivers are done.
+    bool busy = options_.screenshotFile.has_value();
+    for (const auto& driver : drivers_) busy = busy || !driver->finished();
+    return !busy;
+}
+
+bool WebApp::frame() {
+    if (finished_) return false;
+    auto& director = engine::Director::instance();
+    const double started = emscripten_get_now();
+    if (options_.headless) {
+        while (!over() && emscripten_get_now() - started < kHeadlessSliceMs) step(kFixedFrame);
+    } else if (!over()) {
+        step(std::min((started - lastFrame_) / 1000.0, kLongestFrame));
+    }
+    lastFrame_ = started;
+    saves_->frame();
+    publishState(over() ? "ended" : "running", screenName().c_str(), double(director.frameCount()),
+                 director.totalTime());
+    if (!over()) return true;
+    finish();
+    return false;
+}
+
+void WebApp::finish() {
+    if (finished_ || !application_) return;
+    finished_ = true;
+    auto& director = engine::Director::instance();
+    // Scenes, caches and sound go before the backend whose textures and device they use.
+    director.reset();
+    engine::TextureCache::instance().reset();
+    engine::SpriteFrameCache::instance().reset();
+    director.setApplication(nullptr);
+    director.setBackend(nullptr);
+    if (saves_) saves_->frame();
+    publishEnd(failed() ? 1 : 0, syncing());
+}

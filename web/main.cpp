@@ -1,0 +1,80 @@
+// The crease program in a page. The page turns its address's query into the desktop's command
+// line ("?seed=7&autoplay=quick&headless=1" is "--seed 7 --autoplay quick --headless") and, for
+// script=URL, fetches the script into kFetchedScript before this runs; the lines the desktop
+// prints go to the browser's console.
+#include <emscripten.h>
+
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "desktop/Autoplayer.h"
+#include "desktop/CommandLine.h"
+#include "desktop/Script.h"
+#include "engine/platform/Files.h"
+#include "web/WebApp.h"
+
+namespace {
+
+constexpr const char* kFetchedScript = "/run/script.txt";
+
+WebApp* app = nullptr;
+
+EM_JS(void, publishExit, (int status), {
+    const c = globalThis.crease || (globalThis.crease = {});
+    c.state = 'ended';
+    c.status = status;
+});
+
+void frame() {
+    if (!app->frame()) emscripten_cancel_main_loop();
+}
+
+int refuse(const std::string& line, int status) {
+    std::cerr << "crease: " << line << '\n';
+    publishExit(status);
+    return status;
+}
+
+}  // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE void crease_web_stop() {
+    if (app) app->stop();
+}
+
+int main(int argc, char** argv) {
+    constexpr int kExitOk = 0, kExitFailure = 1, kExitUsage = 2;
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    std::optional<CommandLine> options = CommandLine::parse(args, error);
+    if (!options) return refuse(error, kExitUsage);
+    if (options->help) {
+        std::cout << CommandLine::usage();
+        publishExit(kExitOk);
+        return kExitOk;
+    }
+    if (options->version) {
+        std::cout << "crease " << CREASE_VERSION << '\n';
+        publishExit(kExitOk);
+        return kExitOk;
+    }
+    if (options->autoplay && !Autoplayer::hasMode(*options->autoplay))
+        return refuse("--autoplay: the built-in player cannot play '" + *options->autoplay +
+                          "' in this build yet",
+                      kExitUsage);
+    std::optional<Script> script;
+    if (options->scriptFile) {
+        std::optional<std::string> text = engine::Files::instance().readText(kFetchedScript);
+        if (!text) return refuse("script " + *options->scriptFile + ": cannot be read", kExitUsage);
+        script = Script::parse(*text, *options->scriptFile, error);
+        if (!script) return refuse(error, kExitUsage);
+    }
+    app = new WebApp(std::move(*options), std::move(script));  // lives as long as the page
+    if (!app->start()) {
+        publishExit(kExitFailure);
+        return kExitFailure;
+    }
+    emscripten_set_main_loop(frame, 0, false);
+    return kExitOk;
+}
