@@ -33,8 +33,10 @@ constexpr double kTimeTolerance = 1e-5;
 
 void say(const std::string& line) { std::cerr << "crease: " << line << '\n'; }
 
-EM_JS(void, publishState, (const char* state, const char* screen, double frames, double gameTime), {
+EM_JS(void, publishState, (const char* state, const char* screen, double frames, double gameTime,
+                           double workMs), {
     const c = globalThis.crease || (globalThis.crease = {});
+    c.workMs = workMs;
     c.state = UTF8ToString(state);
     c.screen = UTF8ToString(screen);
     c.frames = frames;
@@ -137,7 +139,7 @@ bool WebApp::start() {
         return false;
     }
     lastFrame_ = emscripten_get_now();
-    publishState("running", "", 0, 0);
+    publishState("running", "", 0, 0, 0);
     return true;
 }
 
@@ -189,7 +191,7 @@ bool WebApp::frame() {
     lastFrame_ = started;
     saves_->frame();
     publishState(over() ? "ended" : "running", screenName().c_str(), double(director.frameCount()),
-                 director.totalTime());
+                 director.totalTime(), emscripten_get_now() - started);
     if (!over()) return true;
     finish();
     return false;

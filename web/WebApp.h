@@ -5,7 +5,10 @@
 // then the browser calls frame() once per animation frame: one tick of the measured time
 // (clamped as on the desktop), or with headless=1 as many fixed 1/60 s ticks as fit in a
 // slice of the frame. After each frame the data folder is synced to IndexedDB when a save
-// changed it. The page's state is published on window.crease for whoever watches the page.
+// changed it. The page's state is published on window.crease for whoever watches the page:
+// state ("loading", "running", "ended"), status (the exit status, once ended), screen (the
+// class of the screen on top), frames and gameTime (the director's), firstFrameMs (page time
+// when the first frame was drawn), workMs (time the last animation frame took in the game).
 // Depends on: CommandLine, Script, ScriptRunner, Autoplayer, FrameDriver, SaveSync,
 // GameApplication, Director, Files, Preferences, Random, Log, HeadlessBackend, WebBackend.
 #pragma once
