@@ -8,6 +8,7 @@
 #   the game    (app data competition batting screens bridge) includes only engine and game
 #               headers
 #   desktop/    includes anything but tests, and no SDL header
+#   web/        the page's program: like desktop/ (whose frame drivers it shares)
 #
 # An include names a project header when its first folder is one of the project's top folders;
 # SDL headers are <SDL*.h> and <SDL2/...>. Tests, benchmarks and tools are not layered.
@@ -17,16 +18,17 @@ if(NOT ROOT)
 endif()
 
 set(game app data competition batting screens bridge)
-set(project_folders engine backends ${game} desktop tests)
+set(project_folders engine backends ${game} desktop web tests)
 set(may_engine engine)
 set(may_backends engine backends)
 set(may_desktop engine backends ${game} desktop)
+set(may_web engine backends ${game} desktop web)
 foreach(folder IN LISTS game)
   set(may_${folder} engine ${game})
 endforeach()
 
 set(faults)
-foreach(layer engine backends ${game} desktop)
+foreach(layer engine backends ${game} desktop web)
   file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE "${ROOT}"
     "${ROOT}/${layer}/*.h" "${ROOT}/${layer}/*.hpp" "${ROOT}/${layer}/*.cpp")
   foreach(file IN LISTS files)

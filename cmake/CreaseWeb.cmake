@@ -24,6 +24,12 @@ include_directories(SYSTEM "${CMAKE_BINARY_DIR}/third_party")
 add_library(crease_pugixml STATIC "${CREASE_PUGIXML_SOURCE}/pugixml.cpp")
 target_include_directories(crease_pugixml SYSTEM PUBLIC "${CREASE_PUGIXML_SOURCE}")
 add_library(PkgConfig::PUGIXML ALIAS crease_pugixml)
+add_library(crease_nlohmann_json INTERFACE)
+add_library(nlohmann_json::nlohmann_json ALIAS crease_nlohmann_json)
+
+# The native builds hold the code warning-free; the browser's clang (an older one, with
+# warnings of its own) reports without stopping the page's build.
+set(CREASE_WARNINGS -Wall -Wextra)
 
 # No window toolkit, no JVM: the page is the platform.
 set(CREASE_WITH_SDL OFF)

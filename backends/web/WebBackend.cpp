@@ -14,7 +14,6 @@
 
 #include "backends/web/WebTexture.h"
 #include "engine/base/Log.h"
-#include "engine/director/Director.h"
 
 namespace engine {
 
@@ -106,7 +105,7 @@ std::unique_ptr<WebBackend> WebBackend::create(std::string& error) {
 WebBackend::WebBackend(int context) : context_(context) {
     active = this;
     listenToPage();
-    updateViewport();
+    followCanvas();
 }
 
 WebBackend::~WebBackend() {
@@ -132,30 +131,27 @@ RefPtr<Texture> WebBackend::renderText(const std::string& fontPath, float size,
     return text_.render(fontPath, size, text, color);
 }
 
-WebRenderer::PixelRect WebBackend::updateViewport() {
-    double cssWidth = 0, cssHeight = 0;
-    emscripten_get_element_css_size(kCanvas, &cssWidth, &cssHeight);
+void WebBackend::followCanvas() {
+    emscripten_get_element_css_size(kCanvas, &cssWidth_, &cssHeight_);
     const double ratio = emscripten_get_device_pixel_ratio();
-    const int w = std::max(1, int(std::lround(cssWidth * ratio)));
-    const int h = std::max(1, int(std::lround(cssHeight * ratio)));
+    const int w = std::max(1, int(std::lround(cssWidth_ * ratio)));
+    const int h = std::max(1, int(std::lround(cssHeight_ * ratio)));
     if (w != bufferWidth_ || h != bufferHeight_) {
         emscripten_set_canvas_element_size(kCanvas, w, h);
         bufferWidth_ = w;
         bufferHeight_ = h;
     }
-    Director& director = Director::instance();
-    director.setWindowSize({float(cssWidth), float(cssHeight)});
-    const Rect v = director.viewport();  // CSS pixels, origin top-left
-    const float sx = cssWidth > 0 ? float(w / cssWidth) : 1.0f;
-    const float sy = cssHeight > 0 ? float(h / cssHeight) : 1.0f;
-    const int x0 = int(std::lround(v.origin.x * sx)), x1 = int(std::lround((v.origin.x + v.size.width) * sx));
-    const int top = int(std::lround(v.origin.y * sy)), bottom = int(std::lround((v.origin.y + v.size.height) * sy));
-    return {x0, h - bottom, x1 - x0, bottom - top};
 }
 
-Renderer& WebBackend::beginFrame() {
+Renderer& WebBackend::beginFrame(const Rect& viewport) {
     emscripten_webgl_make_context_current(context_);
-    renderer_.begin(bufferWidth_, bufferHeight_, updateViewport());
+    // The viewport comes in CSS pixels from the top-left; GL counts buffer pixels from the
+    // bottom-left.
+    const double sx = cssWidth_ > 0 ? bufferWidth_ / cssWidth_ : 1.0;
+    const double sy = cssHeight_ > 0 ? bufferHeight_ / cssHeight_ : 1.0;
+    const int x0 = int(std::lround(viewport.minX() * sx)), x1 = int(std::lround(viewport.maxX() * sx));
+    const int top = int(std::lround(viewport.minY() * sy)), bottom = int(std::lround(viewport.maxY() * sy));
+    renderer_.begin(bufferWidth_, bufferHeight_, {x0, bufferHeight_ - bottom, x1 - x0, bottom - top});
     return renderer_;
 }
 
@@ -178,61 +174,62 @@ bool WebBackend::captureFrame(const std::string& path) {
     return true;
 }
 
-void WebBackend::pollEvents(std::vector<InputEvent>& out) {
-    updateViewport();
+void WebBackend::pollEvents(std::vector<WindowEvent>& out) {
+    // The size first, so the touches after a change map through the new letter-box.
+    followCanvas();
+    WindowEvent size;
+    size.type = WindowEvent::Type::Resized;
+    size.size = {float(cssWidth_), float(cssHeight_)};
+    out.push_back(size);
     out.insert(out.end(), pending_.begin(), pending_.end());
     pending_.clear();
 }
 
 void WebBackend::pointer(int phase, int id, float cssX, float cssY) {
-    const Vec2 at = Director::instance().windowToDesign({cssX, cssY});
-    InputEvent e;
+    WindowEvent e;
     switch (phase) {
         case 0:  // down
             if (finger_ >= 0) return;
-            // The letter-box bands are not part of the screen.
-            if (at.x < 0 || at.x > 1280 || at.y < 0 || at.y > 720) return;
             finger_ = id;
-            e.type = InputEvent::Type::TouchBegan;
+            e.type = WindowEvent::Type::TouchBegan;
             break;
         case 1:  // move
             if (id != finger_) return;
-            e.type = InputEvent::Type::TouchMoved;
+            e.type = WindowEvent::Type::TouchMoved;
             break;
         default:  // up, cancel
             if (id != finger_) return;
             finger_ = -1;
-            e.type = phase == 2 ? InputEvent::Type::TouchEnded : InputEvent::Type::TouchCancelled;
+            e.type = phase == 2 ? WindowEvent::Type::TouchEnded : WindowEvent::Type::TouchCancelled;
             break;
     }
-    e.location = at;
-    lastTouch_ = at;
+    e.x = cssX;
+    e.y = cssY;
     pending_.push_back(e);
 }
 
 void WebBackend::key(int code, bool down) {
-    InputEvent e;
+    WindowEvent e;
     e.key = keyOf(code);
     if (e.key == KeyCode::None) return;
-    e.type = down ? InputEvent::Type::KeyPressed : InputEvent::Type::KeyReleased;
+    e.type = down ? WindowEvent::Type::KeyPressed : WindowEvent::Type::KeyReleased;
     pending_.push_back(e);
 }
 
 void WebBackend::visibility(bool hidden) {
     if (hidden == hidden_) return;
     hidden_ = hidden;
-    InputEvent e;
+    WindowEvent e;
     if (hidden && finger_ >= 0) {
         finger_ = -1;
-        e.type = InputEvent::Type::TouchCancelled;
-        e.location = lastTouch_;
+        e.type = WindowEvent::Type::TouchCancelled;
         pending_.push_back(e);
     }
     if (hidden)
         audio_.suspend();
     else
         audio_.resume();
-    e.type = hidden ? InputEvent::Type::EnterBackground : InputEvent::Type::EnterForeground;
+    e.type = hidden ? WindowEvent::Type::EnterBackground : WindowEvent::Type::EnterForeground;
     pending_.push_back(e);
 }
 

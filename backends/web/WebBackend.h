@@ -3,15 +3,16 @@
 // canvas's size times the device pixel ratio; pictures decoded from the packed resources with
 // stb_image; text from the game's fonts with stb_truetype; sound through Web Audio.
 //
-// Input: the page's pointer events as one finger (the first pointer down is the finger until
-// it is lifted or cancelled; a press in the letter-box bands is ignored; the pointer is
-// captured, so a finger dragged off the canvas still ends), Escape and Backspace as Back,
+// Input, reported raw (CSS pixels from the canvas's top-left, the canvas's CSS size as the
+// window's): the page's pointer events as one finger (the first pointer down is the finger
+// until it is lifted or cancelled; the pointer is captured, so a finger dragged off the canvas
+// still ends), Escape and Backspace as Back,
 // Enter, Space and the context-menu key as on the desktop; the page hidden as going to the
 // background (a touch in progress is cancelled, sound stops) and shown again as coming back.
 // Does not support: several fingers, the mouse wheel, text input, gamepads, quitting (a page
 // is closed by its tab).
-// Depends on: Backend, Director (window size and window-to-design mapping), WebRenderer,
-// WebText, WebAudio, WebTexture, Log, stb_image, stb_image_write, the page.
+// Depends on: Backend, WebRenderer, WebText, WebAudio, WebTexture, Log, stb_image,
+// stb_image_write, the page.
 #pragma once
 
 #include <memory>
@@ -36,11 +37,11 @@ public:
     RefPtr<Texture> loadTexture(const std::string& fullPath) override;
     RefPtr<Texture> renderText(const std::string& fontPath, float size, const std::string& text,
                                Color color) override;
-    Renderer& beginFrame() override;
+    Renderer& beginFrame(const Rect& viewport) override;
     void endFrame() override;
     bool captureFrame(const std::string& path) override;
     AudioDevice& audio() override { return audio_; }
-    void pollEvents(std::vector<InputEvent>& out) override;
+    void pollEvents(std::vector<WindowEvent>& out) override;
     void setTitle(const std::string& title) override;
 
     // Called by the page's event handlers (through the exported functions in WebBackend.cpp).
@@ -52,20 +53,21 @@ public:
 
 private:
     explicit WebBackend(int context);
-    // Follows the canvas's size; returns the letter-box viewport in buffer pixels.
-    WebRenderer::PixelRect updateViewport();
+    // Follows the canvas's CSS size and the device pixel ratio with the drawing buffer.
+    void followCanvas();
 
     int context_;
     WebRenderer renderer_;
     WebText text_;
     WebAudio audio_;
+    double cssWidth_ = 0.0;
+    double cssHeight_ = 0.0;
     int bufferWidth_ = 0;
     int bufferHeight_ = 0;
     bool framePresented_ = false;
 
-    std::vector<InputEvent> pending_;
+    std::vector<WindowEvent> pending_;
     int finger_ = -1;  // the page's id of the pointer acting as the finger
-    Vec2 lastTouch_;
     bool hidden_ = false;
 };
 

@@ -10,10 +10,14 @@ import {
 
 // The page at the design size, one CSS pixel per design point: design (x, y) is (x, 720 - y).
 const kViewport = { width: 1280, height: 720 };
-const at = (x, y) => [x, kViewport.height - y];
+// A page of another shape on a high-density screen: the game is letter-boxed in it.
+const kBoxed = { viewport: { width: 900, height: 700 }, deviceScaleFactor: 2 };
+const kBoxScale = kBoxed.viewport.width / 1280;
+const kBoxTop = (kBoxed.viewport.height - 720 * kBoxScale) / 2;
+const boxed = (x, y) => [x * kBoxScale, kBoxTop + (720 - y) * kBoxScale];
 // Buttons of the main menu and the settings screen, in design points.
-const kSettingsButton = at(68, 383);
-const kSettingsBack = at(131, 39);
+const kSettingsButton = [68, 383];
+const kSettingsBack = [131, 39];
 // The menu is compared once its opening animations have settled.
 const kMenuSeconds = 4;
 // Mean difference per channel (of 255) allowed between the page's menu and the desktop's, both
@@ -69,26 +73,39 @@ test('the page draws the main menu as the desktop does', async () => {
   await context.close();
 });
 
-test('clicks and the Escape key walk the menu to the settings and back', async () => {
-  const context = await browser.newContext({ viewport: kViewport });
+test('clicks and the Escape key walk the menu to the settings and back, with sound', async () => {
+  const context = await browser.newContext(kBoxed);
   const { page, console } = await openMenu(context);
   const menu = await page.screenshot();
 
-  await page.mouse.click(...kSettingsButton);
+  // A press in the band above the picture is not on the screen.
+  await page.mouse.click(boxed(...kSettingsButton)[0], kBoxTop / 2);
+  const frames = await page.evaluate(() => globalThis.crease.frames);
+  await waitForState(page, (f) => globalThis.crease.frames > f + 30, frames);
+  assert.equal(await page.evaluate(() => globalThis.crease.screen), 'GameMenu');
+
+  await page.mouse.click(...boxed(...kSettingsButton));
   await waitForScreen(page, 'Settings');
-  await waitForState(page, () => globalThis.crease.screen === 'Settings' && globalThis.crease.frames > 0);
   const settings = await page.screenshot();
   const change = await comparePictures(page, settings, menu);
   assert.ok(change.meanDifference > 3 * kMenuTolerance, 'the settings screen looks like the menu');
 
-  await page.mouse.click(...kSettingsBack);
+  await page.mouse.click(...boxed(...kSettingsBack));
   await waitForScreen(page, 'GameMenu');
 
-  await page.mouse.click(...kSettingsButton);
+  await page.mouse.click(...boxed(...kSettingsButton));
   await waitForScreen(page, 'Settings');
   await page.keyboard.press('Escape');
   await waitForScreen(page, 'GameMenu');
-  assert.ok(console.err.includes('NativeUtils::appTracker(settings clicked)'), console.err.join('\n'));
+
+  // The first click let the sound start; the button clicks were decoded and played.
+  await waitForState(page, () => {
+    const a = globalThis.creaseAudio;
+    return a.ctx.state === 'running' && a.buffers.size > 0 && a.decoding.size === 0;
+  });
+  assert.deepEqual(console.err.filter((l) => l.startsWith('web:')), []);
+  assert.equal(console.err.filter((l) => l === 'NativeUtils::appTracker(settings clicked)').length, 2,
+    console.err.join('\n'));
   assert.deepEqual(console.errors, []);
   await context.close();
 });
