@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <ostream>
@@ -41,6 +42,10 @@ constexpr double kFinishHold = 1.0;
 constexpr Vec2 kStrokePoint{760, 330};
 // A person's pause before pressing a panel's button.
 constexpr double kReadPanel = 0.6;
+// A person stops the needle with a little less scatter than they touch for a stroke.
+constexpr double kNeedleShare = 0.8;
+// A person lets the needle sweep this long before timing a pass.
+constexpr double kNeedleSettle = 0.6;
 
 // The tile order of a freshly built main menu; the second place is the centre.
 constexpr int kFreshRing[] = {GameMenu::kQuickMatchTile, GameMenu::kT20Tile, GameMenu::kPracticeTile,
@@ -89,8 +94,6 @@ std::string score(int runs, int wickets) { return std::to_string(runs) + "/" + s
 
 std::string teamName(const std::shared_ptr<TeamData>& team) { return team ? team->getTeamName() : std::string("?"); }
 
-bool takesWicket(BallResult r) { return isBowled(r) || r == BallResult::Caught; }
-
 // --- the modes ------------------------------------------------------------------------------
 
 void waitForLoading(Autoplayer& a) {
@@ -103,12 +106,12 @@ void installQuick(Autoplayer& a) {
     a.on<QuickMatch>([](Autoplayer& a, QuickMatch& picker) {
         if (a.stage() != 0 || a.onScreenFor() < 0.5) return;
         a.stage() = 1;
-        // Some variety in who plays: each side steps on a few places.
-        for (int steps = int(a.uniform(0, 5)); steps > 0; --steps) {
+        // Any two of the fourteen sides may meet: each side steps on up to a whole turn.
+        for (int steps = int(a.uniform(0, 14)); steps > 0; --steps) {
             a.tap({1216, 350});
             a.wait(0.2);
         }
-        for (int steps = int(a.uniform(0, 5)); steps > 0; --steps) {
+        for (int steps = int(a.uniform(0, 14)); steps > 0; --steps) {
             a.tap({600, 350});
             a.wait(0.2);
         }
@@ -471,72 +474,84 @@ void Autoplayer::countBall(DeliveryLayer& scene) {
     say(where + ": " + batting + " batting, " + outcomeText(code) + " -> " + score(scene.getRuns(), scene.getWickets()));
 }
 
+double Autoplayer::strokeSigma() const {
+    const double s = settings_.skill;
+    return 0.090 * (1.0 - s) + 0.015 * s;
+}
+
+const BalanceModel::Tactics& Autoplayer::tactics() {
+    if (!tactics_) {
+        const BalanceModel model;
+        tactics_ = std::make_unique<BalanceModel::Tactics>(model.tacticsFor(strokeSigma(), kNeedleShare * strokeSigma()));
+    }
+    return *tactics_;
+}
+
 void Autoplayer::planBall(DeliveryLayer& scene) {
     const Bowling& delivery = *scene.currentDelivery();
     ball_.planned = true;
     ball_.armedSince = now_;
-    ball_.aimed = chance(settings_.skill);
     const float full = delivery.getBallAtrribute("ballTimeFull");
+    const bool random = settings_.skill <= 0.0f;
     if (!scene.getIsBatting()) {
-        ball_.stopAfter = uniform(0.1, 2.0 * std::max(0.2f, full));
+        if (random)
+            ball_.stopAfter = uniform(0.1, 2.0 * std::max(0.2f, full));
+        else
+            ball_.error = std::normal_distribution<double>(0.0, kNeedleShare * strokeSigma())(random_);
         return;
     }
-    if (!ball_.aimed) {
+    if (random) {
         // A guess anywhere from the release to a little after the ball has passed.
         ball_.strokeAt = uniform(0.0, 1.15 * std::max(0.2f, full));
         return;
     }
-    // The longest stretch of shot times giving the best result: a six, else a four, else the
-    // most runs on offer. Only strokes up to "oneTime1" are played; later touches only swing.
-    const float last = delivery.getBallAtrribute("oneTime1");
-    const BallResult wanted[] = {BallResult::Six,  BallResult::Four, BallResult::Three, BallResult::Two,
-                                 BallResult::PushedSingle, BallResult::One, BallResult::DotBall};
-    constexpr float kStep = 0.0005f;
-    for (BallResult want : wanted) {
-        float bestFrom = 0, bestTo = -1, from = -1;
-        for (float t = kStep; t <= last + kStep / 2; t += kStep) {
-            const bool hit = evaluateShot(delivery, t).result == want;
-            if (hit && from < 0) from = t;
-            const bool ends = !hit || t + kStep > last + kStep / 2;
-            if (from >= 0 && ends) {
-                const float to = hit ? t : t - kStep;
-                if (to - from > bestTo - bestFrom) bestFrom = from, bestTo = to;
-                from = -1;
-            }
-        }
-        if (bestTo >= bestFrom) {
-            ball_.strokeAt = (bestFrom + bestTo) / 2;
-            return;
-        }
-    }
-    ball_.strokeAt = last;
+    const int difficulty = BalanceModel::difficultyIndex(delivery.difficulty());
+    ball_.strokeAt = tactics().aim[std::size_t(difficulty)] + std::normal_distribution<double>(0.0, strokeSigma())(random_);
 }
 
 void Autoplayer::bat(DeliveryLayer& scene) {
-    // The touch reaches the scene before this frame's time is added to the shot time, so the
-    // stroke is played at the shot time read now; touch within half a frame of the aim.
-    constexpr double kHalfFrame = 1.0 / 120.0;
-    if (scene.getShotTime() + kHalfFrame < ball_.strokeAt) return;
+    // The touch reaches the scene before this frame's time is added to the shot time, so a
+    // touch meant for a moment within the coming frame is made now, as a person's would be.
+    constexpr double kFrame = 1.0 / 60.0;
+    if (scene.getShotTime() + kFrame < ball_.strokeAt - 1e-6) return;
     ball_.touched = true;
     tap(kStrokePoint);
 }
 
 void Autoplayer::bowl(DeliveryLayer& scene) {
     engine::Sprite* needle = scene.getNeedle();
-    if (!needle) return;
-    const float x = needle->position().x;
+    engine::Sprite* bar = scene.getDialBar();
+    if (!needle || !bar) return;
+    const float offset = needle->position().x - scene.getDialLeft();
+    const float previous = ball_.lastNeedle;
+    ball_.lastNeedle = offset;
 
     bool stop = false;
-    if (!ball_.aimed) {
+    if (settings_.skill <= 0.0f) {
         stop = now_ - ball_.armedSince >= ball_.stopAfter;
-    } else if (const DialBand* band = dialBandAt(x - scene.getDialLeft())) {
+    } else if (ball_.stopAt >= 0) {
+        stop = now_ >= ball_.stopAt;
+    } else if (previous >= 0 && offset != previous) {
+        // Now the needle's way is known: when does it next cross the middle of the band
+        // aimed at, a little while after it started, as a person waits for a pass to time?
         const Bowling& delivery = *scene.currentDelivery();
-        const BallResult result = evaluateShot(delivery, bandShotTime(*band, delivery)).result;
-        // The needle is read where the touch will find it, so a band it is in now is the band
-        // it stops in. A wicket is worth waiting a whole sweep for (a narrow band can be
-        // stepped over); after that a dot ball does as well.
-        const float sweep = 2.0f * delivery.getBallAtrribute("ballTimeFull");
-        stop = takesWicket(result) || (result == BallResult::DotBall && now_ - ball_.armedSince >= sweep);
+        const DialBand& band = *tactics().band[std::size_t(BalanceModel::difficultyIndex(delivery.difficulty()))];
+        const double width = bar->contentSize().width * bar->scaleX();
+        const double speed = width / delivery.getBallAtrribute("ballTimeFull");
+        const double aim = (band.from + band.to) * 0.5;
+        double x = offset, ahead = 0;
+        bool right = offset > previous;
+        for (int legs = 0; legs < 8 && ball_.stopAt < 0; ++legs) {
+            if (right ? aim >= x : aim <= x) {
+                const double t = ahead + std::abs(aim - x) / speed;
+                if (now_ + t >= ball_.armedSince + kNeedleSettle) ball_.stopAt = now_ + t + ball_.error;
+            }
+            const double end = right ? width : 0.0;
+            ahead += std::abs(end - x) / speed;
+            x = end;
+            right = !right;
+        }
+        stop = ball_.stopAt >= 0 && now_ >= ball_.stopAt;
     }
     if (!stop) return;
     ball_.touched = true;

@@ -10,15 +10,17 @@
 // shared steps below cover the menu, the toss, the match, the nets and the result screen),
 // and add it with its name to the mode table in Autoplayer.cpp.
 //
-// Skill 1 aims every stroke into the delivery's six window (the four window when it has no
-// six) and stops the needle on a band that takes a wicket or gives a dot ball; skill 0 touches
-// at random; in between, each ball is aimed with that chance. Its own random source (seeded
-// from --seed) chooses, so the game's random sequence is the same with or without it.
+// Skill s plays like a person whose touches scatter with a standard deviation of
+// 90 ms x (1 - s) + 15 ms x s (the needle is stopped with 0.8 of that) around the aims the
+// balance model finds best for that scatter: one moment per kind of delivery for the stroke,
+// one band of the dial for the needle. So skill 0.5 plays like an average person. Skill 0
+// touches at random. Its own random source (seeded from --seed) chooses, so the game's random
+// sequence is the same with or without it.
 //
 // Output, one line each: every ball with its result and the batting side's score, and the
 // match result with the player's runs. A screen with no step, or a screen that stays the same
 // for a minute with nothing happening, ends the run as a failure with a line saying where.
-// Depends on: FrameDriver, ShotTable, DeliveryLayer, GamePlay, GameNetPractice, NetPractice,
+// Depends on: FrameDriver, BalanceModel, ShotTable, DeliveryLayer, GamePlay, GameNetPractice, NetPractice,
 // GameMenu, QuickMatch, QuickMatchDetails, TossClass, GameOver, WinningScene, engine Director,
 // Transition, Menu, Input.
 #pragma once
@@ -27,11 +29,13 @@
 #include <deque>
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <random>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
 
+#include "batting/BalanceModel.h"
 #include "desktop/FrameDriver.h"
 #include "engine/base/Geometry.h"
 #include "engine/platform/Input.h"
@@ -132,10 +136,12 @@ private:
     // The current ball's plan.
     struct Ball {
         bool planned = false;
-        bool aimed = false;
         double strokeAt = 0;  // batting: the shot time to touch at
-        double stopAfter = 0; // bowling, not aimed: seconds of sweep before the touch
+        double stopAfter = 0; // bowling at random: seconds of sweep before the touch
         double armedSince = 0;
+        double error = 0;     // bowling: seconds off the moment the needle crosses the aim
+        double stopAt = -1;   // bowling: when to touch, once the needle's way is known
+        float lastNeedle = -1;
         bool touched = false;
     };
     // One innings as the player saw it, for the result line.
@@ -153,6 +159,9 @@ private:
     void bat(DeliveryLayer& scene);
     void bowl(DeliveryLayer& scene);
     void countBall(DeliveryLayer& scene);
+    // The aims for this player's scatter, worked out on the first ball.
+    const BalanceModel::Tactics& tactics();
+    double strokeSigma() const;
     std::string screenName(const engine::Layer& layer) const;
 
     Settings settings_;
@@ -172,6 +181,7 @@ private:
     double finishAt_ = 0;
 
     Ball ball_;
+    std::unique_ptr<BalanceModel::Tactics> tactics_;
     int lastBalls_ = 0;
     int ballsPlayed_ = 0;
     int playerRuns_ = 0;

@@ -268,32 +268,55 @@ BLADE_UP = (0.133, 337.0)
 # on the frame after the touch, and the wait before the play-out ends on a whole frame.
 STRIKE_LAG = 2.5 * FRAME
 
-# (pitch x, pitch y, speed before pitching, speed after pitching) in points and points/second,
-# and the scale of the scoring windows. A full ball pitches near the batsman, a short one far
-# up the pitch; the ball loses pace off the surface.
+# Per difficulty: when the ball reaches the bat (seconds after its release) and where each of
+# its deliveries pitches (x, y in points). A full ball pitches near the batsman, a short one far
+# up the pitch; all of a difficulty arrive together, so a person learns one rhythm for each, and
+# the ball keeps PACE_OFF of its speed off the pitch. The travel time is also the needle's
+# sweep on the bowling dial: the quicker the ball, the quicker the needle.
 DIFFICULTIES = [
-    ("Easy", 1.0, [(330, 118, 760, 500), (430, 112, 740, 490), (560, 106, 780, 510)]),
-    ("Medium", 0.8, [(320, 116, 960, 630), (440, 110, 940, 620), (580, 104, 980, 640)]),
-    ("Difficult", 0.65, [(310, 114, 1200, 790), (450, 108, 1180, 780), (600, 102, 1220, 800)]),
+    ("Easy", 1.25, [(330, 118), (430, 112), (560, 106)]),
+    ("Medium", 1.0, [(320, 116), (440, 110), (580, 104)]),
+    ("Difficult", 0.8, [(310, 114), (450, 108), (600, 102)]),
 ]
+PACE_OFF = 0.66
 
-# The windows in the order a stroke meets them, early to late, with their widths (seconds, at
-# scale 1.0). The six window is centred a little before the ball reaches the bat; everything
-# after it has to fit into the short time the ball needs from the bat to the stumps.
-SIX_BEFORE_BAT = 0.10
-WINDOWS_BEFORE_SIX = [("two", 0.08), ("four", 0.12)]  # early to late, before the six
-CATCH_WIDTH = 0.08                                     # an edge from a stroke played too early
-SIX_WIDTH = 0.14
-WINDOWS_AFTER_SIX = [("three", 0.04), ("preRun", 0.035), ("noRun", 0.035)]
-ONE_WIDTH = 0.03                                       # runs after the last playable moment
+# A stroke is judged on whole frames: its shot time is a count of 1/60 s frames since the
+# release. So the windows are laid out in frames, early to late, with how many frames each
+# holds for the Easy, Medium and Difficult deliveries; their bounds fall half-way between two
+# frames, so every frame lies well inside one window. The six opens SIX_BEFORE_BAT (Easy,
+# Medium, Difficult) before the ball reaches the bat. A stroke before the first window is
+# bowled, one after the last is too late to count. The counts are tuned with the balance model
+# (build/tools/balance_model, see resources/README.md): the earlier and harder the stroke, the
+# bigger the hit and the nearer the catch; late strokes are safe and gain little.
+SIX_BEFORE_BAT = (0.25, 0.12, 0.10)
+LAYOUT = [
+    # Easy: a long six for a lofted drive, and a late stroke is only blocked.
+    [("catch", 1), ("six", 7), ("four", 3), ("three", 1), ("two", 2), ("preRun", 1), ("noRun", 9)],
+    # Medium and Difficult: one frame for the six, two for the four, then less.
+    [("catch", 1), ("six", 1), ("four", 2), ("three", 1), ("two", 0), ("preRun", 1), ("noRun", 5)],
+    [("catch", 1), ("six", 1), ("four", 2), ("three", 0), ("two", 0), ("preRun", 0), ("noRun", 4)],
+]
+ONE_FRAMES = 1                                         # runs after the last playable moment
+# The six's bounds lie this far beyond its half-frames (a six of seven frames is wider than
+# 120 ms), and each window of a harder ball stops this far short of its half-frames, so it is
+# narrower than the same count of frames of an easier one (the catch, dot-ball and one-run
+# windows reach out to fill what they give up; any gap left lies between two frames, where no
+# stroke is judged). A window of no frames is a sliver between two frames: no stroke reaches
+# it, but the dial's band for it still gives it.
+SIX_PADDING = 0.15 * FRAME
+NARROWING = (0.0, 0.0005, 0.001)
+SLIVER = (0.0026, 0.0023, 0.002)
 
 
 def ms(t):
-    return round(t, 3)
+    return round(t, 4)
 
 
-def delivery(pitch_x, pitch_y, v1, v2, scale):
+def delivery(pitch_x, pitch_y, arrives, level):
     pitch = (float(pitch_x), float(pitch_y))
+    to_bat = math.dist(pitch, STUMPS) * (pitch[0] - BAT_X) / (pitch[0] - STUMPS[0])
+    v1 = (math.dist(BALL_START, pitch) + to_bat / PACE_OFF) / arrives
+    v2 = v1 * PACE_OFF
     half = math.dist(BALL_START, pitch) / v1
     full = half + math.dist(pitch, STUMPS) / v2
 
@@ -329,21 +352,35 @@ def delivery(pitch_x, pitch_y, v1, v2, scale):
         "halfBallTime": ms(half),
         "ballTimeFull": ms(full),
     }
-    # Boundaries are computed once and shared, so neighbouring windows meet exactly.
-    six_lo = ms(at_bat - SIX_BEFORE_BAT * scale)
-    six_hi = ms(six_lo + SIX_WIDTH * scale)
-    e["sixTime1"], e["sixTime2"] = six_lo, six_hi
-    hi = six_lo
-    for name, width in reversed(WINDOWS_BEFORE_SIX):
-        lo = ms(hi - width * scale)
-        e[name + "Time1"], e[name + "Time2"] = lo, hi
-        hi = lo
-    e["catchTime1"], e["catchTime2"] = ms(hi - CATCH_WIDTH * scale), hi
-    lo = six_hi
-    for name, width in WINDOWS_AFTER_SIX:
-        e[name + "Time1"], e[name + "Time2"] = lo, ms(lo + width * scale)
-        lo = e[name + "Time2"]
-    e["oneTime1"], e["oneTime2"] = lo, ms(lo + ONE_WIDTH * scale)
+    # Bounds are shared, so neighbouring windows of an Easy ball meet exactly.
+    windows = LAYOUT[level] + [("one", ONE_FRAMES)]
+    names = [name for name, _ in windows]
+    frame = round((at_bat - SIX_BEFORE_BAT[level]) / FRAME) - sum(n for name, n in windows[:names.index("six")])
+    t = (frame - 0.5) * FRAME
+    bounds = []
+    for name, frames in windows:
+        if frames == 0:
+            lo, hi = t, t + SLIVER[level]
+        else:
+            frame += frames
+            lo, hi = t, (frame - 0.5) * FRAME
+            if name == "six":  # its neighbours give up what it takes
+                lo, hi = lo - SIX_PADDING, hi + SIX_PADDING
+                if bounds:
+                    bounds[-1][2] = lo
+        bounds.append([name, lo, hi, frames])
+        t = hi
+    for window in bounds:
+        if window[0] in SCORING and window[3]:
+            window[1] += NARROWING[level]
+            window[2] -= NARROWING[level]
+    # The catch, dot-ball and one-run windows reach out to their neighbours.
+    for i, window in enumerate(bounds):
+        if window[0] not in SCORING:
+            window[1] = bounds[i - 1][2] if i else window[1]
+            window[2] = bounds[i + 1][1] if i + 1 < len(bounds) else window[2]
+    for name, lo, hi, _ in bounds:
+        e[name + "Time1"], e[name + "Time2"] = ms(lo), ms(hi)
     # A hit is played out where the stroke played in the middle of its window meets the ball:
     # an early stroke meets it in front of the batsman, a late one as soon as the blade is
     # down. A stroke played after that moment plays out at once, the ball short of the stumps.
@@ -355,8 +392,8 @@ def delivery(pitch_x, pitch_y, v1, v2, scale):
 
 
 def make_bowling():
-    return {"Ball Types": {name: [delivery(*d, scale) for d in deliveries]
-                           for name, scale, deliveries in DIFFICULTIES}}
+    return {"Ball Types": {name: [delivery(x, y, arrives, level) for x, y in pitches]
+                           for level, (name, arrives, pitches) in enumerate(DIFFICULTIES)}}
 
 
 # The bowling dial: needle offset bands [from, to) in points and the shot time each one gives,

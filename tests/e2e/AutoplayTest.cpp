@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <regex>
@@ -113,19 +114,28 @@ TEST_F(Autoplay, AQuickMatchOnAFreshInstallSavesTheRunsThePlayerScored) {
     EXPECT_EQ(preference("D", "SIXES"), sixes);
     EXPECT_EQ(preference("D", "FOURS"), fours);
     EXPECT_EQ(preference("D", "BOWLING"), wicketsTaken);
-    // The best player there is: every stroke in the six (or four) window, every needle stop on
-    // a wicket or a dot ball.
+    // The best player there is: nearly every stroke goes for four or six, nearly every needle
+    // stop takes a wicket, and he is never out.
+    int faced = 0, boundaries = 0, bowled = 0;
     for (const Ball& b : balls) {
-        if (b.player)
-            EXPECT_TRUE(b.outcome == "six" || b.outcome == "four") << b.outcome;
-        else
-            EXPECT_TRUE(b.outcome == "bowled" || b.outcome == "caught" || b.outcome == "dot ball") << b.outcome;
+        if (b.player) {
+            ++faced;
+            boundaries += b.outcome == "six" || b.outcome == "four";
+            EXPECT_NE(b.outcome, "bowled");
+            EXPECT_NE(b.outcome, "caught");
+        } else {
+            ++bowled;
+        }
     }
+    EXPECT_GE(boundaries * 10, faced * 8);
+    EXPECT_GE(wicketsTaken * 10, bowled * 7);
     expectDocumentsAsShipped("D");
 }
 
 TEST_F(Autoplay, EverySkillFinishesTheMatchAndTheSameSeedPlaysTheSameMatch) {
-    for (const char* skill : {"0", "0.5"}) {
+    std::vector<std::pair<int, int>> runsAndBallsBySkill;
+    for (const char* skill : {"0", "0.5", "1"}) {
+        runsAndBallsBySkill.push_back({0, 0});
         for (const char* seed : {"1", "2"}) {
             SCOPED_TRACE(std::string("skill ") + skill + ", seed " + seed);
             const std::string data = std::string("s") + skill + "-" + seed;
@@ -134,15 +144,25 @@ TEST_F(Autoplay, EverySkillFinishesTheMatchAndTheSameSeedPlaysTheSameMatch) {
             ASSERT_EQ(r.status, 0) << r.out << r.err;
             ASSERT_NE(resultLine(r.out), "") << r.out;
             int runs = 0;
-            for (const Ball& b : ballsIn(r.out))
-                if (b.player) runs += runsOf(b.outcome);
+            for (const Ball& b : ballsIn(r.out)) {
+                if (!b.player) continue;
+                runs += runsOf(b.outcome);
+                runsAndBallsBySkill.back().second += 1;
+            }
             EXPECT_EQ(preference(data, "TOTALRUNS"), runs);
+            runsAndBallsBySkill.back().first += runs;
             if (std::string(skill) == "0.5" && std::string(seed) == "1") {
                 ProgramRun again = run("--headless --autoplay quick --seed 1 --skill 0.5 --data-dir again");
                 EXPECT_EQ(again.out, r.out);
             }
         }
     }
+    // A steadier hand scores faster.
+    const auto perBall = [&](std::size_t i) {
+        return double(runsAndBallsBySkill[i].first) / std::max(1, runsAndBallsBySkill[i].second);
+    };
+    EXPECT_LT(perBall(0), perBall(1));
+    EXPECT_LT(perBall(1), perBall(2));
 }
 
 TEST_F(Autoplay, PracticePlaysItsBallsAndRecordsNothing) {

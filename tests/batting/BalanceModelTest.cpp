@@ -1,0 +1,74 @@
+// The balance model plays by the scene's own rules: a stroke touched in a given frame, and the
+// needle after a given time, come out in the model as they do on the pitch.
+
+#include "tests/batting/BattingFixture.h"
+
+#include <cmath>
+#include <set>
+
+#include "batting/BalanceModel.h"
+#include "batting/GameNetPractice.h"
+
+namespace {
+
+class BalanceModelTest : public BattingFixture {
+protected:
+    void practise(bool batting) {
+        std::shared_ptr<Match> match = Match::createMatch();
+        match->setFirstbat(batting);
+        match->setIsPractice(true);
+        match->setTeamA("India");
+        game.run(GameNetPractice::scene(match));
+        game.frame();
+    }
+    // Bowled early, late or missed are one result to the score.
+    static int scored(BallResult r) { return isBowled(r) ? -1 : int(r); }
+};
+
+TEST_F(BalanceModelTest, AStrokeTouchedInAnyFrameGivesWhatTheModelSays) {
+    useDeliveryEverywhere(shippedDelivery("Medium", 1));
+    practise(true);
+    const float last = scene()->currentDelivery()->getBallAtrribute("oneTime1");
+    const int frames = int(last / engine::HeadlessGame::kFrame) + 3;
+    std::set<int> outcomes;
+    for (int k = 0; k <= frames; ++k) {
+        SCOPED_TRACE("touched in frame " + std::to_string(k));
+        ASSERT_TRUE(waitForBall());
+        DeliveryLayer* nets = scene();
+        const Bowling& delivery = *nets->currentDelivery();
+        const int balls = nets->getBalls();
+        while (nets->getShotTime() < (k - 0.5f) * engine::HeadlessGame::kFrame) game.frame();
+        // A person touching anywhere in this frame is judged at the shot time read now.
+        const double touch = (std::round(nets->getShotTime() / engine::HeadlessGame::kFrame) + 0.5) / 60.0;
+        game.tap(kPitchX, kPitchY);
+        ASSERT_TRUE(game.advanceUntil([&] { return nets->getBalls() > balls; }, 5.0));
+        EXPECT_EQ(scored(nets->getLastResult()), scored(BalanceModel::battingResult(delivery, touch)));
+        outcomes.insert(scored(nets->getLastResult()));
+    }
+    // Bowled, caught, six, four, three, a single and a dot ball all came up.
+    EXPECT_EQ(outcomes.size(), 7u);
+}
+
+TEST_F(BalanceModelTest, TheNeedleSweepsAsTheModelSays) {
+    useDeliveryEverywhere(shippedDelivery("Difficult", 2));
+    practise(false);
+    ASSERT_TRUE(waitForBall());
+    DeliveryLayer* nets = scene();
+    const Bowling& delivery = *nets->currentDelivery();
+    // Two whole sweeps, frame by frame, against the model started when the needle first moved
+    // (towards whichever end it took).
+    std::vector<float> seen;
+    for (int k = 0; k < 4 * 60; ++k) {
+        seen.push_back(nets->getNeedle()->position().x - nets->getDialLeft());
+        game.frame();
+    }
+    std::size_t start = 0;
+    while (start + 1 < seen.size() && seen[start + 1] == seen[start]) ++start;
+    const bool right = seen[start + 1] > seen[start];
+    for (std::size_t k = start; k < seen.size(); ++k) {
+        const double model = BalanceModel::needleOffset(delivery, double(k - start) / 60.0);
+        EXPECT_NEAR(seen[k], right ? model : 840.0 - model, 0.5) << "frame " << k;
+    }
+}
+
+}  // namespace
