@@ -55,7 +55,7 @@ constexpr float kDragThreshold = 100.0f;
 constexpr float kTapDistance = 50.0f;
 // The horizontal travel that turns the carousel by one step.
 constexpr float kSwipeDistance = 200.0f;
-// Where a tap starts the centre tile's mode.
+// Where the centre tile's card is drawn when the menu opens; a tap on the card starts its mode.
 constexpr engine::Rect kCentreTile(448.0f, 25.0f, 318.0f, 189.0f);
 
 constexpr const char* kFont = "fonts/Teko-Regular.ttf";
@@ -156,6 +156,16 @@ void GameMenu::buildCarousel() {
         ring.push_back(tile);
     }
     scaleTiles();
+    // The same part of every tile's picture is its card. The steps move the tiles by 462 from
+    // wherever they stand and the opening places are not all 462 apart, so a centre tile can
+    // stand up to 20 points off where the first one stood: the tap follows the card.
+    const Vec2 low = ring[1]->convertToNodeSpace(kCentreTile.origin);
+    const Vec2 high = ring[1]->convertToNodeSpace({kCentreTile.maxX(), kCentreTile.maxY()});
+    cardInTile = engine::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
+}
+
+bool GameMenu::onCentreCard(Vec2 location) const {
+    return cardInTile.contains(ring[1]->convertToNodeSpace(location));
 }
 
 void GameMenu::listenForTouchesAndKeys() {
@@ -263,7 +273,7 @@ void GameMenu::touchesEnded(Vec2 location) {
     touchEnd = location;
     strip->runAction(engine::MoveTo::create(kSlideTime, {kStripX, strip->position().y}));
 
-    if (carouselActive && kCentreTile.contains(touchEnd) && touchStart.distance(touchEnd) < kTapDistance)
+    if (carouselActive && onCentreCard(touchEnd) && touchStart.distance(touchEnd) < kTapDistance)
         startCentreMode();
 
     float dx = touchStart.x - touchEnd.x;

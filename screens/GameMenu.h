@@ -78,6 +78,7 @@ private:
     void touchesEnded(engine::Vec2 location);
     void startCentreMode();
     bool inSwipeBand(engine::Vec2 location) const;
+    bool onCentreCard(engine::Vec2 location) const;
     // A tile still sliding from the last step lands at once, so every step starts from the
     // places the tiles were sent to and the ring keeps its spacing however fast it is swiped.
     void settleTiles();
@@ -87,6 +88,8 @@ private:
     engine::Size visibleSize;
     engine::RefPtr<engine::Sprite> strip;
     std::vector<engine::RefPtr<engine::Sprite>> ring;
+    // The card's rectangle in a tile's own coordinates.
+    engine::Rect cardInTile;
     bool carouselActive = true;
     int modeStarted = 0;
     int backPressCount = 0;

@@ -161,6 +161,9 @@ void SelectT20Opponent::playClicked(engine::Ref*) {
     // The mark by which the match scene knows a league match.
     fixture->setSpecialMatch("IPL");
     fixture->setDayNight("Night");
+    // League fixtures are played under lights: the match scene picks its ground by the hour,
+    // the same hour as the quick match's night.
+    fixture->setTime(14.0f);
     // Over this screen, so the toss's back returns here.
     engine::Director::instance().pushScene(TossClass::scene(fixture));
 }

@@ -182,6 +182,7 @@ TEST_F(T20Screens, EachFixtureRecordIsAOneOverNightLeagueMatchMarkedWhenAlreadyC
         EXPECT_EQ(record->getOver(), 1);
         EXPECT_EQ(record->getSpecialMatch(), "IPL");
         EXPECT_EQ(record->getdaynight(), "Night");
+        EXPECT_GE(record->getTime(), 12.0f) << "played on the night ground";
         EXPECT_FALSE(record->getIsWcup());
         game.director().reset();
     }

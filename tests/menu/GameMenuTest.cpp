@@ -144,6 +144,54 @@ TEST_F(GameMenuTest, CentreTapStartsTheCentreModeOncePerMenu) {
     }
 }
 
+// The centre card is drawn over (448, 25) to (766, 214) when the menu opens, and every tile's
+// card is the same part of its picture, wherever the steps leave the tile.
+TEST_F(GameMenuTest, EveryCornerOfTheCentreCardStartsItsModeAndNoOtherCardDoes) {
+    struct Card {
+        Vec2 low, high;
+    };
+    auto cardOf = [](engine::Node* tile, Vec2 lowInTile, Vec2 highInTile) {
+        return Card{tile->convertToWorldSpace(lowInTile), tile->convertToWorldSpace(highInTile)};
+    };
+    auto started = [this] {
+        game.frame();
+        return game.layer<GameMenu>() == nullptr || nativeCalls("googlePlay") > 0;
+    };
+    // Left and right turns leave the centre tile at x 650, 630 or 647; each tile comes by.
+    std::vector<int> turns{0};
+    for (int n = 1; n <= 5; ++n) turns.insert(turns.end(), {-n, n});
+    for (int turn : turns) {
+        for (int corner = 0; corner < 4; ++corner) {
+            SCOPED_TRACE("turn " + std::to_string(turn) + ", corner " + std::to_string(corner));
+            openMenu();
+            engine::Node* opening = tilesLeftToRight()[1];
+            const Vec2 low = opening->convertToNodeSpace({448, 25});
+            const Vec2 high = opening->convertToNodeSpace({766, 214});
+            for (int i = 0; i < std::abs(turn); ++i) {
+                turn < 0 ? swipeLeft() : swipeRight();
+                game.advance(kSettled);
+            }
+            game.clearAudio();
+            services().clearRecordedCalls();
+            const std::vector<engine::Node*> tiles = tilesLeftToRight();
+            const float inset = 4.0f;
+            auto cornerOf = [&](const Card& c, float by) {
+                const bool right = corner & 1, top = corner & 2;
+                return Vec2(right ? c.high.x - by : c.low.x + by, top ? c.high.y - by : c.low.y + by);
+            };
+            // Just outside the centre card, and on the cards either side of it: nothing.
+            for (Vec2 at : {cornerOf(cardOf(tiles[1], low, high), -inset), cornerOf(cardOf(tiles[0], low, high), inset),
+                            cornerOf(cardOf(tiles[2], low, high), inset)}) {
+                game.tap(at.x, at.y);
+                ASSERT_FALSE(started()) << "at " << at.x << "," << at.y;
+            }
+            const Vec2 at = cornerOf(cardOf(tiles[1], low, high), inset);
+            game.tap(at.x, at.y);
+            EXPECT_TRUE(started()) << "tile " << tiles[1]->tag() << " at " << at.x << "," << at.y;
+        }
+    }
+}
+
 TEST_F(GameMenuTest, OnlyAFullSwipeAlongTheBottomBandTurnsTheCarousel) {
     struct Case {
         Vec2 from, to;
