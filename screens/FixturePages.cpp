@@ -41,6 +41,8 @@ FixturePages::Page FixturePages::buildPage(const Layout& layout, RefPtr<Sprite> 
     page.flag->setScale(1.45f);
     page.node->addChild(page.flag);
 
+    page.name = ScreenParts::addTeamName(page.node.get(), layout.name, opponent.name);
+
     ScreenParts::addStrengthBar(page.node.get(), {layout.barX, layout.battingY}, opponent.batting)->setTag(1);
     ScreenParts::addStrengthBar(page.node.get(), {layout.barX, layout.bowlingY}, opponent.bowling)->setTag(2);
 

@@ -1,7 +1,7 @@
 // FixturePages: the page view of a career fixture picker (World Cup and T20) and its pages.
 // The view pops in from scale 0.2 and turns a page on a drag of more than 40 points; its bring
 // it on and back buttons ride on it, so they pop in with it and stay put while the pages turn.
-// Each page holds the panel, an optional title, the opponent's kit picture and flag or crest,
+// Each page holds the panel, its title, the opponent's kit picture, flag or crest and name,
 // the two strength bars (tags 1 and 2) and a lock over the panel.
 // Depends on: ScreenParts, engine PageView, Sprite, Label, Menu, actions.
 #pragma once
@@ -22,6 +22,7 @@ public:
         engine::Size size;
         engine::Vec2 panel;    // the panel, and the lock over it
         engine::Vec2 title;
+        engine::Vec2 name;     // the opponent's name, under the bars
         engine::Vec2 picture;  // the opponent's kit, scale 1.5
         engine::Vec2 flag;     // the opponent's flag or crest, scale 1.45
         float barX = 0;
@@ -30,6 +31,7 @@ public:
     };
     struct Opponent {
         std::string title;  // none when empty
+        std::string name;
         std::string pictureFrame;
         std::string flagFrame;
         float batting = 0;
@@ -42,6 +44,7 @@ public:
         engine::RefPtr<engine::Sprite> picture;
         engine::RefPtr<engine::Sprite> flag;
         engine::RefPtr<engine::Sprite> lock;
+        engine::RefPtr<engine::Label> name;
     };
 
     // The view, not yet shown: centred at `at`, `size` large, at scale 0.2.

@@ -104,6 +104,14 @@ void showTeam(const std::vector<RefPtr<Sprite>>& pictureTemplates, const std::ve
     bowlingBar->setScaleX(strengthAt(bowling, index));
 }
 
+RefPtr<engine::Label> addTeamName(engine::Node* parent, Vec2 at, const std::string& name) {
+    RefPtr<engine::Label> label = engine::Label::createWithTTF(name, "fonts/Teko-Regular.ttf", 42);
+    label->setTextColor(engine::Color(22, 46, 84));
+    label->setPosition(at);
+    parent->addChild(label, 1);
+    return label;
+}
+
 RefPtr<engine::Label> flashLevelLocked(engine::Node* layer, Vec2 at) {
     RefPtr<engine::Label> message = engine::Label::createWithTTF("LEVEL LOCKED", "fonts/Teko-Regular.ttf", 42);
     message->setTextColor(engine::Color::black());

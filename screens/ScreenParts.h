@@ -58,6 +58,11 @@ void showTeam(const std::vector<engine::RefPtr<engine::Sprite>>& pictureTemplate
               const std::vector<float>& bowling, int index, engine::Sprite* picture, engine::Sprite* flag,
               engine::Sprite* battingBar, engine::Sprite* bowlingBar);
 
+// A team's name in dark ink at `at` on a light panel (the pickers' flag side, a fixture page).
+engine::RefPtr<engine::Label> addTeamName(engine::Node* parent, engine::Vec2 at, const std::string& name);
+// Where the team pickers' panel shows the name: under the flag.
+constexpr engine::Vec2 kPickerNameAt{125.0f, 158.0f};
+
 // A new black "LEVEL LOCKED" label at `at` (z 50) that fades in and out; the faded ones stay.
 engine::RefPtr<engine::Label> flashLevelLocked(engine::Node* layer, engine::Vec2 at);
 

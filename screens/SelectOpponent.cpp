@@ -106,15 +106,17 @@ void SelectOpponent::seekBar() {
 }
 
 RefPtr<engine::Node> SelectOpponent::buildPage(int i) {
-    static const FixturePages::Layout kLayout{{1280, 720}, {640, 308}, {610, 490}, {824.33f, 283.5f},
-                                              {505.24f, 392.22f}, 508.43f, 292.15f, 245.06f};
+    static const FixturePages::Layout kLayout{{1280, 720},         {640, 308}, {610, 490}, {560, 190},
+                                              {824.33f, 283.5f},   {505.24f, 392.22f}, 508.43f, 292.15f,
+                                              245.06f};
     const std::size_t at = std::size_t(i);
     char title[24];
     std::snprintf(title, sizeof title, "Match %02d", i + 1);
     const std::string opponentFlag = fixtures[at]->getTeamB()->getFlag();
     FixturePages::Page page = FixturePages::buildPage(
         kLayout, ScreenParts::frameSprite("worldcup_panel.png"),
-        {title, opponentFlag + "_team.png", opponentFlag + ".png", batting[at], bowling[at],
+        {title, fixtures[at]->getTeamB()->getTeamName(), opponentFlag + "_team.png", opponentFlag + ".png",
+         batting[at], bowling[at],
          !engine::Preferences::instance().getBool(PreferenceKeys::levelKey(i)), i});
     opponentPictures.push_back(page.picture);
     opponentFlags.push_back(page.flag);

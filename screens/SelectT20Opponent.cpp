@@ -1,6 +1,7 @@
 #include "screens/SelectT20Opponent.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "data/ListManager.h"
 #include "data/PreferenceKeys.h"
@@ -112,14 +113,24 @@ void SelectT20Opponent::seekBar() {
 RefPtr<engine::Node> SelectT20Opponent::buildPage(int i, int nextMatch) {
     const float w = visibleSize.width;
     const float h = visibleSize.height;
-    const FixturePages::Layout layout{{w, h},           {w * 0.5f, h * 0.427f}, {},        {w * 0.644f, h * 0.393f},
-                                      {w * 0.394f, h * 0.544f}, w * 0.397f,           h * 0.405f, h * 0.34f};
+    // The title and the name stand where the World Cup pages have them.
+    const FixturePages::Layout layout{{w, h},
+                                      {w * 0.5f, h * 0.427f},
+                                      {w * 0.4766f, h * 0.6806f},
+                                      {w * 0.4375f, h * 0.2639f},
+                                      {w * 0.644f, h * 0.393f},
+                                      {w * 0.394f, h * 0.544f},
+                                      w * 0.397f,
+                                      h * 0.405f,
+                                      h * 0.34f};
     const std::size_t at = std::size_t(i);
     const std::string opponent = names[std::size_t(opponents[at])].asString();
+    char title[24];
+    std::snprintf(title, sizeof title, "Match %02d", i + 1);
     FixturePages::Page page = FixturePages::buildPage(
         layout, ScreenParts::fileSprite("worldcup_panel.png"),
-        {"", valueOf(opponent, "Dress") + "_team.png", valueOf(opponent, "Flag") + ".png", batting[at], bowling[at],
-         i > nextMatch, opponents[at]});
+        {title, opponent, valueOf(opponent, "Dress") + "_team.png", valueOf(opponent, "Flag") + ".png", batting[at],
+         bowling[at], i > nextMatch, opponents[at]});
     opponentPictures.push_back(page.picture);
     opponentFlags.push_back(page.flag);
     locks.push_back(page.lock);

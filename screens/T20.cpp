@@ -66,6 +66,8 @@ bool T20::init() {
     nameLabel->setAnchorPoint({0.0f, 0.0f});
     nameLabel->setPosition(w * 0.375f, h * 0.753f);
     addChild(nameLabel, -1);
+    // What the player reads: the same name on the panel, under the crest.
+    shownName = ScreenParts::addTeamName(panel.get(), ScreenParts::kPickerNameAt, nameLabel->getString());
 
     RefPtr<engine::Menu> menu = engine::Menu::create();
     ScreenParts::addArrows(menu.get(), {w * 0.117f, h * 0.5f}, kPrevious, {w * 0.882f, h * 0.5f}, kNext,
@@ -109,6 +111,7 @@ void T20::teamNameFunction() {
     playClick(ScreenParts::kPageClick);
     const std::size_t at = std::size_t(index);
     nameLabel->setString(at < names.size() ? names[at].asString() : std::string());
+    shownName->setString(nameLabel->getString());
     ScreenParts::showTeam(teamTemplates, flagTemplates, batting, bowling, index, teamPicture.get(), flag.get(),
                           battingBar.get(), bowlingBar.get());
 }

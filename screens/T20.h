@@ -45,6 +45,8 @@ public:
     int getIndex() const { return index; }
     const engine::PlistArray& getNames() const { return names; }
     engine::Label* getNameLabel() const { return nameLabel.get(); }
+    // The name as shown on the panel.
+    engine::Label* getShownName() const { return shownName.get(); }
     engine::Sprite* getTeamPicture() const { return teamPicture.get(); }
     engine::Sprite* getFlag() const { return flag.get(); }
     engine::Sprite* getBattingBar() const { return battingBar.get(); }
@@ -62,6 +64,7 @@ private:
     engine::PlistDict teams;
     int index = 0;
     engine::RefPtr<engine::Label> nameLabel;
+    engine::RefPtr<engine::Label> shownName;
     std::vector<engine::RefPtr<engine::Sprite>> teamTemplates;
     std::vector<engine::RefPtr<engine::Sprite>> flagTemplates;
     std::vector<float> batting;

@@ -63,6 +63,8 @@ bool Tournament::init() {
     nameLabel->setAnchorPoint({0.0f, 0.0f});
     nameLabel->setPosition(481.08f, 542.21f);
     addChild(nameLabel, -1);
+    // What the player reads: the same name on the panel, under the flag.
+    shownName = ScreenParts::addTeamName(panel.get(), ScreenParts::kPickerNameAt, nameLabel->getString());
 
     seekBar();
     battingBar->setScaleX(ScreenParts::strengthAt(batting, 0));
@@ -111,6 +113,7 @@ void Tournament::creatImages() {
 void Tournament::teamNameFunction() {
     playClick(ScreenParts::kPageClick);
     nameLabel->setString(entryOf(names, index));
+    shownName->setString(nameLabel->getString());
     ScreenParts::showTeam(teamTemplates, flagTemplates, batting, bowling, index, teamPicture.get(), flag.get(),
                           battingBar.get(), bowlingBar.get());
 }

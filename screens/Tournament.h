@@ -44,6 +44,8 @@ public:
     // --- what the tests and the built-in player read ------------------------------------------
     int getIndex() const { return index; }
     engine::Label* getNameLabel() const { return nameLabel.get(); }
+    // The name as shown on the panel.
+    engine::Label* getShownName() const { return shownName.get(); }
     engine::Sprite* getPanel() const { return panel.get(); }
     engine::Sprite* getTeamPicture() const { return teamPicture.get(); }
     engine::Sprite* getFlag() const { return flag.get(); }
@@ -59,6 +61,7 @@ private:
 
     engine::Size visibleSize;
     engine::RefPtr<engine::Label> nameLabel;
+    engine::RefPtr<engine::Label> shownName;
     int index = 0;
     engine::RefPtr<engine::MenuItemImage> beginButton;
     engine::RefPtr<engine::MenuItemImage> backButton;

@@ -98,6 +98,7 @@ TEST_F(T20Screens, CarouselWrapsRoundTheEightFranchises) {
         const engine::PlistDict entry = teams[name].asDict();
         EXPECT_EQ(teamPicker()->getIndex(), index);
         EXPECT_EQ(teamPicker()->getNameLabel()->getString(), name);
+        EXPECT_TRUE(game.hasVisibleLabel(name)) << "the player reads the name on the panel";
         EXPECT_TRUE(shows(teamPicker()->getTeamPicture(), entry.at("Dress").asString() + "_team.png")) << name;
         EXPECT_TRUE(shows(teamPicker()->getFlag(), entry.at("Flag").asString() + ".png")) << name;
         EXPECT_FLOAT_EQ(teamPicker()->getBattingBar()->scaleX(), entry.at("BattingPower").asFloat() / 100);
@@ -143,8 +144,15 @@ TEST_F(T20Screens, FixturesOpenUpToTheNextMatchNumberAndTheViewStartsThere) {
             EXPECT_EQ(fixtures()->isLocked(page), page > c.lastOpen) << c.nextMatch << " page " << page;
         EXPECT_EQ(fixtures()->getPageView()->currentPageIndex(), c.startPage) << c.nextMatch;
         EXPECT_FLOAT_EQ(fixtures()->getMarker()->position().x, SelectT20Opponent::kMarkerX[c.startPage]);
-        // Pages are tagged with the opponent's place in the franchise list, the player skipped.
+        // Pages are tagged with the opponent's place in the franchise list, the player skipped,
+        // and each is headed with its number and names its opponent.
         EXPECT_EQ(fixtures()->getOpponents(), (std::vector<int>{0, 1, 2, 3, 5, 6, 7}));
+        for (int page = 0; page < SelectT20Opponent::kPageCount; ++page) {
+            engine::Node* node = fixtures()->getPageView()->page(std::size_t(page));
+            EXPECT_NE(game.findLabel("Match 0" + std::to_string(page + 1), node), nullptr) << page;
+            EXPECT_NE(game.findLabel(kFranchises[fixtures()->getOpponents()[std::size_t(page)]], node), nullptr)
+                << page;
+        }
         EXPECT_EQ(fixtures()->getPageView()->page(4)->tag(), 5);
     }
 }

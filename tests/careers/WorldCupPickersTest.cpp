@@ -33,6 +33,7 @@ protected:
         const std::string stem = about["Flags"].asArray().at(std::size_t(index)).asString();
         EXPECT_EQ(picker()->getIndex(), index);
         EXPECT_EQ(picker()->getNameLabel()->getString(), name);
+        EXPECT_TRUE(game.hasVisibleLabel(name)) << "the player reads the name on the panel";
         EXPECT_TRUE(shows(picker()->getTeamPicture(), stem + "_team.png")) << name;
         EXPECT_TRUE(shows(picker()->getFlag(), stem + ".png")) << name;
         EXPECT_FLOAT_EQ(picker()->getBattingBar()->scaleX(),
@@ -143,6 +144,7 @@ TEST_F(FixturePicker, AFreshCareerOpensOnlyTheFirstFixtureAndStartsThere) {
         char title[16];
         std::snprintf(title, sizeof title, "Match 0%d", i + 1);
         EXPECT_NE(game.findLabel(title, page), nullptr) << title;
+        EXPECT_NE(game.findLabel(schedule->getOppositeName(i), page), nullptr) << title;
         const std::string flag =
             TeamData::createTeamData(schedule->getOppositeName(i))->getFlag();
         auto* picture = static_cast<engine::Sprite*>(game.find(
