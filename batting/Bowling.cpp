@@ -72,7 +72,7 @@ void Bowling::readEntry(const PlistDict& document, std::string difficulty, int i
                         "\" lacks " + missing);
 }
 
-float Bowling::getBallAtrribute(std::string key) const {
+float Bowling::getBallAtrribute(std::string_view key) const {
     auto it = attributes.find(key);
     return it == attributes.end() ? 0.0f : it->second.asFloat();
 }

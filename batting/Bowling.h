@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/actions/Action.h"
 #include "engine/base/Geometry.h"
@@ -28,7 +29,7 @@ public:
     void initilise(std::string difficulty, int index);
 
     // The entry's number under key, read as a float (0 when absent).
-    float getBallAtrribute(std::string key) const;
+    float getBallAtrribute(std::string_view key) const;
     // A new action each call (an action runs only once): straight to way point 0 in
     // "halfBallTime" seconds, then to way point 1, the stumps, by "ballTimeFull".
     engine::RefPtr<engine::FiniteTimeAction> getBallMovement() const;

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 
 #include "engine/base/Log.h"
 
@@ -17,40 +17,43 @@ std::uint32_t bigEndian32(const unsigned char* p) {
            std::uint32_t(p[3]);
 }
 
-bool pngSize(const std::string& bytes, int& w, int& h) {
+// Only the header is read: a PNG's size is in its first chunk, a JPEG's in its start-of-frame
+// segment, found by skipping the segments before it (metadata may be large) without reading them.
+bool pngSize(std::FILE* in, int& w, int& h) {
     static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (bytes.size() < 24 || bytes.compare(0, 8, reinterpret_cast<const char*>(signature), 8) != 0 ||
-        bytes.compare(12, 4, "IHDR") != 0)
+    unsigned char p[24];
+    if (std::fseek(in, 0, SEEK_SET) != 0 || std::fread(p, 1, sizeof p, in) != sizeof p ||
+        std::memcmp(p, signature, 8) != 0 || std::memcmp(p + 12, "IHDR", 4) != 0)
         return false;
-    auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     w = int(bigEndian32(p + 16));
     h = int(bigEndian32(p + 20));
     return w > 0 && h > 0;
 }
 
-bool jpegSize(const std::string& bytes, int& w, int& h) {
-    auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-    const std::size_t n = bytes.size();
-    if (n < 4 || p[0] != 0xFF || p[1] != 0xD8) return false;
-    std::size_t i = 2;
-    while (i + 4 <= n) {
-        if (p[i] != 0xFF) return false;
-        unsigned char marker = p[i + 1];
-        if (marker == 0xFF) { ++i; continue; }
-        if (marker == 0xD8 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) { i += 2; continue; }
-        std::size_t length = (std::size_t(p[i + 2]) << 8) | p[i + 3];
+bool jpegSize(std::FILE* in, int& w, int& h) {
+    unsigned char p[9];
+    if (std::fseek(in, 0, SEEK_SET) != 0 || std::fread(p, 1, 2, in) != 2 || p[0] != 0xFF || p[1] != 0xD8)
+        return false;
+    while (true) {
+        if (std::fread(p, 1, 2, in) != 2 || p[0] != 0xFF) return false;
+        unsigned char marker = p[1];
+        if (marker == 0xFF) {
+            if (std::fseek(in, -1, SEEK_CUR) != 0) return false;
+            continue;
+        }
+        if (marker == 0xD8 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) continue;
+        if (std::fread(p + 2, 1, 2, in) != 2) return false;
+        long length = (long(p[2]) << 8) | p[3];
         // Start-of-frame markers carry the size; C4, C8 and CC are other tables.
         bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (frame) {
-            if (i + 9 > n) return false;
-            h = int((std::size_t(p[i + 5]) << 8) | p[i + 6]);
-            w = int((std::size_t(p[i + 7]) << 8) | p[i + 8]);
+            if (std::fread(p + 4, 1, 5, in) != 5) return false;
+            h = int((std::size_t(p[5]) << 8) | p[6]);
+            w = int((std::size_t(p[7]) << 8) | p[8]);
             return w > 0 && h > 0;
         }
-        if (marker == 0xD9 || length < 2) return false;
-        i += 2 + length;
+        if (marker == 0xD9 || length < 2 || std::fseek(in, length - 2, SEEK_CUR) != 0) return false;
     }
-    return false;
 }
 
 std::uint32_t crc32(const unsigned char* data, std::size_t n, std::uint32_t crc = 0) {
@@ -135,15 +138,15 @@ std::size_t codePoints(const std::string& s) {
 }  // namespace
 
 RefPtr<Texture> HeadlessBackend::loadTexture(const std::string& fullPath) {
-    std::ifstream in(fullPath, std::ios::binary);
+    std::FILE* in = std::fopen(fullPath.c_str(), "rb");
     if (!in) {
         logLine("HeadlessBackend: cannot open picture \"" + fullPath + "\"");
         return nullptr;
     }
-    // The size sits near the start for PNG; JPEG may put it after a large metadata block.
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     int w = 0, h = 0;
-    if (!pngSize(bytes, w, h) && !jpegSize(bytes, w, h)) {
+    const bool picture = pngSize(in, w, h) || jpegSize(in, w, h);
+    std::fclose(in);
+    if (!picture) {
         logLine("HeadlessBackend: \"" + fullPath + "\" is not a PNG or JPEG picture");
         return nullptr;
     }

@@ -7,9 +7,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -19,11 +21,12 @@ namespace engine {
 
 class PlistValue;
 
-// Keys ordered bytewise, as the documents are written. The interface of std::map; the
-// non-const members are writes (the first one unshares the contents).
+// Keys ordered bytewise, as the documents are written. The interface of std::map (looking a
+// key up takes no copy of it); the non-const members are writes (the first one unshares the
+// contents).
 class PlistDict {
 public:
-    using Map = std::map<std::string, PlistValue>;
+    using Map = std::map<std::string, PlistValue, std::less<>>;
     using key_type = Map::key_type;
     using mapped_type = Map::mapped_type;
     using value_type = Map::value_type;
@@ -45,10 +48,10 @@ public:
 
     size_type size() const { return contents_.read().size(); }
     bool empty() const { return contents_.read().empty(); }
-    const_iterator find(const std::string& key) const { return contents_.read().find(key); }
-    iterator find(const std::string& key) { return contents_.write().find(key); }
-    size_type count(const std::string& key) const { return contents_.read().count(key); }
-    bool contains(const std::string& key) const { return contents_.read().count(key) != 0; }
+    const_iterator find(std::string_view key) const { return contents_.read().find(key); }
+    iterator find(std::string_view key) { return contents_.write().find(key); }
+    size_type count(std::string_view key) const { return contents_.read().count(key); }
+    bool contains(std::string_view key) const { return contents_.read().count(key) != 0; }
     const PlistValue& at(const std::string& key) const { return contents_.read().at(key); }
     PlistValue& at(const std::string& key) { return contents_.write().at(key); }
 
