@@ -1,17 +1,10 @@
 #include "app/LoadingScene.h"
 
-#include <filesystem>
-
-#include "data/GameDocuments.h"
-#include "data/ListManager.h"
-#include "data/PreferenceKeys.h"
+#include "data/CareerStart.h"
 #include "engine/audio/Audio.h"
 #include "engine/director/Director.h"
-#include "engine/platform/Files.h"
-#include "engine/platform/Preferences.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
-#include "engine/storage/Saves.h"
 #include "screens/GameMenu.h"
 
 namespace {
@@ -54,22 +47,7 @@ void LoadingScene::LoadingParticle() {
     for (const char* music : kMusic) audio.preloadBackgroundMusic(music);
     for (const char* effect : kEffects) audio.preloadEffect(effect);
 
-    ListManager* documents = ListManager::getInstance();
-    std::vector<std::string> career;
-    for (const GameDocument& doc : kGameDocuments) career.push_back(doc.file);
-    career.push_back(std::filesystem::path(engine::Preferences::instance().path()).filename().string());
-    engine::Saves::instance().setGeneration(std::move(career));
-
-    auto& prefs = engine::Preferences::instance();
-    auto& files = engine::Files::instance();
-    if (prefs.getBool(PreferenceKeys::kIsFirst, true)) {
-        for (const GameDocument& doc : kGameDocuments) {
-            files.writeDictionary(files.readDictionary(doc.file), files.writablePath() + doc.file);
-        }
-        prefs.setBool(PreferenceKeys::kIsFirst, false);
-    }
-
-    for (const GameDocument& doc : kGameDocuments) documents->AddPlistData(doc.file, doc.key);
+    CareerStart::prepare();
 }
 
 void LoadingScene::LoadNextScene(float) {

@@ -143,6 +143,13 @@ bool Files::moveFile(const std::string& from, const std::string& to) const {
     return true;
 }
 
+std::string Files::keepAside(const std::string& path) const {
+    std::string aside = path + ".corrupt";
+    std::error_code ec;
+    for (int n = 2; std::filesystem::exists(aside, ec); ++n) aside = path + ".corrupt." + std::to_string(n);
+    return moveFile(path, aside) ? aside : std::string();
+}
+
 PlistDict Files::readDictionary(const std::string& nameOrPath) const {
     PlistReadResult read = readPlistFile(fullPath(nameOrPath));
     if (!read.ok) {

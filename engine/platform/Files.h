@@ -39,6 +39,10 @@ public:
     bool writeAtomic(const std::string& path, const std::string& bytes) const;
     // Renames, replacing any file at `to`. Returns false (and logs) on failure.
     bool moveFile(const std::string& from, const std::string& to) const;
+    // Moves a damaged file out of the way as path + ".corrupt", or ".corrupt.2", ".corrupt.3"
+    // and on when that is taken, so no earlier copy is ever overwritten. Returns the new path,
+    // or "" (logged) when it cannot be moved.
+    std::string keepAside(const std::string& path) const;
 
     // Read a property list whose root must be a dictionary (or an array). A missing or malformed
     // file logs one line and reads as empty; callers that must tell the difference use

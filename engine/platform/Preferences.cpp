@@ -24,8 +24,8 @@ void Preferences::open(const std::string& path) {
         return;
     }
     std::string why = read.ok ? path + ": the root is not a dictionary" : read.error;
-    logLine("preferences: " + why + "; kept aside as " + path + ".corrupt, starting from defaults");
-    Files::instance().moveFile(path, path + ".corrupt");
+    const std::string aside = Files::instance().keepAside(path);
+    logLine("preferences: " + why + (aside.empty() ? "" : "; kept aside as " + aside) + ", starting from defaults");
 }
 
 // Containers have no reading as a preference; such a key reads as absent.

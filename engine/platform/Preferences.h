@@ -4,7 +4,8 @@
 // An absent key reads as false, 0, 0.0 or "" unless a default is given; a key stored with
 // another type converts (an integer reads as a float, "1" as true, 2.9 as the integer 2, a
 // number out of int range as the nearest int). A broken file is moved aside with ".corrupt"
-// appended to its name, logged, and the store starts from defaults.
+// appended to its name (numbered when an earlier one is there), logged, and the store starts
+// from defaults.
 // Depends on: Files, PlistIO, Log.
 #pragma once
 

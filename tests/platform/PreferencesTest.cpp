@@ -105,20 +105,22 @@ TEST_F(PreferencesTest, AKeyStoredWithAnotherTypeConverts) {
     }
 }
 
-TEST_F(PreferencesTest, ABrokenFileIsKeptAsideAndTheStoreStartsFresh) {
+TEST_F(PreferencesTest, ABrokenFileIsKeptAsideNeverOverAnEarlierOneAndTheStoreStartsFresh) {
     const std::string broken[] = {
         "<?xml version=\"1.0\"?><plist><dict><key>SOUND</key><real>0.5",  // cut short
         serializePlist(PlistValue(PlistArray{PlistValue(1)})),              // wrong root
         "\x01\x02 not a plist",
         "",
     };
+    int round = 0;
     for (const std::string& bytes : broken) {
+        const std::string aside = "preferences.plist.corrupt" + (++round == 1 ? "" : "." + std::to_string(round));
         folder.write("preferences.plist", bytes);
         crease_test::LogCapture log;
         restart();
         ASSERT_EQ(log.lines.size(), 1u) << bytes;
-        EXPECT_NE(log.lines[0].find("preferences.plist.corrupt"), std::string::npos) << log.lines[0];
-        EXPECT_EQ(folder.read("preferences.plist.corrupt"), bytes);
+        EXPECT_NE(log.lines[0].find(aside), std::string::npos) << log.lines[0];
+        EXPECT_EQ(folder.read(aside), bytes);
         EXPECT_FALSE(Files::instance().exists(file));
         EXPECT_TRUE(prefs.getBool("VIBRATE", true));
         EXPECT_EQ(prefs.getFloat("SOUND"), 0.0f);

@@ -1,0 +1,449 @@
+#include "data/CareerCheck.h"
+
+#include <climits>
+#include <optional>
+#include <set>
+
+#include "data/GameDocuments.h"
+#include "data/PreferenceKeys.h"
+#include "engine/platform/Files.h"
+#include "engine/plist/PlistIO.h"
+
+using engine::PlistArray;
+using engine::PlistDict;
+using engine::PlistValue;
+using Type = PlistValue::Type;
+
+namespace {
+
+constexpr int kWorldCupTeams = 14;
+constexpr int kPoolTeams = 7;
+constexpr int kLeagueFixturesPerTeam = 6;
+constexpr int kLeagueFixtures = 42;
+// A team plays six league fixtures; anything far past that is damage, not a career.
+constexpr int kMostCount = kLeagueFixtures;
+constexpr int kMostPoints = 3 * kLeagueFixtures;
+// The T20 league counts seven fixtures and may stand one past them until its title is shown.
+constexpr int kMostNextMatch = 8;
+constexpr double kLongestDeliverySeconds = 10.0;
+
+const char* const kKnockoutKeys[] = {"QF1", "QF2", "QF3", "QF4", "SF1", "SF2", "Final"};
+const char* const kDeliveryTimes[] = {
+    "halfBallTime", "ballTimeFull",  "catchTime1",  "catchTime2",    "catchHitTime", "noRunTime1",
+    "noRunTime2",   "noRunHitTime",  "preRunTime1", "preRunTime2",   "preRunHitTime", "sixTime1",
+    "sixTime2",     "sixHitTime",    "fourTime1",   "fourTime2",     "fourHitTime",  "threeTime1",
+    "threeTime2",   "threeHitTime",  "twoTime1",    "twoTime2",      "twoHitTime",   "oneTime1",
+    "oneTime2",     "oneHitTime"};
+
+std::string quoted(const std::string& s) { return "\"" + s + "\""; }
+
+std::string typeName(const PlistValue* v) {
+    if (!v) return "missing";
+    switch (v->type()) {
+        case Type::String: return "a string";
+        case Type::Integer: return "an integer";
+        case Type::Real: return "a real";
+        case Type::Boolean: return "a boolean";
+        case Type::Dict: return "a dictionary";
+        case Type::Array: return "an array";
+        case Type::None: break;
+    }
+    return "missing";
+}
+
+std::string numberText(const PlistValue& v) {
+    return v.type() == Type::Integer ? std::to_string(v.asInt64()) : std::to_string(v.asDouble());
+}
+
+// Checks of one file; every fault names the path of keys to the value that is wrong.
+class FileCheck {
+public:
+    FileCheck(CareerCheck::Report& report, std::string file, CareerCheck::Part part)
+        : report_(report), file_(std::move(file)), part_(part) {}
+
+    void fail(const std::string& where, const std::string& what, const std::string& key = "") {
+        report_.faults.push_back({file_, (where.empty() ? "" : where + " ") + what, part_, key});
+    }
+    void setPart(CareerCheck::Part part) { part_ = part; }
+
+    const PlistValue* typed(const PlistDict& in, const std::string& key, const std::string& where, Type type,
+                            const char* expected) {
+        auto it = in.find(key);
+        const PlistValue* v = it == in.end() ? nullptr : &it->second;
+        if (v && v->type() == type) return v;
+        fail(path(where, key), "is " + typeName(v) + ", not " + expected, where.empty() ? key : "");
+        return nullptr;
+    }
+    const PlistDict* dict(const PlistDict& in, const std::string& key, const std::string& where) {
+        const PlistValue* v = typed(in, key, where, Type::Dict, "a dictionary");
+        return v ? v->dict() : nullptr;
+    }
+    const PlistArray* array(const PlistDict& in, const std::string& key, const std::string& where,
+                            std::size_t least, std::size_t most = SIZE_MAX) {
+        const PlistValue* v = typed(in, key, where, Type::Array, "an array");
+        if (!v) return nullptr;
+        const std::size_t n = v->array()->size();
+        if (n < least || n > most) {
+            fail(path(where, key), "holds " + std::to_string(n) + " entries, not " +
+                                       (least == most ? std::to_string(least) : "at least " + std::to_string(least)));
+            return nullptr;
+        }
+        return v->array();
+    }
+    std::optional<std::string> string(const PlistDict& in, const std::string& key, const std::string& where) {
+        const PlistValue* v = typed(in, key, where, Type::String, "a string");
+        return v ? std::optional<std::string>(v->asString()) : std::nullopt;
+    }
+    void boolean(const PlistDict& in, const std::string& key, const std::string& where) {
+        typed(in, key, where, Type::Boolean, "a boolean");
+    }
+    // An integer, or with `real` any number, from `least` to `most`.
+    bool number(const PlistDict& in, const std::string& key, const std::string& where, double least, double most,
+                bool real = false) {
+        auto it = in.find(key);
+        const PlistValue* v = it == in.end() ? nullptr : &it->second;
+        const bool ok = v && (v->type() == Type::Integer || (real && v->type() == Type::Real));
+        if (!ok) {
+            fail(path(where, key), "is " + typeName(v) + ", not " + (real ? "a number" : "an integer"),
+                 where.empty() ? key : "");
+            return false;
+        }
+        const double value = v->type() == Type::Integer ? double(v->asInt64()) : v->asDouble();
+        if (!(value >= least && value <= most)) {
+            fail(path(where, key), "is " + numberText(*v) + ", not " + numberText(PlistValue(least)) + " to " +
+                                       numberText(PlistValue(most)),
+                 where.empty() ? key : "");
+            return false;
+        }
+        return true;
+    }
+    // The key is absent (the game reads its default) or holds the type it is read with.
+    const PlistValue* optional(const PlistDict& in, const std::string& key) {
+        auto it = in.find(key);
+        return it == in.end() ? nullptr : &it->second;
+    }
+
+    static std::string path(const std::string& where, const std::string& key) {
+        return where.empty() ? quoted(key) : where + " / " + quoted(key);
+    }
+
+private:
+    CareerCheck::Report& report_;
+    std::string file_;
+    CareerCheck::Part part_;
+};
+
+struct Names {
+    std::vector<std::string> worldCup;  // "Names" of the about document, in order
+    std::set<std::string> worldCupSet;
+    std::set<std::string> t20;          // the shipped franchise list
+};
+
+void checkAbout(const PlistDict& about, const PlistDict* team, FileCheck& c, Names& names) {
+    const PlistArray* list = c.array(about, "Names", "", kWorldCupTeams);
+    const PlistArray* flags = c.array(about, "Flags", "", kWorldCupTeams);
+    if (!list) return;
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        const PlistValue& name = (*list)[i];
+        const std::string where = "\"Names\" entry " + std::to_string(i + 1);
+        if (name.type() != Type::String || name.asString().empty()) {
+            c.fail(where, "is not a team name");
+            continue;
+        }
+        const std::string text = name.asString();
+        if (!names.worldCupSet.insert(text).second) c.fail(where, quoted(text) + " is listed twice");
+        if (team && !team->count(text)) c.fail(where, quoted(text) + " is not a team of Team.plist");
+        names.worldCup.push_back(text);
+    }
+    if (flags && flags->size() != list->size())
+        c.fail("\"Flags\"", "holds " + std::to_string(flags->size()) + " entries for " +
+                                std::to_string(list->size()) + " teams");
+    if (flags)
+        for (std::size_t i = 0; i < flags->size(); ++i)
+            if ((*flags)[i].type() != Type::String) c.fail("\"Flags\" entry " + std::to_string(i + 1), "is not a string");
+}
+
+void checkTeams(const PlistDict& team, FileCheck& c, const Names& names, const std::string& t20Team) {
+    if (team.empty()) c.fail("", "holds no teams");
+    for (const std::string& name : names.t20)
+        if (!team.count(name)) c.fail("", "has no entry for the franchise " + quoted(name));
+    for (const auto& [name, value] : team) {
+        const std::string where = quoted(name);
+        c.setPart(name == t20Team ? CareerCheck::Part::T20 : CareerCheck::Part::WorldCup);
+        const PlistDict* entry = value.dict();
+        if (!entry) {
+            c.fail(where, "is " + typeName(&value) + ", not a team entry");
+            continue;
+        }
+        for (const char* key : {"Name", "Flag", "Dress"}) c.string(*entry, key, where);
+        for (const char* key : {"BattingPower", "BowlingPower", "WinningPercentage"})
+            c.number(*entry, key, where, 0, 100, true);
+        c.number(*entry, "NextMatch", where, 0, kMostNextMatch);
+        if (const PlistDict* worldCup = c.dict(*entry, "World Cup", where)) {
+            const std::string inner = where + " / \"World Cup\"";
+            for (const char* key : {"Matches", "Won", "Lost", "Tie"}) c.number(*worldCup, key, inner, 0, kMostCount);
+            c.number(*worldCup, "Points", inner, 0, kMostPoints);
+        }
+    }
+    c.setPart(CareerCheck::Part::WorldCup);
+}
+
+void checkKnownTeam(FileCheck& c, const Names& names, const std::optional<std::string>& name, const std::string& where,
+                    bool mayBeEmpty) {
+    if (!name || (mayBeEmpty && name->empty())) return;
+    if (!names.worldCupSet.count(*name)) c.fail(where, "names " + quoted(*name) + ", which is not a World Cup team");
+}
+
+void checkSchedule(const PlistDict& schedule, FileCheck& c, const Names& names) {
+    const PlistDict* teams = c.dict(schedule, "Teams", "");
+    const PlistDict* pool = teams ? c.dict(*teams, "Pool", "\"Teams\"") : nullptr;
+    std::set<std::string> seen;
+    for (const char* side : {"A", "B"}) {
+        const std::string where = std::string("\"Teams\" / \"Pool\" / \"") + side + "\"";
+        const PlistDict* teamsOfPool = pool ? c.dict(*pool, side, "\"Teams\" / \"Pool\"") : nullptr;
+        if (!teamsOfPool) continue;
+        if (teamsOfPool->size() != kPoolTeams)
+            c.fail(where, "holds " + std::to_string(teamsOfPool->size()) + " teams, not " + std::to_string(kPoolTeams));
+        for (const auto& [name, value] : *teamsOfPool) {
+            const std::string at = where + " / " + quoted(name);
+            checkKnownTeam(c, names, name, at, false);
+            if (!seen.insert(name).second) c.fail(at, "is in both pools");
+            const PlistDict* entry = value.dict();
+            if (!entry) {
+                c.fail(at, "is not a schedule entry");
+                continue;
+            }
+            if (const PlistArray* fixtures = c.array(*entry, "Match", at, kLeagueFixturesPerTeam, kLeagueFixturesPerTeam)) {
+                for (std::size_t i = 0; i < fixtures->size(); ++i) {
+                    const std::string f = at + " / \"Match\" entry " + std::to_string(i + 1);
+                    const PlistDict* fixture = (*fixtures)[i].dict();
+                    if (!fixture) {
+                        c.fail(f, "is not a fixture");
+                        continue;
+                    }
+                    checkKnownTeam(c, names, c.string(*fixture, "Name", f), f + " / \"Name\"", false);
+                    c.string(*fixture, "Date", f);
+                    c.string(*fixture, "Venue", f);
+                    c.number(*fixture, "Time", f, 0, 24, true);
+                    c.number(*fixture, "Match", f, 1, kLeagueFixtures);
+                }
+            }
+            const std::pair<const char*, int> stages[] = {{"QuarterFinal", 3}, {"SemiFinal", 1}, {"Final", 0}};
+            for (const auto& [stage, most] : stages)
+                if (c.optional(*entry, stage)) c.number(*entry, stage, at, 0, most);
+        }
+    }
+    const std::pair<const char*, int> lists[] = {{"QuarterFinal", 4}, {"SemiFinal", 2}, {"Final", 1}};
+    int key = 0;
+    for (const auto& [stage, count] : lists) {
+        const PlistArray* list = c.array(schedule, stage, "", std::size_t(count), std::size_t(count));
+        for (int i = 0; i < count; ++i, ++key) {
+            const PlistDict* fixture = list ? (*list)[std::size_t(i)].dict() : nullptr;
+            const std::string f = quoted(stage) + " entry " + std::to_string(i + 1);
+            if (!list) continue;
+            if (!fixture) {
+                c.fail(f, "is not a fixture");
+                continue;
+            }
+            checkKnownTeam(c, names, c.string(*fixture, "TeamA", f), f + " / \"TeamA\"", true);
+            checkKnownTeam(c, names, c.string(*fixture, "TeamB", f), f + " / \"TeamB\"", true);
+            c.number(*fixture, "Time", f, 0, 24, true);
+            c.string(*fixture, "Venue", f);
+            std::optional<std::string> match = c.string(*fixture, "Match", f);
+            if (match && *match != kKnockoutKeys[key]) c.fail(f + " / \"Match\"", "is " + quoted(*match) + ", not " + quoted(kKnockoutKeys[key]));
+        }
+    }
+}
+
+void checkResults(const PlistDict& matchList, FileCheck& c, const Names& names) {
+    const PlistDict* matches = c.dict(matchList, "Matches", "");
+    if (!matches) return;
+    auto checkEntry = [&](const std::string& key, bool league) {
+        const std::string where = "\"Matches\" / " + quoted(key);
+        auto it = matches->find(key);
+        const PlistDict* entry = it == matches->end() ? nullptr : it->second.dict();
+        if (!entry) {
+            c.fail(where, it == matches->end() ? "is missing" : "is not a result entry");
+            return;
+        }
+        c.boolean(*entry, "Played", where);
+        c.string(*entry, "Winner", where);
+        if (league || c.optional(*entry, "TeamA")) checkKnownTeam(c, names, c.string(*entry, "TeamA", where), where + " / \"TeamA\"", !league);
+        if (league || c.optional(*entry, "TeamB")) checkKnownTeam(c, names, c.string(*entry, "TeamB", where), where + " / \"TeamB\"", !league);
+        if (league || c.optional(*entry, "Tie")) c.boolean(*entry, "Tie", where);
+        if (c.optional(*entry, "Status")) c.boolean(*entry, "Status", where);
+    };
+    for (int n = 1; n <= kLeagueFixtures; ++n) checkEntry(std::to_string(n), true);
+    for (const char* key : kKnockoutKeys) checkEntry(key, false);
+}
+
+void checkBowling(const PlistDict& bowling, FileCheck& c) {
+    const PlistDict* types = c.dict(bowling, "Ball Types", "");
+    if (!types) return;
+    for (const char* level : {"Easy", "Medium", "Difficult"}) {
+        const std::string where = "\"Ball Types\" / " + quoted(level);
+        const PlistArray* deliveries = c.array(*types, level, "\"Ball Types\"", 3);
+        if (!deliveries) continue;
+        for (std::size_t i = 0; i < deliveries->size(); ++i) {
+            const std::string d = where + " entry " + std::to_string(i + 1);
+            const PlistDict* delivery = (*deliveries)[i].dict();
+            if (!delivery) {
+                c.fail(d, "is not a delivery");
+                continue;
+            }
+            if (const PlistArray* points = c.array(*delivery, "Position", d, 2))
+                for (std::size_t p = 0; p < 2; ++p) {
+                    const std::string at = d + " / \"Position\" entry " + std::to_string(p + 1);
+                    const PlistDict* point = (*points)[p].dict();
+                    if (!point) {
+                        c.fail(at, "is not a point");
+                        continue;
+                    }
+                    c.number(*point, "x", at, 0, 1, true);
+                    c.number(*point, "y", at, 0, 1, true);
+                }
+            for (const char* key : kDeliveryTimes) c.number(*delivery, key, d, 0, kLongestDeliverySeconds, true);
+        }
+    }
+}
+
+// Each key as the game reads it, then the career state the keys describe against the documents.
+void checkPreferences(const CareerCheck::Career& career, CareerCheck::Report& report, const Names& names) {
+    using Part = CareerCheck::Part;
+    namespace K = PreferenceKeys;
+    const PlistDict& prefs = career.preferences;
+    FileCheck c(report, CareerCheck::kPreferencesFile, Part::Settings);
+
+    for (const char* key : {K::kSound, K::kMusic})
+        if (c.optional(prefs, key)) c.number(prefs, key, "", 0, 1, true);
+    for (const char* key : {K::kVibrate, K::kFirstHelp, K::kIsFirst})
+        if (c.optional(prefs, key)) c.boolean(prefs, key, "");
+
+    c.setPart(Part::Statistics);
+    for (const char* key : {K::kTotalRuns, K::kSixes, K::kFours, K::kBowling})
+        if (c.optional(prefs, key)) c.number(prefs, key, "", 0, INT_MAX);
+
+    c.setPart(Part::T20);
+    bool t20Started = false;
+    if (c.optional(prefs, K::kFirstPlayT20)) {
+        c.boolean(prefs, K::kFirstPlayT20, "");
+        t20Started = !c.optional(prefs, K::kFirstPlayT20)->asBool();
+    }
+    std::string t20Team;
+    if (c.optional(prefs, K::kMyTeamT20))
+        if (std::optional<std::string> name = c.string(prefs, K::kMyTeamT20, "")) t20Team = *name;
+    if (!t20Team.empty() && !names.t20.count(t20Team))
+        c.fail(quoted(K::kMyTeamT20), "names " + quoted(t20Team) + ", which is not a T20 franchise", K::kMyTeamT20);
+    report.t20HalfStarted = t20Started && t20Team.empty();
+
+    c.setPart(Part::WorldCup);
+    int firstPlay = 0;
+    if (c.optional(prefs, K::kFirstPlay) && c.number(prefs, K::kFirstPlay, "", 0, 1))
+        firstPlay = c.optional(prefs, K::kFirstPlay)->asInt();
+    std::string myTeam;
+    if (c.optional(prefs, K::kMyTeam))
+        if (std::optional<std::string> name = c.string(prefs, K::kMyTeam, "")) myTeam = *name;
+    if (!myTeam.empty() && !names.worldCupSet.count(myTeam))
+        c.fail(quoted(K::kMyTeam), "names " + quoted(myTeam) + ", which is not a World Cup team", K::kMyTeam);
+    report.worldCupHalfStarted = firstPlay == 1 && myTeam.empty();
+
+    const char* const stageKeys[] = {K::kIsQuaterFinal, K::kIsSemiFinal, K::kIsFinal};
+    bool reached[3] = {};
+    for (int n = 0; n <= 5; ++n)
+        if (c.optional(prefs, K::levelKey(n))) c.boolean(prefs, K::levelKey(n), "");
+    for (int s = 0; s < 3; ++s)
+        if (const PlistValue* v = c.optional(prefs, stageKeys[s])) {
+            c.boolean(prefs, stageKeys[s], "");
+            reached[s] = v->type() == Type::Boolean && v->asBool();
+        }
+    if (firstPlay != 1 || myTeam.empty()) return;  // no World Cup career: the stages mean nothing
+    // The furthest stage reached must hold a drawn match of the player's team.
+    auto it = career.documents.find("MatchList.plist");
+    const PlistDict* matches = nullptr;
+    if (it != career.documents.end() && it->second.count("Matches")) matches = it->second.at("Matches").dict();
+    const std::vector<std::vector<const char*>> stageMatches = {{"QF1", "QF2", "QF3", "QF4"}, {"SF1", "SF2"}, {"Final"}};
+    for (int s = 2; s >= 0; --s) {
+        if (!reached[s]) continue;
+        for (int earlier = 0; earlier < s; ++earlier)
+            if (!reached[earlier]) c.fail(quoted(stageKeys[s]), std::string("is set without ") + quoted(stageKeys[earlier]), stageKeys[s]);
+        if (!matches) break;
+        bool drawn = false;
+        for (const char* key : stageMatches[std::size_t(s)]) {
+            auto m = matches->find(key);
+            const PlistDict* entry = m == matches->end() ? nullptr : m->second.dict();
+            if (!entry) continue;
+            for (const char* side : {"TeamA", "TeamB"})
+                drawn = drawn || (entry->count(side) && entry->at(side).asString() == myTeam);
+        }
+        if (!drawn) c.fail(quoted(stageKeys[s]), "is set but MatchList.plist has no match of " + quoted(myTeam) + " at that stage", stageKeys[s]);
+        break;
+    }
+}
+
+}  // namespace
+
+bool CareerCheck::Report::damages(Part part) const {
+    for (const Fault& fault : faults)
+        if (fault.part == part) return true;
+    return false;
+}
+
+CareerCheck::Career CareerCheck::read(const std::string& folder, bool preferencesRequired) {
+    Career career;
+    auto readOne = [&](const std::string& file, bool required) -> std::optional<PlistDict> {
+        const std::string path = folder + file;
+        if (!engine::Files::instance().exists(path)) {
+            if (required) career.unreadable[file] = "is missing";
+            return std::nullopt;
+        }
+        engine::PlistReadResult read = engine::readPlistFile(path);
+        if (read.ok && read.root.dict()) return std::move(*read.root.dict());
+        career.unreadable[file] = read.ok ? "has no dictionary at its root" : "cannot be read (" + read.error + ")";
+        return std::nullopt;
+    };
+    for (const GameDocument& doc : kGameDocuments)
+        if (std::optional<PlistDict> d = readOne(doc.file, true)) career.documents[doc.file] = std::move(*d);
+    if (std::optional<PlistDict> p = readOne(kPreferencesFile, preferencesRequired)) career.preferences = std::move(*p);
+    return career;
+}
+
+CareerCheck::Report CareerCheck::check(const Career& career) {
+    Report report;
+    for (const auto& [file, why] : career.unreadable)
+        report.faults.push_back({file, why, file == kPreferencesFile ? Part::Settings : Part::WorldCup, ""});
+
+    Names names;
+    for (const PlistValue& name : engine::Files::instance().readArray("TeamName.plist"))
+        names.t20.insert(name.asString());
+    auto document = [&](const char* file) -> const PlistDict* {
+        auto it = career.documents.find(file);
+        return it == career.documents.end() ? nullptr : &it->second;
+    };
+    const PlistDict* team = document("Team.plist");
+    std::string t20Team;
+    if (auto it = career.preferences.find(PreferenceKeys::kMyTeamT20); it != career.preferences.end())
+        t20Team = it->second.asString();
+
+    if (const PlistDict* about = document("TeamNames.plist")) {
+        FileCheck c(report, "TeamNames.plist", Part::WorldCup);
+        checkAbout(*about, team, c, names);
+    }
+    if (team) {
+        FileCheck c(report, "Team.plist", Part::WorldCup);
+        checkTeams(*team, c, names, t20Team);
+    }
+    if (const PlistDict* schedule = document("Schedule.plist")) {
+        FileCheck c(report, "Schedule.plist", Part::WorldCup);
+        checkSchedule(*schedule, c, names);
+    }
+    if (const PlistDict* matchList = document("MatchList.plist")) {
+        FileCheck c(report, "MatchList.plist", Part::WorldCup);
+        checkResults(*matchList, c, names);
+    }
+    if (const PlistDict* bowling = document("Bowling.plist")) {
+        FileCheck c(report, "Bowling.plist", Part::WorldCup);
+        checkBowling(*bowling, c);
+    }
+    checkPreferences(career, report, names);
+    return report;
+}

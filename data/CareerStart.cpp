@@ -1,0 +1,132 @@
+#include "data/CareerStart.h"
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "data/CareerCheck.h"
+#include "data/CareerReset.h"
+#include "data/GameDocuments.h"
+#include "data/ListManager.h"
+#include "data/PreferenceKeys.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Preferences.h"
+#include "engine/plist/PlistIO.h"
+#include "engine/storage/Saves.h"
+
+using engine::Files;
+using engine::Preferences;
+
+namespace {
+
+std::string preferencesName() {
+    return std::filesystem::path(Preferences::instance().path()).filename().string();
+}
+
+bool anyDocumentIn(const std::string& folder) {
+    for (const GameDocument& doc : kGameDocuments)
+        if (Files::instance().exists(folder + doc.file)) return true;
+    return false;
+}
+
+void installShipped() {
+    Files& files = Files::instance();
+    for (const GameDocument& doc : kGameDocuments)
+        files.writeDictionary(files.readDictionary(doc.file), files.writablePath() + doc.file);
+}
+
+// One line per damaged file: the first thing wrong with it, and how many more there are.
+std::set<std::string> reportFaults(const CareerCheck::Report& report) {
+    std::map<std::string, std::vector<std::string>> byFile;
+    for (const CareerCheck::Fault& fault : report.faults) byFile[fault.file].push_back(fault.what);
+    std::set<std::string> files;
+    for (const auto& [file, whats] : byFile) {
+        std::string line = "career: " + file + ": " + whats.front();
+        if (whats.size() > 1) line += " (and " + std::to_string(whats.size() - 1) + " more)";
+        const std::string path = Files::instance().writablePath() + file;
+        if (Files::instance().exists(path)) {
+            const std::string aside = Files::instance().keepAside(path);
+            if (!aside.empty()) line += "; kept aside as " + std::filesystem::path(aside).filename().string();
+        }
+        engine::logLine(line);
+        files.insert(file);
+    }
+    return files;
+}
+
+bool rollBack() {
+    engine::Saves& saves = engine::Saves::instance();
+    const CareerCheck::Career previous = CareerCheck::read(saves.previousFolder(), true);
+    if (!CareerCheck::check(previous).sound() || !saves.restorePrevious()) return false;
+    Preferences::instance().open(Preferences::instance().path());
+    engine::logLine("career: went back to the career as it was saved before its last change");
+    return true;
+}
+
+// No good copy to go back to: mend what is damaged, as the menu's restarts would.
+void mend(const CareerCheck::Report& report, const std::set<std::string>& damagedFiles) {
+    ListManager* registry = ListManager::getInstance();
+    for (const GameDocument& doc : kGameDocuments)
+        if (damagedFiles.count(doc.file)) registry->resetMap(Files::instance().readDictionary(doc.file), doc.key);
+    for (const GameDocument& doc : kGameDocuments) registry->AddPlistData(doc.file, doc.key);
+
+    Preferences& prefs = Preferences::instance();
+    using Part = CareerCheck::Part;
+    if (report.damages(Part::T20)) {
+        prefs.setBool(PreferenceKeys::kFirstPlayT20, true);
+        prefs.setString(PreferenceKeys::kMyTeamT20, "");
+        engine::logLine("career: the T20 career starts again");
+    }
+    if (report.damages(Part::WorldCup)) {
+        CareerReset::resetData();
+        engine::logLine("career: the World Cup starts again" +
+                        std::string(report.damages(Part::T20) ? "" : "; the T20 career is kept") +
+                        (report.damages(Part::Statistics) ? "" : "; the statistics are kept"));
+    }
+    // A damaged setting or statistic goes back to what an absent key reads as.
+    for (const CareerCheck::Fault& fault : report.faults) {
+        if (fault.key.empty()) continue;
+        if (fault.part == Part::Statistics) prefs.setInt(fault.key, 0);
+        if (fault.key == PreferenceKeys::kSound || fault.key == PreferenceKeys::kMusic) prefs.setFloat(fault.key, 1.0f);
+        if (fault.key == PreferenceKeys::kVibrate || fault.key == PreferenceKeys::kFirstHelp)
+            prefs.setBool(fault.key, true);
+    }
+}
+
+void endHalfStartedCareers() {
+    Preferences& prefs = Preferences::instance();
+    if (prefs.getInt(PreferenceKeys::kFirstPlay, 0) == 1 && prefs.getString(PreferenceKeys::kMyTeam).empty()) {
+        engine::logLine("career: a World Cup was begun but its team never chosen; it counts as no career");
+        prefs.setInt(PreferenceKeys::kFirstPlay, 0);
+    }
+    if (!prefs.getBool(PreferenceKeys::kFirstPlayT20, true) && prefs.getString(PreferenceKeys::kMyTeamT20).empty()) {
+        engine::logLine("career: a T20 league was begun but its team never chosen; it counts as no career");
+        prefs.setBool(PreferenceKeys::kFirstPlayT20, true);
+    }
+}
+
+}  // namespace
+
+void CareerStart::prepare() {
+    const std::string folder = Files::instance().writablePath();
+    std::vector<std::string> generation;
+    for (const GameDocument& doc : kGameDocuments) generation.push_back(doc.file);
+    generation.push_back(preferencesName());
+    engine::Saves::instance().setGeneration(std::move(generation));
+
+    const bool firstStart = !anyDocumentIn(folder);
+    if (firstStart) installShipped();
+
+    const CareerCheck::Report report = CareerCheck::check(CareerCheck::read(folder, !firstStart));
+    ListManager* registry = ListManager::getInstance();
+    if (!report.sound()) {
+        const std::set<std::string> damaged = reportFaults(report);
+        if (!rollBack()) mend(report, damaged);
+    }
+    for (const GameDocument& doc : kGameDocuments) registry->AddPlistData(doc.file, doc.key);
+    endHalfStartedCareers();
+    Preferences::instance().setBool(PreferenceKeys::kIsFirst, false);
+}
