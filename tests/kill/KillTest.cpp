@@ -1,4 +1,4 @@
-// Careers of the real crease program, killed (SIGKILL, nothing flushed) at each save of a
+// Careers of the real crease program (seed 3 wins both competitions), killed (SIGKILL, nothing flushed) at each save of a
 // seeded World Cup and T20 league: once each save has written its temporaries but not its
 // journal (just before it counts), once its journal is durable, once part-way through its
 // renames and once it is complete (just after). Each time the program is started again in the
@@ -51,8 +51,8 @@ std::string slurp(const fs::path& p) {
 // Runs the program in `folder` with its output in files there, killed after the time limit.
 Run runCrease(const fs::path& folder, const std::string& mode, const std::string& killAt) {
     const std::string out = (folder / "out.txt").string(), err = (folder / "err.txt").string();
-    std::vector<std::string> args = {CREASE_PROGRAM, "--headless", "--autoplay", mode, "--seed", "2",
-                                     "--skill", "0.7", "--data-dir", (folder / "data").string()};
+    std::vector<std::string> args = {CREASE_PROGRAM, "--headless", "--autoplay", mode, "--seed", "3",
+                                     "--skill", "0.9", "--data-dir", (folder / "data").string()};
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
