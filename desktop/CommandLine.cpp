@@ -83,10 +83,10 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
             auto v = value("a folder");
             if (!v) return std::nullopt;
             (name == "--data-dir" ? line.dataDir : line.resourceDir) = *v;
-        } else if (name == "--script" || name == "--screenshot") {
+        } else if (name == "--script" || name == "--screenshot" || name == "--record") {
             auto v = value("a file name");
             if (!v) return std::nullopt;
-            (name == "--script" ? line.scriptFile : line.screenshotFile) = *v;
+            (name == "--script" ? line.scriptFile : name == "--record" ? line.recordFile : line.screenshotFile) = *v;
         } else if (name == "--seed") {
             auto v = value("a number");
             if (!v) return std::nullopt;
@@ -155,6 +155,12 @@ std::string CommandLine::usage() {
            "                        wait SECONDS | tap X Y | drag X1 Y1 X2 Y2 SECONDS |\n"
            "                        back | screenshot FILE | quit\n"
            "                      (design points, origin bottom-left, 1280 x 720; # comments)\n"
+           "  --record FILE       write this session to FILE as a script, frame by frame:\n"
+           "                        frame SECONDS | touch down|move|up|cancel X Y |\n"
+           "                        key down|up back|menu|enter|space | quit\n"
+           "                      which replays it exactly with the seed it names, from a\n"
+           "                      copy of the data folder as the session found it:\n"
+           "                        crease --seed N --data-dir COPY --script FILE\n"
            "  --autoplay MODE     a built-in player: quick, worldcup, t20 or practice\n"
            "  --skill LEVEL       the built-in player's skill, 0 (random) to 1\n"
            "  --balls N           how many practice balls the built-in player plays\n"

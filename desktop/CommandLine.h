@@ -6,6 +6,7 @@
 //   --seed N            seeds both random sources (default: from the clock)
 //   --headless          no window, fixed 1/60 s steps as fast as possible
 //   --script FILE       timed input (see Script.h)
+//   --record FILE       write the session as a script that --script replays frame by frame
 //   --autoplay MODE     built-in player: quick, worldcup, t20, practice
 //   --skill LEVEL       the built-in player's skill, 0..1
 //   --balls N           practice balls the built-in player plays
@@ -28,6 +29,7 @@ struct CommandLine {
     std::optional<std::uint64_t> seed;
     bool headless = false;
     std::optional<std::string> scriptFile;
+    std::optional<std::string> recordFile;
     std::optional<std::string> autoplay;
     std::optional<float> skill;
     std::optional<int> balls;

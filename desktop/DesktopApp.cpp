@@ -30,9 +30,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr double kFixedFrame = 1.0 / 60.0;
-// A windowed frame longer than this (a stall, a debugger stop) counts as this long, so the
-// ball never jumps through the bat.
-constexpr double kLongestFrame = 1.0 / 15.0;
 // Frame times add up in floating point; a moment due within this is due now.
 constexpr double kTimeTolerance = 1e-5;
 
@@ -162,6 +159,21 @@ int DesktopApp::run() {
     std::unique_ptr<engine::Backend> backend = openBackend();
     if (!backend) return kExitFailure;
 
+    const std::uint64_t seed = options_.seed ? *options_.seed : seedFromClock();
+    if (options_.recordFile) {
+        std::string error;
+        recorder_ = ScriptRecorder::create(
+            *options_.recordFile,
+            "A session of Crease, frame by frame. It replays exactly from a copy of the data folder\n"
+            "as it was when the session began (" + dataDir_ + "):\n"
+            "  crease --seed " + std::to_string(seed) + " --data-dir COPY --script " + *options_.recordFile + "\n",
+            error);
+        if (!recorder_) {
+            say(error);
+            return kExitUsage;
+        }
+    }
+
     auto& files = engine::Files::instance();
     files.setResourceRoot(resourceDir_);
     if (!files.setWritablePath(dataDir_)) {
@@ -172,7 +184,6 @@ int DesktopApp::run() {
     engine::Saves::instance().recover();
     engine::Preferences::instance().open(files.writablePath() + "preferences.plist");
 
-    std::uint64_t seed = options_.seed ? *options_.seed : seedFromClock();
     engine::seedRandom(seed);
     if (!options_.seed) engine::logLine("crease: random seed " + std::to_string(seed));
 
@@ -202,6 +213,7 @@ int DesktopApp::run() {
     auto& director = engine::Director::instance();
     director.setBackend(backend.get());
     director.setApplication(&application);
+    if (recorder_) director.setInputObserver([this](const engine::InputEvent& e) { recorder_->input(e); });
     bool launched = false;
     {
         // The launch (a first start installs the documents) is saved as one event.
@@ -220,6 +232,13 @@ int DesktopApp::run() {
     for (const std::string& file : pendingScreenshots_) {
         say("the screenshot " + file + " was not taken: the game ended first");
         failed_ = true;
+    }
+    if (recorder_) {
+        recorder_->quit();
+        if (recorder_->failed()) {
+            say("--record: " + *options_.recordFile + " could not be written whole");
+            failed_ = true;
+        }
     }
     engine::Saves::instance().commit();
 
@@ -248,15 +267,20 @@ void DesktopApp::loop() {
         if (director.isEnded()) break;
         if (director.isAnimating()) {
             const double now = director.totalTime();
-            for (auto& driver : drivers_)
-                if (!driver->finished()) driver->frame(now);
+            for (auto& driver : drivers_) {
+                if (driver->finished()) continue;
+                driver->frame(now);
+                if (std::optional<double> length = driver->frameLength()) dt = *length;
+            }
             if (options_.screenshotFile && !screenshotRequested_ &&
                 now + kTimeTolerance >= options_.screenshotAt.value_or(0.0)) {
                 screenshotRequested_ = true;
                 requestScreenshot(*options_.screenshotFile, true);
             }
         }
+        const std::uint64_t ticked = director.frameCount();
         director.tick(float(dt));
+        if (recorder_ && director.frameCount() != ticked) recorder_->frame(float(dt));
         if (screenshotDone_) break;
 
         if (headless) {

@@ -2,14 +2,15 @@
 // resources and the writable folder, opens the preferences there, seeds the random sources,
 // opens the backend (a window, or none with --headless), launches the game through
 // GameApplication, and runs the main loop: events, the drivers (script, built-in player),
-// the frame's tick, the --screenshot capture. This is the one place that reads the clock: for
-// the seed when none is given and for the frame timing of a windowed run.
+// the frame's tick, the --screenshot capture, the --record script. This is the one place that
+// reads the clock: for the seed when none is given and for the frame timing of a windowed run
+// (a recorded script replays those frame times).
 //
 // Nothing is written before the backend is open and the folders are known good, so a run that
 // fails to start leaves the writable folder as it was (not even created). Before the
 // preferences are read, a save cut short by a crash is finished or dropped (Saves::recover);
 // the launch is saved as one event, each frame as one more (the director's batches).
-// Depends on: CommandLine, Script, ScriptRunner, Autoplayer, FrameDriver, GameApplication, Director,
+// Depends on: CommandLine, Script, ScriptRunner, ScriptRecorder, Autoplayer, FrameDriver, GameApplication, Director,
 // Files, Preferences, Saves, Random, Log, HeadlessBackend, SdlBackend.
 #pragma once
 
@@ -21,6 +22,7 @@
 #include "desktop/CommandLine.h"
 #include "desktop/FrameDriver.h"
 #include "desktop/Script.h"
+#include "desktop/ScriptRecorder.h"
 
 namespace engine {
 class Backend;
@@ -53,6 +55,7 @@ private:
     std::string resourceDir_;
     std::string dataDir_;
     std::vector<std::unique_ptr<FrameDriver>> drivers_;
+    std::unique_ptr<ScriptRecorder> recorder_;
     bool screenshotRequested_ = false;
     bool screenshotDone_ = false;
     // Screenshots asked for and not yet written or refused.

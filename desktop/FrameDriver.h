@@ -4,6 +4,8 @@
 // Depends on: nothing.
 #pragma once
 
+#include <optional>
+
 class FrameDriver {
 public:
     virtual ~FrameDriver() = default;
@@ -13,4 +15,7 @@ public:
     virtual bool finished() const = 0;
     // It could not do what it was asked to (the program then exits with a failure).
     virtual bool failed() const { return false; }
+    // How long this frame lasts, when the driver says (a recorded script replaying the frame
+    // times it was recorded at); asked after frame(). Otherwise the main loop's own length.
+    virtual std::optional<double> frameLength() const { return std::nullopt; }
 };

@@ -9,24 +9,64 @@
 
 namespace {
 
+using Kind = ScriptCommand::Kind;
+using Type = engine::InputEvent::Type;
+
 constexpr float kDesignWidth = 1280.0f;
 constexpr float kDesignHeight = 720.0f;
 
 struct Usage {
     const char* word;
-    ScriptCommand::Kind kind;
+    Kind kind;
     std::size_t arguments;
     const char* shape;
 };
 
 const Usage kCommands[] = {
-    {"wait", ScriptCommand::Kind::Wait, 1, "wait SECONDS"},
-    {"tap", ScriptCommand::Kind::Tap, 2, "tap X Y"},
-    {"drag", ScriptCommand::Kind::Drag, 5, "drag X1 Y1 X2 Y2 SECONDS"},
-    {"back", ScriptCommand::Kind::Back, 0, "back"},
-    {"screenshot", ScriptCommand::Kind::Screenshot, 1, "screenshot FILE"},
-    {"quit", ScriptCommand::Kind::Quit, 0, "quit"},
+    {"wait", Kind::Wait, 1, "wait SECONDS"},
+    {"tap", Kind::Tap, 2, "tap X Y"},
+    {"drag", Kind::Drag, 5, "drag X1 Y1 X2 Y2 SECONDS"},
+    {"back", Kind::Back, 0, "back"},
+    {"screenshot", Kind::Screenshot, 1, "screenshot FILE"},
+    {"quit", Kind::Quit, 0, "quit"},
+    {"frame", Kind::Frame, 1, "frame SECONDS"},
+    {"touch", Kind::Touch, 3, "touch down|move|up|cancel X Y"},
+    {"key", Kind::Key, 2, "key down|up back|menu|enter|space"},
 };
+
+template <class T>
+struct Named {
+    const char* word;
+    T value;
+};
+
+const Named<Type> kTouchPhases[] = {
+    {"down", Type::TouchBegan}, {"move", Type::TouchMoved}, {"up", Type::TouchEnded}, {"cancel", Type::TouchCancelled}};
+const Named<Type> kKeyPhases[] = {{"down", Type::KeyPressed}, {"up", Type::KeyReleased}};
+const Named<engine::KeyCode> kKeys[] = {{"back", engine::KeyCode::Back},
+                                        {"menu", engine::KeyCode::Menu},
+                                        {"enter", engine::KeyCode::Enter},
+                                        {"space", engine::KeyCode::Space}};
+
+template <class T, std::size_t N>
+const T* valueNamed(const Named<T> (&table)[N], const std::string& word) {
+    for (const Named<T>& n : table)
+        if (word == n.word) return &n.value;
+    return nullptr;
+}
+
+template <class T, std::size_t N>
+const char* nameOf(const Named<T> (&table)[N], T value) {
+    for (const Named<T>& n : table)
+        if (n.value == value) return n.word;
+    return "?";
+}
+
+const Usage& usageOf(Kind kind) {
+    for (const Usage& u : kCommands)
+        if (u.kind == kind) return u;
+    return kCommands[0];
+}
 
 std::vector<std::string> words(const std::string& line) {
     std::vector<std::string> out;
@@ -39,11 +79,24 @@ std::vector<std::string> words(const std::string& line) {
     return out;
 }
 
-bool number(const std::string& text, double& out) {
+// Times and points that the game keeps as float are read as float, so what format() wrote
+// reads back as the very same value.
+template <class T>
+bool number(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && ptr == end && std::isfinite(out);
 }
+
+// The shortest text that reads back as the same value.
+template <class T>
+std::string shortest(T value) {
+    char buffer[64];
+    auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, ec == std::errc() ? ptr : buffer);
+}
+
+std::string point(engine::Vec2 p) { return shortest(p.x) + " " + shortest(p.y); }
 
 }  // namespace
 
@@ -66,43 +119,92 @@ std::optional<Script> Script::parse(const std::string& text, const std::string& 
         for (const Usage& u : kCommands)
             if (w[0] == u.word) usage = &u;
         if (!usage) return fail("unknown command '" + w[0] + "'");
-        if (w.size() - 1 != usage->arguments)
-            return fail(std::string("expected '") + usage->shape + "'");
+        const std::string expected = std::string("expected '") + usage->shape + "'";
+        if (w.size() - 1 != usage->arguments) return fail(expected);
 
         ScriptCommand command;
         command.kind = usage->kind;
         command.line = lineNumber;
-        if (command.kind == ScriptCommand::Kind::Screenshot) {
+        // Where the numbers start: a touch and a key name their phase (and key) first.
+        std::size_t first = 1;
+        if (command.kind == Kind::Screenshot) {
             command.file = w[1];
-        } else if (usage->arguments > 0) {
-            std::vector<double> values;
-            for (std::size_t i = 1; i < w.size(); ++i) {
-                double v = 0;
-                if (!number(w[i], v)) return fail("'" + w[i] + "' is not a number");
-                values.push_back(v);
-            }
-            bool timed = command.kind != ScriptCommand::Kind::Tap;
-            if (timed) {
-                command.seconds = values.back();
-                if (command.seconds < 0) return fail("a time cannot be negative");
-                values.pop_back();
-            }
-            for (std::size_t i = 0; i < values.size(); ++i) {
-                bool isX = i % 2 == 0;
-                float limit = isX ? kDesignWidth : kDesignHeight;
-                if (values[i] < 0 || values[i] > limit) {
-                    std::ostringstream what;
-                    what << (isX ? "x " : "y ") << w[i + 1] << " is off the screen (0.."
-                         << limit << ")";
-                    return fail(what.str());
-                }
-            }
-            if (values.size() >= 2) command.from = {float(values[0]), float(values[1])};
-            if (values.size() == 4) command.to = {float(values[2]), float(values[3])};
+            first = w.size();
+        } else if (command.kind == Kind::Touch) {
+            const Type* phase = valueNamed(kTouchPhases, w[1]);
+            if (!phase) return fail(expected);
+            command.event.type = *phase;
+            first = 2;
+        } else if (command.kind == Kind::Key) {
+            const Type* phase = valueNamed(kKeyPhases, w[1]);
+            const engine::KeyCode* key = valueNamed(kKeys, w[2]);
+            if (!phase || !key) return fail(expected);
+            command.event.type = *phase;
+            command.event.key = *key;
+            first = w.size();
         }
+
+        std::size_t last = w.size();
+        if (command.kind == Kind::Wait || command.kind == Kind::Drag || command.kind == Kind::Frame) {
+            const std::string& time = w[--last];
+            bool read = false;
+            if (command.kind == Kind::Frame) {
+                // A frame's length is the float the game ticks by.
+                float seconds = 0;
+                read = number(time, seconds);
+                command.seconds = seconds;
+            } else {
+                read = number(time, command.seconds);
+            }
+            if (!read) return fail("'" + time + "' is not a number");
+            if (command.seconds < 0) return fail("a time cannot be negative");
+            if (command.kind == Kind::Frame && float(command.seconds) > float(kLongestFrame))
+                return fail("a frame lasts at most 1/15 s (" + shortest(float(kLongestFrame)) + ")");
+        }
+        std::vector<float> coordinates;
+        for (std::size_t i = first; i < last; ++i) {
+            float v = 0;
+            if (!number(w[i], v)) return fail("'" + w[i] + "' is not a number");
+            // A finger already down may wander off the screen; everything else starts on it.
+            const bool onScreen = command.kind != Kind::Touch || command.event.type == Type::TouchBegan;
+            const bool isX = coordinates.size() % 2 == 0;
+            const float limit = isX ? kDesignWidth : kDesignHeight;
+            if (onScreen && (v < 0 || v > limit)) {
+                std::ostringstream what;
+                what << (isX ? "x " : "y ") << w[i] << " is off the screen (0.." << limit << ")";
+                return fail(what.str());
+            }
+            coordinates.push_back(v);
+        }
+        if (coordinates.size() >= 2) command.from = {coordinates[0], coordinates[1]};
+        if (coordinates.size() == 4) command.to = {coordinates[2], coordinates[3]};
+        if (command.kind == Kind::Touch) command.event.location = command.from;
         script.commands_.push_back(std::move(command));
     }
     return script;
+}
+
+std::string Script::format(const ScriptCommand& c) {
+    const std::string word = usageOf(c.kind).word;
+    switch (c.kind) {
+        case Kind::Wait:
+        case Kind::Frame:
+            return word + " " + (c.kind == Kind::Frame ? shortest(float(c.seconds)) : shortest(c.seconds));
+        case Kind::Tap:
+            return word + " " + point(c.from);
+        case Kind::Drag:
+            return word + " " + point(c.from) + " " + point(c.to) + " " + shortest(c.seconds);
+        case Kind::Screenshot:
+            return word + " " + c.file;
+        case Kind::Touch:
+            return word + " " + nameOf(kTouchPhases, c.event.type) + " " + point(c.event.location);
+        case Kind::Key:
+            return word + " " + nameOf(kKeyPhases, c.event.type) + " " + nameOf(kKeys, c.event.key);
+        case Kind::Back:
+        case Kind::Quit:
+            break;
+    }
+    return word;
 }
 
 std::optional<Script> Script::load(const std::string& path, std::string& error) {

@@ -8,9 +8,16 @@
 //   screenshot FILE              write the next drawn frame as PNG
 //   quit                         end the game
 //
-// Coordinates are design points: origin bottom-left, x 0..1280, y 0..720. A word starting with
-// '#' starts a comment that runs to the end of the line; blank lines are fine.
-// Depends on: Geometry.
+// and, as --record writes them, a session frame by frame:
+//
+//   frame SECONDS                end this frame, which lasts SECONDS (0 to 1/15)
+//   touch down|move|up|cancel X Y   the finger's events, each as the game got it
+//   key down|up back|menu|enter|space
+//
+// Coordinates are design points: origin bottom-left, x 0..1280, y 0..720 (a finger that is down
+// may move off the screen). A word starting with '#' starts a comment that runs to the end of
+// the line; blank lines are fine.
+// Depends on: Geometry, Input.
 #pragma once
 
 #include <optional>
@@ -18,15 +25,21 @@
 #include <vector>
 
 #include "engine/base/Geometry.h"
+#include "engine/platform/Input.h"
+
+// The longest frame the game runs: the main loop counts a longer stall (a debugger stop) as
+// this long, so the ball never jumps through the bat; a script's frame is no longer either.
+inline constexpr double kLongestFrame = 1.0 / 15.0;
 
 struct ScriptCommand {
-    enum class Kind { Wait, Tap, Drag, Back, Screenshot, Quit };
+    enum class Kind { Wait, Tap, Drag, Back, Screenshot, Quit, Frame, Touch, Key };
 
     Kind kind = Kind::Wait;
     engine::Vec2 from;    // tap, drag
     engine::Vec2 to;      // drag
-    double seconds = 0;   // wait, drag
+    double seconds = 0;   // wait, drag, frame
     std::string file;     // screenshot
+    engine::InputEvent event;  // touch, key: handed to the game as it stands
     int line = 0;         // where it came from, for messages
 };
 
@@ -38,6 +51,8 @@ public:
                                        std::string& error);
     // Reads the file, then parse(); an unreadable file is an error too.
     static std::optional<Script> load(const std::string& path, std::string& error);
+    // The command as a script line (no line break) that parse() reads back as it is.
+    static std::string format(const ScriptCommand& command);
 
     const std::vector<ScriptCommand>& commands() const { return commands_; }
 

@@ -19,6 +19,7 @@ void ScriptRunner::touch(engine::InputEvent::Type type, engine::Vec2 at) {
 void ScriptRunner::frame(double now) {
     using Kind = ScriptCommand::Kind;
     using Type = engine::InputEvent::Type;
+    frameLength_.reset();
     while (!finished()) {
         const ScriptCommand& c = script_.commands()[next_];
         if (phase_ == 0) started_ = now;
@@ -71,6 +72,15 @@ void ScriptRunner::frame(double now) {
                 return;
             case Kind::Quit:
                 target_.quit();
+                advance();
+                return;
+            case Kind::Touch:
+            case Kind::Key:
+                target_.input(c.event);
+                advance();
+                continue;
+            case Kind::Frame:
+                frameLength_ = c.seconds;
                 advance();
                 return;
         }

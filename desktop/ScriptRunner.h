@@ -6,6 +6,8 @@
 //  - drag: the touch begins at the start point; each later frame moves it along the line by
 //    the time elapsed, reaching the end point after S seconds; it ends there a frame later;
 //  - back: pressed and released in this frame;
+//  - touch and key: handed over as they are in this frame, taking no time;
+//  - frame S: this frame lasts S seconds; the next command runs in the next frame;
 //  - screenshot: the capture is of the frame drawn next, showing what the commands before it
 //    did; the next command runs in the frame after;
 //  - quit ends the game in this frame.
@@ -32,6 +34,7 @@ public:
 
     void frame(double now) override;
     bool finished() const override { return next_ >= script_.commands().size(); }
+    std::optional<double> frameLength() const override { return frameLength_; }
 
 private:
     void touch(engine::InputEvent::Type type, engine::Vec2 at);
@@ -42,4 +45,5 @@ private:
     std::size_t next_ = 0;
     int phase_ = 0;         // progress through the current command
     double started_ = 0;    // game time the current command started
+    std::optional<double> frameLength_;  // set by a frame command in this frame
 };

@@ -25,8 +25,6 @@
 namespace {
 
 constexpr double kFixedFrame = 1.0 / 60.0;
-// As on the desktop: a longer frame (a stall, a tab brought back) counts as this long.
-constexpr double kLongestFrame = 1.0 / 15.0;
 // headless=1 steps for this long per animation frame, leaving the page time to breathe.
 constexpr double kHeadlessSliceMs = 12.0;
 constexpr double kTimeTolerance = 1e-5;
@@ -159,8 +157,11 @@ void WebApp::step(double dt) {
     if (director.isEnded()) return;
     if (director.isAnimating()) {
         const double now = director.totalTime();
-        for (auto& driver : drivers_)
-            if (!driver->finished()) driver->frame(now);
+        for (auto& driver : drivers_) {
+            if (driver->finished()) continue;
+            driver->frame(now);
+            if (std::optional<double> length = driver->frameLength()) dt = *length;
+        }
         if (options_.screenshotFile && !screenshotRequested_ &&
             now + kTimeTolerance >= options_.screenshotAt.value_or(0.0)) {
             screenshotRequested_ = true;

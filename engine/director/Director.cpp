@@ -113,7 +113,9 @@ void Director::handleInput(const InputEvent& event) {
             return;
         default:
             // Nothing reacts while the frame loop is stopped; stale taps must not fire later.
-            if (animating_) queued_.push_back(event);
+            if (!animating_) return;
+            queued_.push_back(event);
+            if (inputObserver_) inputObserver_(event);
     }
 }
 
@@ -314,6 +316,7 @@ void Director::reset() {
         old->cleanup();
     }
     queued_.clear();
+    inputObserver_ = nullptr;
     fingersDown_.clear();
     touches_.clear();
     captures_.clear();

@@ -64,6 +64,9 @@ public:
     // (touches and keys are queued).
     void pollEvents();
     void handleInput(const InputEvent& event);
+    // Sees each touch and key as it is queued for the scene (a session recorder); empty stops.
+    using InputObserver = std::function<void(const InputEvent&)>;
+    void setInputObserver(InputObserver observer) { inputObserver_ = std::move(observer); }
     void tick(float dt);
     std::uint64_t frameCount() const { return frames_; }
     double totalTime() const { return totalTime_; }
@@ -106,7 +109,7 @@ public:
     EventDispatcher& eventDispatcher() { return dispatcher_; }
 
     // Back to a clean state: no scenes (they exit and clean up), no timers, actions,
-    // listeners, queued input or captures; not paused, animating, not ended, counters at 0.
+    // listeners, queued input, input observer or captures; not paused, animating, not ended, counters at 0.
     // Keeps the backend.
     void reset();
 
@@ -137,6 +140,7 @@ private:
     EventDispatcher dispatcher_;
 
     std::vector<InputEvent> queued_;
+    InputObserver inputObserver_;
     std::map<int, Vec2> fingersDown_;  // window touches that began on the screen: where they are
     std::map<int, RefPtr<Touch>> touches_;
 

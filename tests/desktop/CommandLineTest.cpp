@@ -16,13 +16,14 @@ TEST(CommandLine, NoOptionsIsAWindowedGameWithDefaults) {
     ASSERT_TRUE(line);
     EXPECT_FALSE(line->headless);
     EXPECT_FALSE(line->dataDir || line->resourceDir || line->seed || line->scriptFile ||
-                 line->autoplay || line->screenshotFile || line->screenshotAt);
+                 line->autoplay || line->screenshotFile || line->screenshotAt || line->recordFile);
 }
 
 TEST(CommandLine, EveryOptionIsStored) {
     auto line = parse({"--data-dir", "/tmp/d", "--resources=/r", "--seed", "18446744073709551615",
                        "--headless", "--script", "s.txt", "--autoplay", "practice", "--skill",
-                       "0.25", "--balls=12", "--screenshot", "out.png", "--at", "2.5"});
+                       "0.25", "--balls=12", "--screenshot", "out.png", "--at", "2.5",
+                       "--record", "r.txt"});
     ASSERT_TRUE(line);
     EXPECT_EQ(*line->dataDir, "/tmp/d");
     EXPECT_EQ(*line->resourceDir, "/r");
@@ -34,6 +35,7 @@ TEST(CommandLine, EveryOptionIsStored) {
     EXPECT_EQ(*line->balls, 12);
     EXPECT_EQ(*line->screenshotFile, "out.png");
     EXPECT_DOUBLE_EQ(*line->screenshotAt, 2.5);
+    EXPECT_EQ(*line->recordFile, "r.txt");
 }
 
 TEST(CommandLine, AcceptsEveryAutoplayModeAndTheEdgesOfTheRanges) {
@@ -70,6 +72,7 @@ TEST(CommandLine, BadCommandLinesAreRefusedWithOneClearLine) {
         {{"--data-dir="}, "--data-dir needs a folder"},
         {{"--data-dir", "--headless"}, "--data-dir needs a folder"},
         {{"--script"}, "--script needs a file name"},
+        {{"--record"}, "--record needs a file name"},
         {{"--seed", "abc"}, "--seed: 'abc' is not a whole number from 0 to 18446744073709551615"},
         {{"--seed", "-1"}, "--seed: '-1' is not a whole number"},
         {{"--seed", "18446744073709551616"}, "--seed: '18446744073709551616' is not a whole number"},

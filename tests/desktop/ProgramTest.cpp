@@ -5,7 +5,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
+#include <sstream>
 
 #include "tests/desktop/ProgramFolder.h"
 
@@ -59,6 +61,8 @@ TEST_F(ProgramTest, BadCommandLinesAndScriptsExitTwoAndLeaveTheDataFolderAlone) 
         {"--script missing.txt", "crease: script missing.txt: cannot be read"},
         {"--script typo.txt", "crease: script typo.txt:2: expected 'tap X Y'"},
         {"--resources nowhere", "crease: --resources: 'nowhere' is not a folder"},
+        {"--headless --screenshot s.png --record no/such/folder/r.txt",
+         "crease: --record: cannot write no/such/folder/r.txt"},
     };
     for (const Case& c : cases) {
         ProgramRun r = run(c.args + " --data-dir data");
@@ -125,6 +129,48 @@ TEST_F(ProgramTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
         EXPECT_NE(r.err.find("crease: cannot write the screenshot no/such/folder/"), std::string::npos)
             << r.err;
     }
+}
+
+// Every file in the folder, by name, with what it holds.
+std::map<std::string, std::string> contents(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_regular_file()) files[fs::relative(entry.path(), folder).string()] = slurp(entry.path());
+    return files;
+}
+
+// A bug report is a seed and a script: a session the built-in player plays, recorded, replays
+// with nobody playing to the same device calls and the same saved game.
+TEST_F(ProgramTest, ARecordedSessionReplaysToTheSamePrintedLinesAndSavedGame) {
+    ProgramRun played = run("--headless --seed 7 --autoplay quick --data-dir played --record match.txt");
+    ASSERT_EQ(played.status, 0) << played.err;
+    ASSERT_NE(played.out.find("result: "), std::string::npos) << "the match was played to its end";
+    const std::string recorded = slurp(dir_ / "match.txt");
+    EXPECT_NE(recorded.find("#   crease --seed 7 --data-dir COPY --script match.txt\n"), std::string::npos)
+        << recorded.substr(0, 400);
+
+    ProgramRun replayed = run("--headless --seed 7 --script match.txt --data-dir replayed");
+    ASSERT_EQ(replayed.status, 0) << replayed.err;
+    EXPECT_FALSE(played.err.empty());
+    EXPECT_EQ(replayed.err, played.err);
+    EXPECT_EQ(contents(dir_ / "replayed"), contents(dir_ / "played"));
+}
+
+// Replaying a recording while recording again writes the same frames and input: the frame
+// lengths a window ran at (here uneven, one clamped at the longest) come back exactly.
+TEST_F(ProgramTest, AReplayIsRecordedFrameForFrameAsTheSessionWas) {
+    const std::string session =
+        "frame 0.016\nframe 0.0201\ntouch down 640 360\nframe 0.0123\n"
+        "touch move 700.25 300\ntouch move 1400 -20\nframe 0.06666667\n"
+        "touch up 1400 -20\nkey down back\nframe 0.001\nkey up back\nframe 0\n";
+    write("session.txt", session);
+    ProgramRun r = run("--headless --seed 5 --script session.txt --data-dir data --record again.txt");
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::string again;
+    std::istringstream lines(slurp(dir_ / "again.txt"));
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind('#', 0) != 0) again += line + "\n";
+    EXPECT_EQ(again, session + "quit\n");
 }
 
 TEST_F(ProgramTest, TheWritableFolderDefaultsToTheUsersDataHome) {

@@ -23,6 +23,7 @@ std::vector<std::string> play(const std::string& text, double frameLength, int f
                                  case T::TouchBegan: s << "down "; break;
                                  case T::TouchMoved: s << "move "; break;
                                  case T::TouchEnded: s << "up "; break;
+                                 case T::TouchCancelled: s << "cancel "; break;
                                  case T::KeyPressed: s << "key down"; break;
                                  case T::KeyReleased: s << "key up"; break;
                                  default: s << "other"; break;
@@ -38,7 +39,9 @@ std::vector<std::string> play(const std::string& text, double frameLength, int f
     double now = 0;
     for (; frame < frames && !runner.finished(); ++frame) {
         runner.frame(now);
-        now += frameLength;
+        std::optional<double> length = runner.frameLength();
+        if (length) say("lasts " + std::to_string(*length));
+        now += length.value_or(frameLength);
     }
     return out;
 }
@@ -59,6 +62,20 @@ TEST(ScriptRunner, TapsAndKeysTakeAFrameEachAndWaitsCountGameTime) {
               (Lines{"0: shot first.png", "1: quit"}));
     EXPECT_EQ(play("screenshot a.png\nback\nscreenshot b.png\nscreenshot c.png\n", 1.0 / 60, 10),
               (Lines{"0: shot a.png", "1: key down back", "1: key up back", "2: shot b.png", "3: shot c.png"}));
+}
+
+// A recorded session: the events of a frame reach the game together, and each frame lasts
+// what the script says, whatever the main loop's own frame length.
+TEST(ScriptRunner, FrameCommandsEndTheFrameAndSetItsLength) {
+    EXPECT_EQ(play("touch down 10 20\nkey down back\nframe 0.02\n"
+                   "frame 0.05\n"
+                   "touch move 30 40\ntouch cancel 30 40\nkey up back\nframe 0\n"
+                   "wait 0.06\ntap 1 2\n",
+                   1.0 / 60, 100),
+              (Lines{"0: down 10,20", "0: key down back", "0: lasts 0.020000", "1: lasts 0.050000",
+                     "2: move 30,40", "2: cancel 30,40", "2: key up back", "2: lasts 0.000000",
+                     // The wait starts at 0.07 s; from then on frames are 1/60 s again.
+                     "7: down 1,2", "8: up 1,2"}));
 }
 
 TEST(ScriptRunner, DragsMoveAlongTheLineByTimeAndEndAtTheEndPoint) {

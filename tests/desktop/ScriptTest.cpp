@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -72,11 +74,92 @@ TEST(Script, ABadLineIsReportedWithFileAndLine) {
         {"tap 1281 10\n", "script s.txt:1: x 1281 is off the screen (0..1280)"},
         {"tap 10 -1\n", "script s.txt:1: y -1 is off the screen (0..720)"},
         {"\n\n\ndrag 0 0 10 721 1\n", "script s.txt:4: y 721 is off the screen (0..720)"},
+        {"frame\n", "script s.txt:1: expected 'frame SECONDS'"},
+        {"frame 0.07\n", "script s.txt:1: a frame lasts at most 1/15 s (0.06666667)"},
+        {"frame -0.01\n", "script s.txt:1: a time cannot be negative"},
+        {"touch press 1 2\n", "script s.txt:1: expected 'touch down|move|up|cancel X Y'"},
+        {"touch down 1 2 3\n", "script s.txt:1: expected 'touch down|move|up|cancel X Y'"},
+        {"touch up 1 y\n", "script s.txt:1: 'y' is not a number"},
+        {"touch down 1281 2\n", "script s.txt:1: x 1281 is off the screen (0..1280)"},
+        {"key down escape\n", "script s.txt:1: expected 'key down|up back|menu|enter|space'"},
+        {"key hold back\n", "script s.txt:1: expected 'key down|up back|menu|enter|space'"},
     };
     for (const Case& c : cases) {
         std::string error;
         EXPECT_FALSE(Script::parse(c.text, "s.txt", error)) << c.text;
         EXPECT_EQ(error, c.message);
+    }
+}
+
+// What --record writes: a session frame by frame, each touch and key as the game got it.
+TEST(Script, ReadsASessionFrameByFrame) {
+    std::string error;
+    auto script = Script::parse(
+        "frame 0.016666668\n"
+        "touch down 440 150\n"
+        "touch move 1300.5 -20\n"  // a finger that is down may leave the screen
+        "touch up 1300.5 -20\n"
+        "touch cancel 0 720\n"
+        "key down back\n"
+        "key up space\n"
+        "frame 0.06666667\n"
+        "frame 0\n",
+        "session.txt", error);
+    ASSERT_TRUE(script) << error;
+    const auto& c = script->commands();
+    ASSERT_EQ(c.size(), 9u);
+    using Type = engine::InputEvent::Type;
+    EXPECT_EQ(c[0].kind, Kind::Frame);
+    EXPECT_EQ(float(c[0].seconds), 1.0f / 60);
+    EXPECT_EQ(c[1].kind, Kind::Touch);
+    EXPECT_EQ(c[1].event.type, Type::TouchBegan);
+    EXPECT_EQ(c[1].event.location, engine::Vec2(440, 150));
+    EXPECT_EQ(c[2].event.type, Type::TouchMoved);
+    EXPECT_EQ(c[2].event.location, engine::Vec2(1300.5f, -20));
+    EXPECT_EQ(c[3].event.type, Type::TouchEnded);
+    EXPECT_EQ(c[4].event.type, Type::TouchCancelled);
+    EXPECT_EQ(c[5].kind, Kind::Key);
+    EXPECT_EQ(c[5].event.type, Type::KeyPressed);
+    EXPECT_EQ(c[5].event.key, engine::KeyCode::Back);
+    EXPECT_EQ(c[6].event.type, Type::KeyReleased);
+    EXPECT_EQ(c[6].event.key, engine::KeyCode::Space);
+    EXPECT_EQ(float(c[7].seconds), float(kLongestFrame)) << "the longest frame the loop runs";
+    EXPECT_EQ(c[8].seconds, 0.0);
+}
+
+TEST(Script, EveryCommandIsWrittenAsTheLineItIsReadFrom) {
+    const std::string text =
+        "wait 3.5\ntap 640 120.25\ndrag 0 0 1280 720 0.25\nback\nscreenshot shots/a.png\nquit\n"
+        "frame 0.016666668\ntouch down 462.22223 150\ntouch move -3 800\ntouch up 1 2\n"
+        "touch cancel 3 4\nkey down back\nkey up menu\nkey down enter\nkey up space\n";
+    std::string error;
+    auto script = Script::parse(text, "all.txt", error);
+    ASSERT_TRUE(script) << error;
+    std::string written;
+    for (const ScriptCommand& c : script->commands()) written += Script::format(c) + "\n";
+    EXPECT_EQ(written, text);
+}
+
+// A replay ticks by the very float the recorded session ticked by, and touches the very point.
+TEST(Script, FrameLengthsAndPointsComeBackAsTheSameFloats) {
+    std::uint32_t longest = 0;
+    const float limit = float(kLongestFrame);
+    std::memcpy(&longest, &limit, sizeof longest);
+    for (std::uint32_t bits = 0; bits <= longest; bits += 9973) {
+        float seconds = 0;
+        std::memcpy(&seconds, &bits, sizeof seconds);
+        ScriptCommand frame;
+        frame.kind = Kind::Frame;
+        frame.seconds = seconds;
+        ScriptCommand touch;
+        touch.kind = Kind::Touch;
+        touch.event.type = engine::InputEvent::Type::TouchMoved;
+        touch.event.location = {seconds * 19200, 720 - seconds * 10800};
+        std::string error;
+        auto script = Script::parse(Script::format(frame) + "\n" + Script::format(touch), "f.txt", error);
+        ASSERT_TRUE(script) << error;
+        ASSERT_EQ(float(script->commands()[0].seconds), seconds) << Script::format(frame);
+        ASSERT_EQ(script->commands()[1].event.location, touch.event.location) << Script::format(touch);
     }
 }
 

@@ -284,4 +284,35 @@ TEST_F(InputTest, ListenersOfDroppedScreensAreLetGoWithoutInput) {
     for (const auto& listener : kept) EXPECT_EQ(listener->referenceCount(), 1u);
 }
 
+// What a session recorder sees: each touch and key as the scene will get it, in design points;
+// not the window's own life, nor what arrives while the frame loop is stopped.
+TEST_F(InputTest, TheInputObserverSeesWhatIsQueuedForTheScene) {
+    std::vector<std::string> seen;
+    game.director().setInputObserver([&seen](const InputEvent& e) {
+        seen.push_back(std::to_string(int(e.type)) + " " + std::to_string(int(e.location.x)) + "," +
+                       std::to_string(int(e.location.y)) + " " + std::to_string(int(e.key)));
+    });
+    using T = WindowEvent::Type;
+    game.queueTouch(T::TouchBegan, 640, 120);
+    game.queueTouch(T::TouchMoved, 650, 130);
+    WindowEvent background;
+    background.type = T::EnterBackground;
+    game.backend().queueEvent(background);
+    game.frame();
+    game.director().stopAnimation();
+    game.queueTouch(T::TouchEnded, 660, 140);  // dropped
+    game.frame();
+    game.director().startAnimation();
+    game.queueKey(T::KeyReleased, KeyCode::Back);
+    game.frame();
+    using I = InputEvent::Type;
+    auto line = [](I type, int x, int y, KeyCode key) {
+        return std::to_string(int(type)) + " " + std::to_string(x) + "," + std::to_string(y) + " " +
+               std::to_string(int(key));
+    };
+    EXPECT_EQ(seen, (std::vector<std::string>{line(I::TouchBegan, 640, 120, KeyCode::None),
+                                              line(I::TouchMoved, 650, 130, KeyCode::None),
+                                              line(I::KeyReleased, 0, 0, KeyCode::Back)}));
+}
+
 }  // namespace

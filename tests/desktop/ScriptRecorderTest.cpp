@@ -1,0 +1,65 @@
+#include "desktop/ScriptRecorder.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/platform/TempFolder.h"
+
+namespace {
+
+using Type = engine::InputEvent::Type;
+
+engine::InputEvent event(Type type, engine::Vec2 at = {}, engine::KeyCode key = engine::KeyCode::None) {
+    engine::InputEvent e;
+    e.type = type;
+    e.location = at;
+    e.key = key;
+    return e;
+}
+
+TEST(ScriptRecorder, WritesTheGamesInputAndFrameTimesAsAScriptThatReadsBack) {
+    crease_test::TempFolder folder;
+    std::string error;
+    auto recorder = ScriptRecorder::create(folder.file("r.txt"), "replay:\n  crease --script r.txt\n", error);
+    ASSERT_TRUE(recorder) << error;
+    recorder->frame(0.0171234f);
+    recorder->input(event(Type::TouchBegan, {440.123f, 150}));
+    recorder->input(event(Type::Quit));             // the window's life is not the game's input
+    recorder->input(event(Type::EnterBackground));
+    recorder->input(event(Type::TouchMoved, {-5.5f, 731}));
+    recorder->input(event(Type::KeyPressed, {}, engine::KeyCode::Back));
+    recorder->frame(1.0f / 15);
+    recorder->quit();
+    EXPECT_FALSE(recorder->failed());
+
+    const std::string text = folder.read("r.txt");
+    EXPECT_EQ(text.rfind("# replay:\n#   crease --script r.txt\n", 0), 0u) << text;
+    auto script = Script::parse(text, "r.txt", error);
+    ASSERT_TRUE(script) << error;
+    using Kind = ScriptCommand::Kind;
+    const auto& c = script->commands();
+    ASSERT_EQ(c.size(), 6u) << text;
+    EXPECT_EQ(c[0].kind, Kind::Frame);
+    EXPECT_EQ(float(c[0].seconds), 0.0171234f);
+    EXPECT_EQ(c[1].event.type, Type::TouchBegan);
+    EXPECT_EQ(c[1].event.location, engine::Vec2(440.123f, 150));
+    EXPECT_EQ(c[2].event.type, Type::TouchMoved);
+    EXPECT_EQ(c[2].event.location, engine::Vec2(-5.5f, 731));
+    EXPECT_EQ(c[3].kind, Kind::Key);
+    EXPECT_EQ(c[3].event.key, engine::KeyCode::Back);
+    EXPECT_EQ(float(c[4].seconds), 1.0f / 15);
+    EXPECT_EQ(c[5].kind, Kind::Quit);
+}
+
+TEST(ScriptRecorder, AFileThatCannotBeWrittenIsReported) {
+    std::string error;
+    EXPECT_FALSE(ScriptRecorder::create("/no/such/folder/r.txt", "", error));
+    EXPECT_EQ(error, "--record: cannot write /no/such/folder/r.txt");
+    // A full disk: the comment cannot be written, or a later frame cannot.
+    EXPECT_FALSE(ScriptRecorder::create("/dev/full", "a comment", error));
+    auto recorder = ScriptRecorder::create("/dev/full", "", error);
+    ASSERT_TRUE(recorder) << error;
+    recorder->frame(0.016f);
+    EXPECT_TRUE(recorder->failed());
+}
+
+}  // namespace
