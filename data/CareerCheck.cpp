@@ -1,7 +1,10 @@
 #include "data/CareerCheck.h"
 
 #include <climits>
+#include <cmath>
+#include <cstdint>
 #include <optional>
+#include <sstream>
 #include <set>
 
 #include "data/GameDocuments.h"
@@ -51,8 +54,14 @@ std::string typeName(const PlistValue* v) {
     return "missing";
 }
 
+std::string numberText(double v) {
+    if (v == std::floor(v) && std::fabs(v) < 1e18) return std::to_string(std::int64_t(v));
+    std::ostringstream text;
+    text << v;
+    return text.str();
+}
 std::string numberText(const PlistValue& v) {
-    return v.type() == Type::Integer ? std::to_string(v.asInt64()) : std::to_string(v.asDouble());
+    return v.type() == Type::Integer ? std::to_string(v.asInt64()) : numberText(v.asDouble());
 }
 
 // Checks of one file; every fault names the path of keys to the value that is wrong.
@@ -110,8 +119,7 @@ public:
         }
         const double value = v->type() == Type::Integer ? double(v->asInt64()) : v->asDouble();
         if (!(value >= least && value <= most)) {
-            fail(path(where, key), "is " + numberText(*v) + ", not " + numberText(PlistValue(least)) + " to " +
-                                       numberText(PlistValue(most)),
+            fail(path(where, key), "is " + numberText(*v) + ", not " + numberText(least) + " to " + numberText(most),
                  where.empty() ? key : "");
             return false;
         }
@@ -166,7 +174,10 @@ void checkAbout(const PlistDict& about, const PlistDict* team, FileCheck& c, Nam
 void checkTeams(const PlistDict& team, FileCheck& c, const Names& names, const std::string& t20Team) {
     if (team.empty()) c.fail("", "holds no teams");
     for (const std::string& name : names.t20)
-        if (!team.count(name)) c.fail("", "has no entry for the franchise " + quoted(name));
+        if (!team.count(name)) {
+            c.setPart(name == t20Team ? CareerCheck::Part::T20 : CareerCheck::Part::WorldCup);
+            c.fail("", "has no entry for the franchise " + quoted(name));
+        }
     for (const auto& [name, value] : team) {
         const std::string where = quoted(name);
         c.setPart(name == t20Team ? CareerCheck::Part::T20 : CareerCheck::Part::WorldCup);

@@ -67,14 +67,24 @@ bool rollBack() {
 }
 
 // No good copy to go back to: mend what is damaged, as the menu's restarts would.
-void mend(const CareerCheck::Report& report, const std::set<std::string>& damagedFiles) {
+void mend(const CareerCheck::Career& career, const CareerCheck::Report& report,
+          const std::set<std::string>& damagedFiles) {
+    using Part = CareerCheck::Part;
     ListManager* registry = ListManager::getInstance();
-    for (const GameDocument& doc : kGameDocuments)
-        if (damagedFiles.count(doc.file)) registry->resetMap(Files::instance().readDictionary(doc.file), doc.key);
+    for (const GameDocument& doc : kGameDocuments) {
+        if (!damagedFiles.count(doc.file)) continue;
+        engine::PlistDict shipped = Files::instance().readDictionary(doc.file);
+        // A damaged team document may still hold a sound entry of the T20 franchise.
+        const std::string t20 = Preferences::instance().getString(PreferenceKeys::kMyTeamT20);
+        auto read = career.documents.find(doc.file);
+        if (std::string(doc.key) == "team" && !report.damages(Part::T20) && !t20.empty() &&
+            read != career.documents.end() && read->second.count(t20))
+            shipped[t20] = read->second.at(t20);
+        registry->resetMap(shipped, doc.key);
+    }
     for (const GameDocument& doc : kGameDocuments) registry->AddPlistData(doc.file, doc.key);
 
     Preferences& prefs = Preferences::instance();
-    using Part = CareerCheck::Part;
     if (report.damages(Part::T20)) {
         prefs.setBool(PreferenceKeys::kFirstPlayT20, true);
         prefs.setString(PreferenceKeys::kMyTeamT20, "");
@@ -120,11 +130,12 @@ void CareerStart::prepare() {
     const bool firstStart = !anyDocumentIn(folder);
     if (firstStart) installShipped();
 
-    const CareerCheck::Report report = CareerCheck::check(CareerCheck::read(folder, !firstStart));
+    const CareerCheck::Career career = CareerCheck::read(folder, !firstStart);
+    const CareerCheck::Report report = CareerCheck::check(career);
     ListManager* registry = ListManager::getInstance();
     if (!report.sound()) {
         const std::set<std::string> damaged = reportFaults(report);
-        if (!rollBack()) mend(report, damaged);
+        if (!rollBack()) mend(career, report, damaged);
     }
     for (const GameDocument& doc : kGameDocuments) registry->AddPlistData(doc.file, doc.key);
     endHalfStartedCareers();

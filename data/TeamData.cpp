@@ -1,5 +1,9 @@
 #include "data/TeamData.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
 #include "data/ListManager.h"
 #include "engine/platform/Files.h"
 
@@ -51,7 +55,9 @@ int TeamData::gettotalPoints() const { return worldCupCounter("Points"); }
 
 void TeamData::addToWorldCupCounter(const char* key, int delta) {
     PlistDict worldCup = valueOf(entry, kWorldCup).asDict();
-    worldCup[key] = PlistValue(valueOf(worldCup, key).asInt() + delta);
+    // A count is never below nothing and never wraps: it stops at 0 and at the largest int.
+    const std::int64_t sum = std::int64_t(valueOf(worldCup, key).asInt()) + delta;
+    worldCup[key] = PlistValue(int(std::clamp<std::int64_t>(sum, 0, INT_MAX)));
     entry[kWorldCup] = PlistValue(std::move(worldCup));
     writeData();
 }

@@ -41,7 +41,7 @@ public:
     const std::string& getEntryKey() const { return entryKey; }
 
     // World Cup counters: each adds a signed delta (setNumWin(-1) takes a win back) and puts
-    // the entry into the registry.
+    // the entry into the registry. A count saturates at 0 and at the largest int.
     void setNumPlay(int delta);
     void setNumWin(int delta);
     void setNumLost(int delta);

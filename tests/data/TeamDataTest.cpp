@@ -2,6 +2,8 @@
 
 #include "data/TeamData.h"
 
+#include <climits>
+
 using engine::PlistDict;
 
 class TeamDataTest : public DataFixture {
@@ -56,6 +58,17 @@ TEST_F(TeamDataTest, CountersAddSignedDeltasAndReachTheDiskOnlyOnCommit) {
     TeamData::createTeamData("")->commite();
     EXPECT_EQ(onDisk("Team.plist"), registered());
     EXPECT_EQ(at(onDisk("Team.plist"), {"Scotland", "World Cup", "Won"}).asInt(), 2);
+}
+
+TEST_F(TeamDataTest, CountersStopAtNothingAndAtTheLargestIntInsteadOfWrapping) {
+    auto india = TeamData::createTeamData("India");
+    india->setNumLost(-1);
+    EXPECT_EQ(india->getNumLost(), 0);
+    india->setPoints(INT_MAX - 1);
+    india->setPoints(3);
+    EXPECT_EQ(india->gettotalPoints(), INT_MAX);
+    india->setPoints(INT_MIN);
+    EXPECT_EQ(india->gettotalPoints(), 0);
 }
 
 TEST_F(TeamDataTest, NextMatchChangesOnlyWithTheCurrentMatchStatus) {

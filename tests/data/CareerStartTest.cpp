@@ -1,0 +1,224 @@
+// Start-up with a career in the folder: a sound one is loaded as it is; a document that is
+// unreadable or not of the shape the game reads is kept aside (numbered) with one line naming
+// it, and the career goes back whole to the previous saved set, or without one the World Cup
+// starts again while the T20 career and the statistics are kept; lost preferences never bring
+// the shipped documents back over a career; a career begun without a team counts as none.
+#include "DataFixture.h"
+
+#include <fstream>
+#include <functional>
+
+#include "data/CareerStart.h"
+#include "data/PreferenceKeys.h"
+#include "engine/storage/Saves.h"
+
+using engine::PlistArray;
+using engine::PlistDict;
+using engine::PlistValue;
+namespace K = PreferenceKeys;
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kT20Team = "Lotus Kings";
+
+std::string slurpFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class CareerStartTest : public DataFixture {
+protected:
+    // A World Cup career of India under way with `points`, and a T20 league of Lotus Kings at
+    // fixture 3, saved as one event.
+    void saveCareer(int points, int totalRuns) {
+        engine::Saves::Batch event;
+        engine::Files& files = engine::Files::instance();
+        for (const auto& [file, key] : kGameDocuments) {
+            PlistDict doc = shipped(file);
+            if (std::string(file) == "Team.plist") {
+                PlistDict india = doc["India"].asDict();
+                PlistDict worldCup = india["World Cup"].asDict();
+                worldCup["Points"] = PlistValue(points);
+                india["World Cup"] = PlistValue(worldCup);
+                doc["India"] = PlistValue(india);
+                PlistDict lotus = doc[kT20Team].asDict();
+                lotus["NextMatch"] = PlistValue(3);
+                doc[kT20Team] = PlistValue(lotus);
+            }
+            files.writeDictionary(doc, folder + file);
+        }
+        auto& prefs = engine::Preferences::instance();
+        prefs.setInt(K::kFirstPlay, 1);
+        prefs.setString(K::kMyTeam, "India");
+        prefs.setBool(K::kFirstPlayT20, false);
+        prefs.setString(K::kMyTeamT20, kT20Team);
+        prefs.setInt(K::kTotalRuns, totalRuns);
+        prefs.setBool(K::kIsFirst, false);
+    }
+    void forgetPrevious() { fs::remove_all(folder + ".previous"); }
+    void edit(const std::string& file, const std::function<void(PlistDict&)>& change) {
+        PlistDict doc = onDisk(file);
+        change(doc);
+        std::ofstream(folder + file) << engine::serializePlist(PlistValue(doc));
+    }
+    // The next start of the game, as the launch runs it.
+    void restart() {
+        ListManager::getInstance()->clearForTests();
+        engine::Preferences::instance().open(folder + "preferences.plist");
+        logLines.clear();
+        engine::Saves::Batch launch;
+        CareerStart::prepare();
+    }
+    static PlistDict registered(const char* key) { return ListManager::getInstance()->GetPlistData(key); }
+    static int indiaPoints() { return at(registered("team"), {"India", "World Cup", "Points"}).asInt(); }
+    bool logged(const std::string& text) const {
+        for (const std::string& line : logLines)
+            if (line.find(text) != std::string::npos) return true;
+        return false;
+    }
+    std::string log() const {
+        std::string all;
+        for (const std::string& line : logLines) all += line + "\n";
+        return all;
+    }
+};
+
+TEST_F(CareerStartTest, ASoundCareerIsLoadedAsItIsAndAFirstStartInstallsTheShippedDocuments) {
+    restart();
+    for (const auto& [file, key] : kGameDocuments) EXPECT_EQ(onDisk(file), shipped(file)) << file;
+    EXPECT_FALSE(engine::Preferences::instance().getBool(K::kIsFirst, true));
+
+    saveCareer(6, 50);
+    engine::Preferences::instance().setBool(K::kIsFirst, true);  // not trusted alone
+    restart();
+    EXPECT_TRUE(logLines.empty()) << log();
+    EXPECT_EQ(indiaPoints(), 6);
+    EXPECT_EQ(engine::Preferences::instance().getString(K::kMyTeam), "India");
+}
+
+struct ShapeFault {
+    const char* file;
+    std::function<void(PlistDict&)> change;
+    const char* said;  // in the log line
+    bool t20Kept = true;
+};
+
+class CareerShapeTest : public CareerStartTest, public ::testing::WithParamInterface<ShapeFault> {};
+
+TEST_P(CareerShapeTest, ADamagedDocumentIsKeptAsideAndTheWorldCupStartsAgainKeepingTheT20AndTheStatistics) {
+    saveCareer(6, 50);
+    forgetPrevious();
+    const ShapeFault& fault = GetParam();
+    if (fault.change)
+        edit(fault.file, fault.change);
+    else
+        std::ofstream(folder + fault.file) << "<?xml version=\"1.0\"?><plist><dict><key>Team";
+    const std::string damaged = fs::exists(folder + fault.file) ? slurpFile(folder + fault.file) : "";
+    restart();
+
+    ASSERT_TRUE(logged(std::string("career: ") + fault.file + ": ")) << log();
+    EXPECT_TRUE(logged(fault.said)) << log();
+    EXPECT_TRUE(logged(std::string("kept aside as ") + fault.file + ".corrupt")) << log();
+    EXPECT_EQ(slurpFile(folder + fault.file + ".corrupt"), damaged);
+
+    auto& prefs = engine::Preferences::instance();
+    EXPECT_EQ(prefs.getInt(K::kFirstPlay), 0);
+    EXPECT_EQ(prefs.getString(K::kMyTeam), "");
+    EXPECT_EQ(indiaPoints(), 0);
+    EXPECT_EQ(prefs.getString(K::kMyTeamT20), fault.t20Kept ? kT20Team : "");
+    EXPECT_EQ(at(registered("team"), {kT20Team, "NextMatch"}).asInt(), fault.t20Kept ? 3 : 0);
+    EXPECT_EQ(prefs.getInt(K::kTotalRuns), 50);
+    for (const auto& [file, key] : kGameDocuments) EXPECT_EQ(onDisk(file), registered(key)) << file;
+}
+
+PlistDict& nested(PlistDict& doc, std::initializer_list<const char*> path) {
+    PlistDict* d = &doc;
+    for (const char* key : path) d = (*d)[key].dict();
+    return *d;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, CareerShapeTest,
+    ::testing::Values(
+        ShapeFault{"TeamNames.plist", [](PlistDict& d) { d["Names"].array()->resize(12); }, "holds 12 entries, not at least 14"},
+        ShapeFault{"Team.plist", [](PlistDict& d) { nested(d, {"India"})["BattingPower"] = PlistValue("strong"); },
+                   "\"India\" / \"BattingPower\" is a string, not a number"},
+        ShapeFault{"Team.plist", [](PlistDict& d) { d.clear(); }, "holds no teams", false},
+        ShapeFault{"Team.plist", [](PlistDict& d) { nested(d, {"India", "World Cup"})["Points"] = PlistValue(std::int64_t(1) << 40); },
+                   "is 1099511627776, not 0 to 126"},
+        ShapeFault{"Team.plist", [](PlistDict& d) { nested(d, {"Australia", "World Cup"})["Won"] = PlistValue(-3); }, "is -3, not 0 to 42"},
+        ShapeFault{"MatchList.plist", [](PlistDict& d) { nested(d, {"Matches"}).erase("17"); }, "\"Matches\" / \"17\" is missing"},
+        ShapeFault{"MatchList.plist", [](PlistDict& d) { nested(d, {"Matches", "3"})["Played"] = PlistValue("yes"); },
+                   "\"Played\" is a string, not a boolean"},
+        ShapeFault{"Schedule.plist", [](PlistDict& d) { nested(d, {"Teams", "Pool", "A"}).erase("Ireland"); }, "holds 6 teams, not 7"},
+        ShapeFault{"Schedule.plist", [](PlistDict& d) { nested(d, {"Teams", "Pool", "B", "India"})["Match"].array()->pop_back(); },
+                   "holds 5 entries, not 6"},
+        ShapeFault{"Bowling.plist", [](PlistDict& d) { nested(d, {"Ball Types"})["Easy"].array()->resize(2); }, "holds 2 entries, not at least 3"},
+        ShapeFault{"Bowling.plist", [](PlistDict& d) { (*nested(d, {"Ball Types"})["Medium"].array())[0].dict()->erase("sixTime1"); },
+                   "\"sixTime1\" is missing"},
+        ShapeFault{"MatchList.plist", nullptr, "cannot be read"}));
+
+TEST_F(CareerStartTest, ADamagedDocumentTakesTheWholeCareerBackToThePreviousSave) {
+    saveCareer(3, 20);
+    saveCareer(6, 50);
+    std::ofstream(folder + "MatchList.plist") << "not a property list";
+    restart();
+    EXPECT_TRUE(logged("went back")) << log();
+    EXPECT_EQ(indiaPoints(), 3);
+    EXPECT_EQ(engine::Preferences::instance().getInt(K::kTotalRuns), 20) << "the preferences go back with it";
+    EXPECT_EQ(engine::Preferences::instance().getString(K::kMyTeam), "India");
+    EXPECT_TRUE(fs::exists(folder + "MatchList.plist.corrupt"));
+
+    std::ofstream(folder + "MatchList.plist") << "broken again";
+    restart();
+    EXPECT_TRUE(fs::exists(folder + "MatchList.plist.corrupt.2")) << "the earlier copy is kept";
+    EXPECT_EQ(indiaPoints(), 3);
+}
+
+TEST_F(CareerStartTest, LostOrBrokenPreferencesNeverBringTheShippedDocumentsBack) {
+    for (const bool broken : {false, true}) {
+        saveCareer(3, 20);
+        saveCareer(6, 50);
+        if (broken)
+            std::ofstream(folder + "preferences.plist") << "garbage";
+        else
+            fs::remove(folder + "preferences.plist");
+        restart();
+        EXPECT_EQ(indiaPoints(), 3) << "back to the previous save, preferences and all";
+        EXPECT_EQ(engine::Preferences::instance().getString(K::kMyTeam), "India");
+
+        saveCareer(6, 50);
+        forgetPrevious();
+        fs::remove(folder + "preferences.plist");
+        restart();
+        EXPECT_EQ(indiaPoints(), 6) << "with nothing to go back to, the documents stay";
+        EXPECT_EQ(onDisk("MatchList.plist"), registered("matchlist"));
+    }
+}
+
+TEST_F(CareerStartTest, ACareerBegunWithoutItsTeamCountsAsNone) {
+    saveCareer(0, 0);
+    auto& prefs = engine::Preferences::instance();
+    prefs.setString(K::kMyTeam, "");
+    prefs.setString(K::kMyTeamT20, "");
+    restart();
+    EXPECT_TRUE(logged("a World Cup was begun but its team never chosen")) << log();
+    EXPECT_TRUE(logged("a T20 league was begun but its team never chosen")) << log();
+    EXPECT_EQ(logLines.size(), 2u) << log();
+    EXPECT_EQ(prefs.getInt(K::kFirstPlay), 0);
+    EXPECT_TRUE(prefs.getBool(K::kFirstPlayT20, false));
+}
+
+TEST_F(CareerStartTest, AStageTheDocumentsNeverDrewIsDamage) {
+    saveCareer(6, 50);
+    engine::Preferences::instance().setBool(K::kIsSemiFinal, true);
+    forgetPrevious();
+    restart();
+    EXPECT_TRUE(logged("career: preferences.plist: \"IsSemiFinal\" is set without \"IsQuaterFinal\"")) << log();
+    EXPECT_EQ(engine::Preferences::instance().getInt(K::kFirstPlay), 0);
+    EXPECT_FALSE(engine::Preferences::instance().getBool(K::kIsSemiFinal));
+    EXPECT_EQ(engine::Preferences::instance().getInt(K::kTotalRuns), 50);
+}
+
+}  // namespace
