@@ -146,9 +146,11 @@ void DeliveryLayer::listenForStrokes() {
 
 void DeliveryLayer::addScoreLabels() {
     scoreLabel = engine::Label::createWithTTF("0/0", "fonts/Teko-Regular.ttf", 46);
+    scoreLabel->setAnchorPoint(kScoreAnchor);
     scoreLabel->setPosition(80, 13);
     addChild(scoreLabel, 200);
     oversLabel = engine::Label::createWithTTF("0.0 Overs", "fonts/Teko-Regular.ttf", 46);
+    oversLabel->setAnchorPoint(kScoreAnchor);
     oversLabel->setPosition(275, 13);
     addChild(oversLabel, 200);
 }

@@ -27,6 +27,9 @@
 
 class DeliveryLayer : public engine::Layer {
 public:
+    // The scoreboard labels at the foot of the screen stand on this point of their box: the
+    // font's tall descent would otherwise put their digits' feet below the screen's edge.
+    static constexpr engine::Vec2 kScoreAnchor{0.5f, 0.35f};
     // The run markers along the boundary, in the order they are kept.
     enum Marker { kSixMarker, kFourMarker, kThreeMarker, kTwoMarker, kOneMarker, kMarkerCount };
 

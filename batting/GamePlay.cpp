@@ -176,6 +176,7 @@ RefPtr<engine::Label> GamePlay::label(const std::string& text, float size) {
 void GamePlay::addLabels() {
     addScoreLabels();
     chaseLabel = label("Target:0", 46);
+    chaseLabel->setAnchorPoint(kScoreAnchor);
     chaseLabel->setPosition(visibleSize.width * 0.65f, 13);
     chaseLabel->setVisible(false);
     addChild(chaseLabel, 200);

@@ -1,5 +1,6 @@
 #include "competition/PointTable.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -29,6 +30,11 @@ namespace {
 
 const char* const kFont = "fonts/Teko-Regular.ttf";
 constexpr float kFontSize = 42.0f;
+// The rows' scroll view and its inner area; the footer's top edge; half a row's height.
+constexpr float kViewHeight = 420.0f;
+constexpr float kInnerHeight = 820.0f;
+constexpr float kFooterTop = 72.0f;
+constexpr float kRowHalf = 43.0f;
 
 // Columns, left to right on screen: Match, Tie, Lost, Won, Points. The header lists them in
 // the order of the titles below, each at its column's x.
@@ -153,15 +159,20 @@ void PointTable::addGroupView(int group) {
     RefPtr<engine::ScrollView> view = engine::ScrollView::create();
     view->setDirection(engine::ScrollView::Direction::Vertical);
     view->setBounceEnabled(true);
-    view->setContentSize({1280.0f, 420.0f});
-    view->setInnerContainerSize({1280.0f, 820.0f});
+    view->setContentSize({1280.0f, kViewHeight});
+    view->setInnerContainerSize({1280.0f, kInnerHeight});
     view->setPosition(0.0f, 0.0f);
 
+    const std::string myTeam = engine::Preferences::instance().getString(PreferenceKeys::kMyTeam);
+    int myRow = -1;
     for (std::size_t row = 0; row < sortedIndices[group].size(); ++row) {
         const float y = 100.0f * static_cast<float>(row);
         const int index = sortedIndices[group][row];
         const std::string name = teamNames[static_cast<std::size_t>(index)].asString();
-        if (RefPtr<Sprite> tab = Sprite::createWithSpriteFrameName("tab.png")) {
+        // The player's row is edged in gold.
+        const bool mine = !myTeam.empty() && name == myTeam;
+        if (mine) myRow = static_cast<int>(row);
+        if (RefPtr<Sprite> tab = Sprite::createWithSpriteFrameName(mine ? "tab_mine.png" : "tab.png")) {
             tab->setPosition(640.0f, y + 160.0f);
             view->addChild(tab, 3);
         }
@@ -175,6 +186,13 @@ void PointTable::addGroupView(int group) {
             const int number = value == record.end() ? 0 : value->second.asInt();
             view->addChild(columnLabel(std::to_string(number), kColumnX[column], y + 150.0f), 3);
         }
+    }
+    // The view opens on the top rows; a player's row below them is scrolled up into sight,
+    // clear of the footer.
+    if (myRow >= 0) {
+        const float lowest = -(kInnerHeight - kViewHeight);
+        const float shown = std::clamp(kFooterTop + kRowHalf - (160.0f + 100.0f * float(myRow)), lowest, 0.0f);
+        if (shown > lowest) view->innerContainer()->setPositionY(shown);
     }
     addChild(view);
     (group == 0 ? firstGroupView : secondGroupView) = view;

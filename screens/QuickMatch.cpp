@@ -22,6 +22,7 @@ const engine::Rect kQuarters[] = {
 
 // The panels' dark blue lettering.
 constexpr engine::Color kInk{18, 49, 90};
+constexpr float kFlagScale = 0.9f;
 
 void playClick(const char* file = "sounds/click.mp3") {
     engine::Audio::instance().playEffect(file, false, 1.0f, 0.0f, 1.0f);
@@ -112,12 +113,15 @@ bool QuickMatch::init() {
     panelA->addChild(teamAPicture);
     teamAFlag = engine::Sprite::create();
     teamAFlag->setPosition(297, 324);
+    // A little smaller than elsewhere: side B's flag stands 65 from its panel's edge.
+    teamAFlag->setScale(kFlagScale);
     panelA->addChild(teamAFlag);
     teamBPicture = engine::Sprite::create();
     teamBPicture->setPosition(268, 288);
     panelB->addChild(teamBPicture);
     teamBFlag = engine::Sprite::create();
     teamBFlag->setPosition(65, 324);
+    teamBFlag->setScale(kFlagScale);
     panelB->addChild(teamBFlag);
     // Flags alone do not tell every team apart: the name stands along the panel's foot.
     auto nameLabel = [](engine::Sprite* panel) {

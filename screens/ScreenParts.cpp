@@ -58,8 +58,13 @@ RefPtr<Sprite> dialog(const std::string& question, float questionY, float questi
 
     RefPtr<engine::Menu> menu = engine::Menu::create();
     menu->setPosition(0.0f, 0.0f);
-    for (auto& item : {left, right})
-        if (item) menu->addChild(item);
+    // At half size the buttons stand inside the inner panel, whose edges are 79 and 74 from
+    // their places.
+    for (auto& item : {left, right}) {
+        if (!item) continue;
+        item->setScale(0.5f);
+        menu->addChild(item);
+    }
     panel->addChild(menu, 4);
     return panel;
 }

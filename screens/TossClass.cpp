@@ -40,6 +40,9 @@ const char* const kMatchPictures[] = {
 };
 
 const char* const kFont = "fonts/Teko-Regular.ttf";
+// The toss line stands 18 above the board's foot: on this point of its box its letters sit
+// in the board's foot band (the font's descent is tall).
+constexpr engine::Vec2 kFootLineAnchor{0.5f, 0.33f};
 
 void click() { engine::Audio::instance().playEffect("sounds/click.mp3"); }
 
@@ -73,6 +76,12 @@ bool TossClass::init() {
         background->runAction(engine::ScaleTo::create(0.2f, 1.0f));
     }
     tossStarted = false;
+
+    // The prompt goes with the call.
+    callPrompt = engine::Label::createWithTTF("CALL IT!", kFont, 40);
+    callPrompt->setTextColor(engine::Color(255, 236, 160));
+    callPrompt->setPosition(640, 580);
+    addChild(callPrompt, 1);
 
     heads = frameSprite("heads.png");
     heads->setPosition(322, 318);
@@ -140,6 +149,7 @@ void TossClass::headOrTail(engine::Ref* sender) {
     // The coin is thrown once: a second call while the pictures slide away changes nothing.
     if (tossStarted) return;
     tossStarted = true;
+    callPrompt->setVisible(false);
     engine::Audio::instance().playEffect("sounds/coin toss.mp3");
     playerCall = tagOf(sender);
     heads->runAction(engine::MoveTo::create(0.2f, {-300, 318}));
@@ -204,6 +214,7 @@ void TossClass::addChoiceButton(const char* normal, const char* pressed, int tag
 void TossClass::win() {
     if (match) match->setTossStatus(true);
     RefPtr<engine::Label> line = engine::Label::createWithTTF("YOU WON THE TOSS", kFont, 42);
+    line->setAnchorPoint(kFootLineAnchor);
     line->setPosition(359, 18);
     resultPanel->addChild(line);
     RefPtr<engine::Menu> menu = engine::Menu::create();
@@ -233,6 +244,7 @@ void TossClass::lose(int choice) {
     resultPanel->addChild(theirChoice);
     changeCoinTexture();
     RefPtr<engine::Label> line = engine::Label::createWithTTF("YOU LOSE THE TOSS", kFont, 42);
+    line->setAnchorPoint(kFootLineAnchor);
     line->setPosition(359, 18);
     resultPanel->addChild(line);
     computerChoice = choice;

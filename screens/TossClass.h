@@ -13,6 +13,7 @@
 
 #include "competition/Match.h"
 #include "engine/scene/Animation.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
@@ -72,4 +73,5 @@ private:
     engine::RefPtr<engine::Sprite> hand;
     engine::RefPtr<engine::Sprite> coin;
     engine::RefPtr<engine::Sprite> resultPanel;
+    engine::RefPtr<engine::Label> callPrompt;
 };

@@ -171,12 +171,13 @@ def nets_backdrop(img):
         r = rnd.uniform(44, 70)
         y = up(470) + rnd.uniform(-20, 10)
         k.paint(img, Mask(SIZE).circle((x, y), r), k.shade(k.rgb("2E7D32"), rnd.uniform(0.8, 1.1)))
-    house = (820, up(560), 1120, up(440))
+    # The clubhouse stays under the bowling dial, which crosses the sky at 560 to 600.
+    house = (840, up(490), 1100, up(395))
     k.paint(img, Mask(SIZE).rect(house), k.rgb("F5EBDD"))
-    k.paint(img, Mask(SIZE).polygon([(800, up(560)), (970, up(620)), (1140, up(560))]), k.rgb("B5523B"))
-    for x in range(850, 1100, 60):
-        k.paint(img, Mask(SIZE).rect((x, up(530), x + 30, up(490))), k.rgb("7FB6D9"))
-    k.label(img, (970, up(455)), "CREASE CC", 26, k.rgb("B5523B"), shadow_opacity=0)
+    k.paint(img, Mask(SIZE).polygon([(820, up(490)), (970, up(522)), (1120, up(490))]), k.rgb("B5523B"))
+    for x in range(870, 1080, 55):
+        k.paint(img, Mask(SIZE).rect((x, up(475), x + 28, up(445))), k.rgb("7FB6D9"))
+    k.label(img, (970, up(415)), "CREASE CC", 26, k.rgb("B5523B"), shadow_opacity=0)
 
 
 def net_mesh(img):
@@ -296,7 +297,6 @@ def toss(size):
     img = screen_base("day", P.navy, P.navy_dark, 150)
     img.alpha_composite(k.radial(SIZE, (W / 2, up(260)), 560, (60, 150, 80, 150), (20, 60, 40, 0)))
     title(img, "COIN TOSS")
-    caption(img, (W / 2, up(580)), "CALL IT!", 40, P.pale_yellow)
     return img
 
 

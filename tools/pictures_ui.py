@@ -311,10 +311,10 @@ def sickbar(size):
 def arrow(size):
     w, h = size
     img = k.new(size)
-    pts = [(16, 8), (w - 10, h / 2), (16, h - 12)]
-    k.shadow(img, Mask(size).line(pts, 24), (0, 5), 4, 0.45)
-    k.paint(img, Mask(size).line(pts, 26), P.navy)
-    k.paint(img, Mask(size).line(pts, 18), k.vgradient(size, P.pale_yellow, P.orange))
+    pts = [(14, 10), (w - 12, h / 2), (14, h - 14)]
+    k.shadow(img, Mask(size).line(pts, 22), (0, 5), 4, 0.45)
+    k.paint(img, Mask(size).line(pts, 24), P.navy)
+    k.paint(img, Mask(size).line(pts, 16), k.vgradient(size, P.pale_yellow, P.orange))
     return img
 
 
@@ -482,25 +482,24 @@ def hand(size):
 
 
 def toss_board(size):
-    """The toss result board: opaque, so the frame and the file copy look the same."""
+    """The toss result board: opaque, so the frame and the file copy look the same. Its foot
+    is a band across the whole board: the toss line stands 18 above the foot, between the
+    bat and bowl buttons in the band's corners (centres 43 and 42 from the sides, 30 up)."""
     w, h = size
     img = k.new(size, P.navy_dark)
     k.paint(img, Mask(size).rect((0, 0, w, h)), k.vgradient(size, P.navy_light, P.navy_dark))
     img.alpha_composite(k.radial(size, (362, up(h, 193)), 280, (120, 190, 255, 110), (120, 190, 255, 0)))
     m = Mask(size).rect((0, 0, w, h))
-    m.rect((10, 10, w - 10, h - 10), 0)
+    m.rect((6, 6, w - 6, h - 6), 0)
     k.paint(img, m, P.yellow)
-    m = Mask(size).rect((16, 16, w - 16, h - 16))
-    m.rect((19, 19, w - 19, h - 19), 0)
+    band = h - 64
+    m = Mask(size).rect((14, 14, w - 14, band - 8))
+    m.rect((17, 17, w - 17, band - 11), 0)
     k.paint(img, m, k.with_alpha(P.yellow, 150))
-    for x, y, r in ((80, 90, 8), (640, 80, 10), (110, 300, 6), (620, 310, 7), (360, 40, 5)):
+    for x, y, r in ((80, 90, 8), (640, 80, 10), (110, 270, 6), (620, 280, 7), (360, 40, 5)):
         k.paint(img, Mask(size).polygon(k.star_points((x, y), r, r * 0.45)), (255, 255, 255, 120))
-    # The toss line stands 18 above the board's foot, across the frame: a plate under it keeps
-    # the words off the yellow lines.
-    plate = (190, h - 48, w - 190, h + 20)
-    k.paint(img, Mask(size).rrect(plate, 20), P.yellow)
-    k.paint(img, Mask(size).rrect((plate[0] + 4, plate[1] + 4, plate[2] - 4, plate[3] - 4), 16),
-            k.vgradient(size, P.navy_light, P.navy_dark))
+    k.paint(img, Mask(size).rect((6, band, w - 6, band + 4)), P.yellow)
+    k.paint(img, Mask(size).rect((6, band + 4, w - 6, h - 6)), k.vgradient(size, P.navy, P.navy_dark))
     return img
 
 
@@ -662,13 +661,15 @@ def divider(size):
     return img
 
 
-def table_row(size):
-    """A points-table row: the flag badge at x 100, values at 302, 506, 703, 907, 1114."""
+def table_row(size, mine=False):
+    """A points-table row: the flag badge at x 100, values at 302, 506, 703, 907, 1114.
+    mine: the player's team, edged in gold."""
     w, h = size
     img = k.new(size)
     box = (2, 2, w - 2, h - 4)
-    k.paint(img, Mask(size).rrect(box, 20), (190, 225, 255, 110))
-    k.paint(img, Mask(size).rrect((box[0] + 3, box[1] + 3, box[2] - 3, box[3] - 3), 17),
+    k.paint(img, Mask(size).rrect(box, 20), P.yellow if mine else (190, 225, 255, 110))
+    edge = 6 if mine else 3
+    k.paint(img, Mask(size).rrect((box[0] + edge, box[1] + edge, box[2] - edge, box[3] - edge), 20 - edge),
             k.vgradient(size, k.with_alpha(P.navy_light, 235), k.with_alpha(P.navy, 235)))
     for x in (215, 415, 615, 815, 1015):
         k.paint(img, Mask(size).rect((x - 1, 14, x + 1, h - 16)), (255, 255, 255, 50))
@@ -1016,6 +1017,7 @@ def painters():
     p["group_B.png"] = group_tab("GROUP B")
     p["divider.png"] = divider
     p["tab.png"] = table_row
+    p["tab_mine.png"] = lambda size: table_row(size, mine=True)
     p["btn.png"] = stat_plate
     p["bg_music.png"] = slider_track(False)
     p["music_01.png"] = slider_track(True)

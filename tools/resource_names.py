@@ -50,7 +50,7 @@ CREST_SIZE = (112, 112)    # franchise crest, shown where a national flag would 
 BACKGROUND = (1280, 720)
 BUTTON = (220, 80)         # words in the game's font; the pressed copy is darker and lower
 WIDE_BUTTON = (250, 80)
-SMALL_BUTTON = (180, 72)
+TOSS_BUTTON = (78, 52)
 SIDE_BUTTON = (110, 110)   # main-menu side buttons stand 125 apart
 TILE = (360, 240)          # mode tiles 462 apart, the centre one scaled 1.25
 OUTCOME = (588, 261)       # the centre picture; the star frames are cut at this size
@@ -101,7 +101,8 @@ def _pictures():
     add("begin_touch.png", "both", BUTTON)
     add("bringiton.png", "both", WIDE_BUTTON)
     add("bringiton_touch.png", "both", WIDE_BUTTON)
-    add("arrow.png", "both", (84, 116))
+    # The quick-match picker's two inner arrows stand 80 apart, facing each other.
+    add("arrow.png", "both", (64, 116))
     add("sickbar.png", "frame", (180, 18))
 
     # Quick match.
@@ -130,10 +131,11 @@ def _pictures():
     add("panal.jpg", "both", (724, 386))
     add("theads.png", "frame", (170, 170))
     add("ttails.png", "frame", (170, 170))
-    add("bat.png", "both", SMALL_BUTTON)
-    add("bat_touch.png", "both", SMALL_BUTTON)
-    add("bowl_btn.png", "both", SMALL_BUTTON)
-    add("bowl_btn_touch.png", "both", SMALL_BUTTON)
+    # The bat and bowl buttons stand at (43, 30) and (682, 30) of the board: in its corners.
+    add("bat.png", "both", TOSS_BUTTON)
+    add("bat_touch.png", "both", TOSS_BUTTON)
+    add("bowl_btn.png", "both", TOSS_BUTTON)
+    add("bowl_btn_touch.png", "both", TOSS_BUTTON)
 
     # World Cup and T20 pickers, bracket.
     add("bg.jpg", "file", BACKGROUND)
@@ -157,6 +159,7 @@ def _pictures():
     add("group_B.png", "frame", (620, 100))
     add("divider.png", "frame", (4, 64))
     add("tab.png", "frame", (1240, 86))
+    add("tab_mine.png", "frame", (1240, 86))  # the player's row
 
     # Result screens.
     add("match_over.jpg", "file", BACKGROUND)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -102,6 +104,40 @@ TEST_F(PointTableScreen, RowsShowEachTeamsNumbersWithTheMostPointsHighest) {
     // The header reads Match, Tie, Lost, Won, Points from the left.
     for (const char* title : {"Match", "Tie", "Lost", "Won", "Points"})
         EXPECT_TRUE(game.hasVisibleLabel(title)) << title;
+}
+
+TEST_F(PointTableScreen, ThePlayersRowIsEdgedInGoldAndInSightWhereverItStands) {
+    auto rowOf = [this](PointTable* table, int group, float y) {
+        return dynamic_cast<engine::Sprite*>(game.find(
+            [&](engine::Node* n) { return n->position().x == 640 && n->position().y == y; }, table->groupView(group)));
+    };
+    auto& frames = engine::SpriteFrameCache::instance();
+    // Bangladesh, level with four others at the foot of the first group, then at its top.
+    for (int points : {0, 9}) {
+        SCOPED_TRACE(points);
+        engine::Preferences::instance().setString(PreferenceKeys::kMyTeam, "Bangladesh");
+        setRecord("Bangladesh", 3, points / 3, points);
+        setRecord("Ireland", 3, 1, 3);
+        setRecord("Zimbabwe", 3, 1, 3);
+        PointTable* table = open();
+        ASSERT_NE(table, nullptr);
+        const auto& standings = PointTable::gVA;
+        const int row = int(std::find(standings.begin(), standings.end(), PlistValue("Bangladesh")) - standings.begin());
+        for (int r = 0; r < 7; ++r) {
+            engine::Sprite* tab = rowOf(table, 0, 160.0f + 100.0f * float(r));
+            ASSERT_NE(tab, nullptr) << r;
+            EXPECT_TRUE(tab->isFrameDisplayed(frames.getSpriteFrameByName(r == row ? "tab_mine.png" : "tab.png"))) << r;
+        }
+        // Whole between the footer (up to 72) and the top of the view (420).
+        engine::Sprite* mine = rowOf(table, 0, 160.0f + 100.0f * float(row));
+        const float bottom = mine->convertToWorldSpace({0, 0}).y;
+        const float top = mine->convertToWorldSpace({0, mine->contentSize().height}).y;
+        EXPECT_GE(bottom, 72.0f);
+        EXPECT_LE(top, 420.0f);
+        // Nobody else's row is marked in the other group.
+        for (int r = 0; r < 7; ++r)
+            EXPECT_TRUE(rowOf(table, 1, 160.0f + 100.0f * float(r))->isFrameDisplayed(frames.getSpriteFrameByName("tab.png")));
+    }
 }
 
 TEST_F(PointTableScreen, TouchingAGroupHeaderSwitchesGroupsAndTheGapBetweenThemDoesNothing) {

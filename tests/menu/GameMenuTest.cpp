@@ -15,6 +15,7 @@
 #include "engine/director/Transition.h"
 #include "engine/platform/Preferences.h"
 #include "engine/plist/PlistIO.h"
+#include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TextureCache.h"
 #include "batting/NetPractice.h"
@@ -99,6 +100,29 @@ protected:
     }
 
     engine::Node* dialog(const char* name) const { return game.findByName(name); }
+    // The dialog's two buttons stand inside its inner panel, as drawn.
+    void expectButtonsInsideInnerPanel(const char* name) {
+        engine::Node* panel = dialog(name);
+        ASSERT_NE(panel, nullptr);
+        auto box = [](engine::Node* n) {
+            const engine::Size s = n->contentSize();
+            const Vec2 low = n->convertToWorldSpace({0, 0}), high = n->convertToWorldSpace({s.width, s.height});
+            return engine::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
+        };
+        engine::Node* inner = nullptr;
+        for (const auto& child : panel->children())
+            if (dynamic_cast<engine::Sprite*>(child.get()) && child->scale() < 1.0f) inner = child.get();
+        ASSERT_NE(inner, nullptr);
+        const engine::Rect area = box(inner);
+        const std::vector<engine::MenuItemImage*> buttons = game.findAllOf<engine::MenuItemImage>(panel);
+        ASSERT_EQ(buttons.size(), 2u);
+        for (engine::MenuItemImage* button : buttons) {
+            const engine::Rect b = box(button);
+            EXPECT_TRUE(area.contains(b.origin) && area.contains({b.maxX(), b.maxY()}))
+                << name << " button " << button->tag() << " " << b.minX() << ".." << b.maxX() << " in " << area.minX()
+                << ".." << area.maxX();
+        }
+    }
     // A point of a dialog, given in the panel's own coordinates.
     Vec2 inDialog(const char* name, Vec2 local) const { return dialog(name)->convertToWorldSpace(local); }
     void tapInDialog(const char* name, Vec2 local) {
@@ -409,6 +433,7 @@ TEST_F(GameMenuTest, BackKeyOpensTheExitDialogOnceAndCancelRebuildsTheMenu) {
     game.back();
     EXPECT_TRUE(game.isOnScreen(dialog("exitDialog")));
     EXPECT_TRUE(game.hasVisibleLabel("Do You Want To Exit?"));
+    expectButtonsInsideInnerPanel("exitDialog");
 
     // The carousel is asleep behind the dialog.
     swipeLeft();
@@ -439,6 +464,7 @@ TEST_F(GameMenuTest, BackKeyTradesTheResumeDialogForTheExitDialog) {
     game.tap(kCentreTap.x, kCentreTap.y);
     ASSERT_TRUE(game.isOnScreen(dialog("resumeOrResetDialog")));
     EXPECT_TRUE(game.hasVisibleLabel("Do You Want To Resume?"));
+    expectButtonsInsideInnerPanel("resumeOrResetDialog");
 
     game.back();
     EXPECT_FALSE(game.isOnScreen(dialog("resumeOrResetDialog")));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <set>
 #include <string>
@@ -147,10 +149,21 @@ TEST_F(QuickMatchScreens, ScreenQuartersStepTheSidesAndAnArrowTapStepsOnce) {
     // The arrow sits inside a quarter; its menu keeps the touch, so the side moves one place.
     game.tap(kArrows[QuickMatch::kBForward].x, 350);
     EXPECT_EQ(picker->getTeamBIndex(), 2);
+    // The two inner arrows, 80 apart, are drawn apart; each answers its own taps.
+    std::vector<engine::MenuItemImage*> inner;
+    for (auto* item : game.findAllOf<engine::MenuItemImage>())
+        if (item->tag() == QuickMatch::kAForward || item->tag() == QuickMatch::kBBack) inner.push_back(item);
+    ASSERT_EQ(inner.size(), 2u);
+    std::sort(inner.begin(), inner.end(), [](auto* a, auto* b) { return a->position().x < b->position().x; });
+    EXPECT_LT(inner[0]->position().x + inner[0]->contentSize().width / 2,
+              inner[1]->position().x - inner[1]->contentSize().width / 2);
+    game.tap(652, 350);  // inside side B's back arrow only
+    EXPECT_EQ(picker->getTeamBIndex(), 1);
+    EXPECT_EQ(picker->getTeamAIndex(), 0);
     // Below the quarters nothing steps.
     game.tap(640, 20);
     EXPECT_EQ(picker->getTeamAIndex(), 0);
-    EXPECT_EQ(picker->getTeamBIndex(), 2);
+    EXPECT_EQ(picker->getTeamBIndex(), 1);
 }
 
 TEST_F(QuickMatchScreens, PlayBuildsTheRecordForTheTwoSidesAndOpensTheDetails) {

@@ -28,6 +28,20 @@ protected:
         game.tap(at.x, at.y);
     }
 
+    // Every picture and button on the panel is drawn within the panel.
+    void expectDrawnInside(engine::Node* panel) {
+        const engine::Size size = panel->contentSize();
+        for (engine::Node* node : game.findAll([](engine::Node*) { return true; }, panel)) {
+            if (node == panel || !dynamic_cast<engine::Sprite*>(node)) continue;
+            const engine::Size box = node->contentSize();
+            for (engine::Vec2 corner : {engine::Vec2(0, 0), engine::Vec2(box.width, box.height)}) {
+                const engine::Vec2 at = panel->convertToNodeSpace(node->convertToWorldSpace(corner));
+                EXPECT_TRUE(at.x >= 0 && at.y >= 0 && at.x <= size.width && at.y <= size.height)
+                    << "a picture reaches " << at.x << "," << at.y;
+            }
+        }
+    }
+
     // The button the result panel offers at (x, 30) on the panel.
     engine::Vec2 panelButton(TossClass* toss, float x) {
         return toss->getResultPanel()->convertToWorldSpace({x, 30});
@@ -83,10 +97,13 @@ TEST_F(TossTest, EveryWayThroughTheTossOpensTheMatchWithTheRecordComplete) {
         match->setTossStatus(false);
         TossClass* toss = pushToss(match);
         ASSERT_TRUE(toss);
+        EXPECT_TRUE(game.hasVisibleLabel("CALL IT!"));
         tapNode(seed % 2 ? toss->getHeadsButton() : toss->getTailsButton());
         EXPECT_TRUE(toss->isTossStarted());
+        EXPECT_FALSE(game.hasVisibleLabel("CALL IT!")) << "the prompt goes with the call";
         game.advance(1.5);
         ASSERT_TRUE(toss->getResultPanel());
+        expectDrawnInside(toss->getResultPanel());
         const bool won = match->getTossStatus();
         EXPECT_EQ(won, (toss->getPlayerCall() == 31) == (toss->getTossOutcome() == 1));
 
