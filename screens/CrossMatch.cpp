@@ -184,15 +184,15 @@ std::shared_ptr<Match> CrossMatch::playerMatch(std::string* why) const {
     if (finalStage) {
         match = schedule->getSpecialMatchSchedule("Final");
         match->setIsFinal(true);
-        stageName = "the Final";
+        stageName = "The Final";
     } else if (semiFinalStage) {
         match = schedule->getSpecialMatchSchedule("SemiFinal");
         match->setIsSemiFinal(true);
-        stageName = "the Semi-Finals";
+        stageName = "The Semi-Finals";
     } else if (quarterFinalStage) {
         match = schedule->getSpecialMatchSchedule("QuarterFinal");
         match->setIsQuaterFinal(true);
-        stageName = "the Quarter-Finals";
+        stageName = "The Quarter-Finals";
     } else {
         engine::logLine("bracket: no knockout stage reached, no match to start");
         if (why) *why = "No Knockout Match To Play";

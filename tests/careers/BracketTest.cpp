@@ -146,7 +146,7 @@ TEST_F(Bracket, WithNoMatchToPlaySaysWhyAndOffersANewWorldCup) {
     CrossMatch* bracket = game.layer<CrossMatch>();
     ASSERT_NE(bracket->getNotice(), nullptr);
     EXPECT_TRUE(game.isOnScreen(bracket->getNotice()));
-    EXPECT_EQ(bracket->getNoticeReason()->getString(), fourth + " Is Not In the Final");
+    EXPECT_EQ(bracket->getNoticeReason()->getString(), fourth + " Is Not In The Final");
     EXPECT_TRUE(game.hasVisibleLabel("Start A New World Cup?"));
 
     // Cancel closes it; bring it on opens it again; restart begins a new World Cup.
