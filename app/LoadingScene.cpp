@@ -16,25 +16,38 @@ constexpr const char* kEffects[] = {
     "sounds/ohh.mp3",      "sounds/catch.mp3",     "sounds/bowled.mp3",    "sounds/bat_shot1.mp3",
 };
 
+constexpr const char* kBackdrop = "loading.jpg";
+struct Sheet {
+    const char* frames;
+    const char* picture;
+};
+constexpr Sheet kSheets[] = {{"worldcup0.plist", "worldcup0.png"},
+                             {"worldcup1.plist", "worldcup1.png"},
+                             {"ipl.plist", "ipl.png"}};
+
 }  // namespace
 
 engine::RefPtr<engine::Scene> LoadingScene::scene() {
     return engine::sceneWithLayer<LoadingScene>();
 }
 
+std::vector<std::string> LoadingScene::pictures() {
+    std::vector<std::string> names{kBackdrop};
+    for (const Sheet& sheet : kSheets) names.push_back(sheet.picture);
+    return names;
+}
+
 bool LoadingScene::init() {
     if (!Layer::init()) return false;
 
     engine::Size visible = engine::Director::instance().visibleSize();
-    if (auto picture = engine::Sprite::create("loading.jpg")) {
+    if (auto picture = engine::Sprite::create(kBackdrop)) {
         picture->setPosition(visible.width * 0.5f, visible.height * 0.5f);
         addChild(picture);
     }
 
     auto& frames = engine::SpriteFrameCache::instance();
-    frames.addSpriteFramesWithFile("worldcup0.plist", "worldcup0.png");
-    frames.addSpriteFramesWithFile("worldcup1.plist", "worldcup1.png");
-    frames.addSpriteFramesWithFile("ipl.plist", "ipl.png");
+    for (const Sheet& sheet : kSheets) frames.addSpriteFramesWithFile(sheet.frames, sheet.picture);
 
     LoadingParticle();
 

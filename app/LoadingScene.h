@@ -6,11 +6,17 @@
 // ListManager; GameMenu.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/scene/Layer.h"
 
 class LoadingScene : public engine::Layer {
 public:
     static engine::RefPtr<engine::Scene> scene();
+    // The pictures building the scene loads (its backdrop and the sheets), which the desktop
+    // starts decoding before its window opens.
+    static std::vector<std::string> pictures();
 
     bool init() override;
 

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "app/GameApplication.h"
+#include "app/LoadingScene.h"
 #include "backends/headless/HeadlessBackend.h"
 #include "backends/sdl/SdlBackend.h"
 #include "desktop/Autoplayer.h"
@@ -156,8 +157,20 @@ int DesktopApp::run() {
     int status = kExitOk;
     if (!resolveFolders(status)) return status;
 
+    auto& files = engine::Files::instance();
+    files.setResourceRoot(resourceDir_);
+    // The first scene's pictures decode while the window and its renderer open.
+    if (!options_.headless)
+        engine::TextureCache::instance().prefetch(LoadingScene::pictures(), engine::SdlBackend::decoder());
     std::unique_ptr<engine::Backend> backend = openBackend();
-    if (!backend) return kExitFailure;
+    if (!backend) {
+        engine::TextureCache::instance().reset();
+        return kExitFailure;
+    }
+    // Whatever way the run ends, no decode is left running once the backend goes.
+    struct FinishDecodes {
+        ~FinishDecodes() { engine::TextureCache::instance().reset(); }
+    } finishDecodes;
 
     const std::uint64_t seed = options_.seed ? *options_.seed : seedFromClock();
     if (options_.recordFile) {
@@ -174,8 +187,6 @@ int DesktopApp::run() {
         }
     }
 
-    auto& files = engine::Files::instance();
-    files.setResourceRoot(resourceDir_);
     if (!files.setWritablePath(dataDir_)) {
         say("cannot create the data folder " + dataDir_);
         return kExitFailure;

@@ -118,6 +118,35 @@ RefPtr<Texture> SdlBackend::loadTexture(const std::string& fullPath) {
     return makeRef<SdlTexture>(texture, w, h, fullPath, rendererAlive_);
 }
 
+PictureDecoder SdlBackend::decoder() {
+    // The loaders start here, on the main loop: SDL_image would otherwise start them on first
+    // use, from several decoding threads at once.
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    return [](const std::string& fullPath) {
+        DecodedPicture picture;
+        picture.path = fullPath;
+        SDL_Surface* surface = IMG_Load(fullPath.c_str());
+        if (!surface) {
+            picture.error = "sdl: cannot load the picture " + fullPath + ": " + IMG_GetError();
+            return picture;
+        }
+        picture.width = surface->w;
+        picture.height = surface->h;
+        picture.pixels = std::shared_ptr<void>(surface, [](void* s) { SDL_FreeSurface(static_cast<SDL_Surface*>(s)); });
+        return picture;
+    };
+}
+
+RefPtr<Texture> SdlBackend::textureFromPicture(DecodedPicture picture) {
+    auto* surface = static_cast<SDL_Surface*>(picture.pixels.get());
+    SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
+    if (!texture) {
+        logLine(surface ? "sdl: cannot make a texture of " + picture.path + ": " + SDL_GetError() : picture.error);
+        return nullptr;
+    }
+    return makeRef<SdlTexture>(texture, picture.width, picture.height, picture.path, rendererAlive_);
+}
+
 RefPtr<Texture> SdlBackend::renderText(const std::string& fontPath, float size,
                                        const std::string& text, Color color) {
     return text_->render(fontPath, size, text, color);

@@ -47,6 +47,11 @@ public:
     std::string rendererName() const;
 
     RefPtr<Texture> loadTexture(const std::string& fullPath) override;
+    // Decodes with SDL_image into a surface, on any thread; needs no window, so pictures can
+    // decode while it opens.
+    static PictureDecoder decoder();
+    PictureDecoder pictureDecoder() const override { return decoder(); }
+    RefPtr<Texture> textureFromPicture(DecodedPicture picture) override;
     RefPtr<Texture> renderText(const std::string& fontPath, float size, const std::string& text,
                                Color color) override;
     Renderer& beginFrame(const Rect& viewport) override;

@@ -3,6 +3,10 @@
 //
 //  - loadTexture(fullPath): read a PNG or JPEG and return a texture of its pixel size, or null
 //    after one log line when the file is missing or not a picture. Called on the main loop only.
+//  - pictureDecoder(): a decoder that may run on any thread, whose pictures
+//    textureFromPicture(picture) turns into textures on the main loop (logging and returning
+//    null when the picture carries an error). A backend that returns none (the default) loads
+//    every picture on the main loop with loadTexture.
 //  - renderText(fontPath, size, text, color): one texture holding the text in that TrueType
 //    font and size, lines (split at '\n') centred horizontally. Never null: an unusable font
 //    gives a texture of a plausible size (about 0.5 x size per character wide, size per line
@@ -24,7 +28,7 @@
 // The desktop main loop is: Director::pollEvents (backend.pollEvents, each event turned into
 // design points and handed to Director::handleInput), then Director::tick(dt), until
 // Director::isEnded().
-// Depends on: Ref, Geometry, Texture, Renderer, Input, AudioDevice.
+// Depends on: Ref, Geometry, Texture, Picture, Renderer, Input, AudioDevice.
 #pragma once
 
 #include <string>
@@ -34,6 +38,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/Picture.h"
 #include "engine/platform/Renderer.h"
 #include "engine/platform/Texture.h"
 
@@ -44,6 +49,8 @@ public:
     virtual ~Backend() = default;
 
     virtual RefPtr<Texture> loadTexture(const std::string& fullPath) = 0;
+    virtual PictureDecoder pictureDecoder() const { return {}; }
+    virtual RefPtr<Texture> textureFromPicture(DecodedPicture /*picture*/) { return nullptr; }
     virtual RefPtr<Texture> renderText(const std::string& fontPath, float size,
                                        const std::string& text, Color color) = 0;
 

@@ -1,0 +1,36 @@
+// WorkerPool: a few threads that run jobs off the main loop, in the order they were handed
+// in. The threads start with the first job; destroying the pool runs the jobs still queued
+// and joins the threads.
+// Depends on: nothing.
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace engine {
+
+class WorkerPool {
+public:
+    explicit WorkerPool(unsigned threads) : size_(threads == 0 ? 1 : threads) {}
+    ~WorkerPool();
+    WorkerPool(const WorkerPool&) = delete;
+    WorkerPool& operator=(const WorkerPool&) = delete;
+
+    void submit(std::function<void()> job);
+
+private:
+    void work();
+
+    const unsigned size_;
+    std::mutex mutex_;
+    std::condition_variable ready_;
+    std::deque<std::function<void()>> jobs_;
+    std::vector<std::thread> threads_;
+    bool stopping_ = false;
+};
+
+}  // namespace engine
