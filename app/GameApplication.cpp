@@ -21,6 +21,8 @@ bool GameApplication::applicationDidFinishLaunching() {
     auto& director = engine::Director::instance();
     if (director.viewTitle().empty()) director.setViewTitle("My Game");
     director.setAnimationInterval(1.0 / 60.0);
+    // "Progress cannot be saved: ..." when a save fails.
+    director.setNoticeFont("fonts/Teko-Regular.ttf", 40.0f);
     director.runWithScene(LoadingScene::scene());
 
     effectsVolume = volumeWithDefault(PreferenceKeys::kSound);

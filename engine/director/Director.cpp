@@ -6,8 +6,6 @@
 #include "engine/director/Application.h"
 #include "engine/director/Transition.h"
 #include "engine/platform/Backend.h"
-#include "engine/actions/CompositeActions.h"
-#include "engine/actions/IntervalActions.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/TextureCache.h"
 #include "engine/storage/Saves.h"
@@ -203,6 +201,13 @@ void Director::draw() {
     }
     Renderer& renderer = backend_->beginFrame(viewport());
     if (Scene* scene = runningScene()) scene->visit(renderer, Affine(), 1.0f);
+    if (notice_) {
+        const double shown = totalTime_ - noticeShownAt_;
+        if (shown < kNoticeSeconds)
+            notice_->visit(renderer, Affine(), float(std::min(1.0, (kNoticeSeconds - shown) / kNoticeFadeSeconds)));
+        else
+            notice_ = nullptr;
+    }
     backend_->endFrame();
     for (auto& c : captures) {
         bool ok = backend_->captureFrame(c.path);
@@ -210,18 +215,18 @@ void Director::draw() {
     }
 }
 
-// Shown for a few seconds over the top of the screen, then faded; it stays with its scene.
+// Shown over whatever screen is running, for a few seconds and then faded out: the director
+// draws it itself, so a change of screen does not take it away.
 void Director::showSaveNotice() {
-    Scene* scene = runningScene();
-    if (!scene || dynamic_cast<Transition*>(scene)) return;
     std::optional<std::string> notice = Saves::instance().takeNotice();
     if (!notice) return;
-    RefPtr<Label> label = Label::createWithTTF(*notice, noticeFont_, noticeFontSize_);
-    label->setPosition(designSize().width * 0.5f, designSize().height - noticeFontSize_);
-    label->setTextColor(Color(255, 236, 140));
-    label->runAction(Sequence::create(DelayTime::create(5.0f), FadeOut::create(1.0f)));
-    scene->addChild(label, 1 << 20);
+    notice_ = Label::createWithTTF(*notice, noticeFont_, noticeFontSize_);
+    notice_->setPosition(designSize().width * 0.5f, designSize().height - noticeFontSize_);
+    notice_->setTextColor(Color(255, 236, 140));
+    noticeShownAt_ = totalTime_;
 }
+
+std::string Director::noticeText() const { return notice_ ? notice_->getString() : std::string(); }
 
 void Director::captureScreen(const std::string& path, CaptureCallback callback) {
     captures_.push_back({path, std::move(callback)});
@@ -330,6 +335,7 @@ void Director::reset() {
     ended_ = false;
     animationInterval_ = 1.0 / 60.0;
     windowSize_ = designSize();
+    notice_ = nullptr;
 }
 
 }  // namespace engine

@@ -4,8 +4,8 @@
 // the queued input. tick(dt) runs, in order: pending scene change, queued input, timers,
 // actions, transitions, asynchronous texture completions, pending scene change, drawing, screen
 // capture. Everything saved while one tick runs is committed together when it ends (one
-// Saves batch per tick), and a save that failed is told to the player on the screen running
-// at the next tick. Design resolution 1280 x 720, show-all (letter-box) policy.
+// Saves batch per tick), and a save that failed is told to the player from the next tick, in
+// a notice drawn over every screen for a few seconds. Design resolution 1280 x 720, show-all (letter-box) policy.
 // Depends on: Backend, Scene, Transition, Scheduler, ActionManager, EventDispatcher,
 // TextureCache, Audio, Application, Saves, Label.
 #pragma once
@@ -21,6 +21,7 @@
 #include "engine/director/EventDispatcher.h"
 #include "engine/director/Scheduler.h"
 #include "engine/platform/Input.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -98,6 +99,8 @@ public:
         noticeFont_ = std::move(fontFile);
         noticeFontSize_ = size;
     }
+    // The notice being shown, empty when none.
+    std::string noticeText() const;
 
     // --- capture ---------------------------------------------------------------------------
     using CaptureCallback = std::function<void(bool succeeded, const std::string& path)>;
@@ -150,8 +153,12 @@ private:
     };
     std::vector<Capture> captures_;
 
+    static constexpr double kNoticeSeconds = 6.0;
+    static constexpr double kNoticeFadeSeconds = 1.0;
     std::string noticeFont_;
     float noticeFontSize_ = 32.0f;
+    RefPtr<Label> notice_;
+    double noticeShownAt_ = 0.0;
 
     std::uint64_t frames_ = 0;
     double totalTime_ = 0.0;

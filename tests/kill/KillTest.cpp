@@ -34,7 +34,7 @@ namespace fs = std::filesystem;
 
 constexpr int kPlayOnLimitSeconds = 120;
 
-struct Run {
+struct ProgramRun {
     bool killed = false;  // by the save hook's SIGKILL
     bool exitedOk = false;
     bool timedOut = false;
@@ -49,7 +49,7 @@ std::string slurp(const fs::path& p) {
 }
 
 // Runs the program in `folder` with its output in files there, killed after the time limit.
-Run runCrease(const fs::path& folder, const std::string& mode, const std::string& killAt) {
+ProgramRun runCrease(const fs::path& folder, const std::string& mode, const std::string& killAt) {
     const std::string out = (folder / "out.txt").string(), err = (folder / "err.txt").string();
     std::vector<std::string> args = {CREASE_PROGRAM, "--headless", "--autoplay", mode, "--seed", "3",
                                      "--skill", "0.9", "--data-dir", (folder / "data").string()};
@@ -70,7 +70,7 @@ Run runCrease(const fs::path& folder, const std::string& mode, const std::string
     posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t pid = 0;
-    Run run;
+    ProgramRun run;
     if (posix_spawn(&pid, CREASE_PROGRAM, &actions, nullptr, argv.data(), envp.data()) != 0) return run;
     posix_spawn_file_actions_destroy(&actions);
     int status = 0;
@@ -98,11 +98,11 @@ bool endsTheCareer(const std::string& out) {
 }
 
 // What is wrong with the folder after the career played on; empty when nothing.
-std::string faultsOf(const fs::path& data, const Run& playOn) {
+std::string faultsOf(const fs::path& data, const ProgramRun& playOn, bool repairExpected = false) {
     if (playOn.timedOut) return "the career did not end within " + std::to_string(kPlayOnLimitSeconds) + " s";
     if (!playOn.exitedOk) return "playing on failed: " + playOn.err.substr(playOn.err.size() > 600 ? playOn.err.size() - 600 : 0);
     if (!endsTheCareer(playOn.out)) return "playing on never reached the end of the career";
-    if (playOn.err.find("career: ") != std::string::npos && playOn.err.find("kept aside") != std::string::npos)
+    if (!repairExpected && playOn.err.find("career: ") != std::string::npos && playOn.err.find("kept aside") != std::string::npos)
         return "start-up found a damaged career: " + playOn.err;
     for (const auto& entry : fs::directory_iterator(data)) {
         const std::string name = entry.path().filename().string();
@@ -140,7 +140,7 @@ void killEverywhere(const std::string& mode, Tally& tally) {
                 const std::string stage = kStages[point % 4];
                 const fs::path folder = root / (std::to_string(save) + "-" + stage);
                 fs::create_directories(folder);
-                const Run first = runCrease(folder, mode, std::to_string(save) + ":" + stage);
+                const ProgramRun first = runCrease(folder, mode, std::to_string(save) + ":" + stage);
                 if (!first.killed) {
                     // No save of that number (or no rename at that stage to stop in).
                     if (first.exitedOk && stage == "prepared") {
@@ -154,7 +154,7 @@ void killEverywhere(const std::string& mode, Tally& tally) {
                     fs::remove_all(folder);
                     continue;
                 }
-                const Run playOn = runCrease(folder, mode, "");
+                const ProgramRun playOn = runCrease(folder, mode, "");
                 const std::string fault = faultsOf(folder / "data", playOn);
                 std::lock_guard<std::mutex> lock(tally.mutex);
                 ++tally.tried;
@@ -178,5 +178,38 @@ TEST_P(KillTest, EverySaveKilledBeforeOrAfterLeavesACareerThatPlaysToItsEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Careers, KillTest, ::testing::Values("worldcup", "t20"));
+
+// Mid-career (stopped after its ninth save) the folder is damaged, then the career plays on.
+class DamagedCareerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = fs::temp_directory_path() /
+                  ("crease-damaged-" + std::to_string(getpid()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        ASSERT_TRUE(runCrease(folder_, "worldcup", "9:done").killed);
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+    fs::path data() const { return folder_ / "data"; }
+    fs::path folder_;
+};
+
+TEST_F(DamagedCareerTest, AnUnreadableDocumentIsKeptAsideAndTheCareerPlaysToItsEnd) {
+    std::ofstream(data() / "MatchList.plist") << "<?xml version=\"1.0\"?><plist><dict><key>Matc";
+    const ProgramRun playOn = runCrease(folder_, "worldcup", "");
+    EXPECT_EQ(faultsOf(data(), playOn, true), "");
+    EXPECT_NE(playOn.err.find("career: MatchList.plist: cannot be read"), std::string::npos) << playOn.err;
+    EXPECT_NE(playOn.err.find("went back"), std::string::npos) << playOn.err;
+    EXPECT_TRUE(fs::exists(data() / "MatchList.plist.corrupt"));
+}
+
+TEST_F(DamagedCareerTest, LostPreferencesKeepTheCareer) {
+    fs::remove(data() / "preferences.plist");
+    const ProgramRun playOn = runCrease(folder_, "worldcup", "");
+    EXPECT_EQ(faultsOf(data(), playOn, true), "");
+    EXPECT_NE(playOn.err.find("went back"), std::string::npos) << playOn.err;
+    EXPECT_EQ(playOn.out.find("world cup league 1/6"), std::string::npos) << "the career went on, it did not start again";
+}
 
 }  // namespace

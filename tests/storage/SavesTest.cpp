@@ -5,17 +5,13 @@
 #include "engine/storage/Saves.h"
 
 #include <gtest/gtest.h>
-#include <sys/mount.h>
-#include <sys/resource.h>
-
-#include <csignal>
 #include <filesystem>
 #include <map>
 
 #include "engine/platform/Files.h"
 #include "engine/plist/PlistIO.h"
-#include "engine/storage/DurableIO.h"
 #include "tests/platform/TempFolder.h"
+#include "tests/storage/FullDisk.h"
 
 using engine::CommitJournal;
 using engine::Saves;
@@ -143,47 +139,9 @@ TEST_F(SavesTest, RecoveryDropsAJournalCutShortAndEveryStrayTemporary) {
     EXPECT_TRUE(strays().empty());
 }
 
-// The folder on a small file system that the new set does not fit, or (without the right to
-// mount one) a process limit on file size: the save fails as a full disk does.
-class FullDisk {
-public:
-    explicit FullDisk(const std::string& folder) : folder_(folder) {
-        fs::create_directories(folder_);
-        mounted_ = ::mount("tmpfs", folder_.c_str(), "tmpfs", 0, "size=256k") == 0;
-        if (!mounted_) {
-            std::signal(SIGXFSZ, SIG_IGN);
-            ::getrlimit(RLIMIT_FSIZE, &saved_);
-        }
-    }
-    // Taking the room away after the old set was saved, all but one page of it: enough for a
-    // small file and not for a big one.
-    void fill() {
-        if (mounted_) {
-            int error = 0, count = 0;
-            while (engine::durable::writeSynced(folder_ + "/filler" + std::to_string(count), std::string(4096, 'x'), error))
-                ++count;
-            fs::remove(folder_ + "/filler" + std::to_string(count));
-            fs::remove(folder_ + "/filler0");
-        } else {
-            rlimit limit = saved_;
-            limit.rlim_cur = 64;
-            ::setrlimit(RLIMIT_FSIZE, &limit);
-        }
-    }
-    ~FullDisk() {
-        if (mounted_) ::umount(folder_.c_str());
-        else ::setrlimit(RLIMIT_FSIZE, &saved_);
-    }
-
-private:
-    std::string folder_;
-    bool mounted_ = false;
-    rlimit saved_{};
-};
-
 TEST_F(SavesTest, AFullDiskSavesNothingOfTheEventTellsOnceAndTriesAgain) {
     const std::string small = folder.file("small");
-    FullDisk disk(small);
+    crease_test::FullDisk disk(small);
     ASSERT_TRUE(engine::Files::instance().setWritablePath(small));
     {
         Saves::Batch event;
