@@ -87,15 +87,18 @@ bool applyJournal(const std::string& folder, const Journal& journal, const Commi
         first = false;
     }
     durable::syncFolder(folder);
+    // A journal that comes back after a crash finds nothing left to do.
     ::unlink((folder + kJournal).c_str());
-    durable::syncFolder(folder);
     return true;
 }
 
-// The generation as it is now, copied into ".previous.new". A file the previous generation
-// already holds unchanged is linked from there rather than written again.
+// The generation as it is now, in ".previous.new". A file this commit replaces is linked: its
+// old contents stay in the previous generation alone once the new file is renamed over it. A
+// file the previous generation already holds unchanged is linked from there. Only a file that
+// stays live and changed since (in the commit before) is copied, so that an edit of the live
+// file in place never reaches its kept copy.
 bool buildPrevious(const std::string& folder, const std::vector<std::string>& names,
-                   CommitJournal::Failure& failure) {
+                   const std::map<std::string, std::string>& replaced, CommitJournal::Failure& failure) {
     const std::string building = folder + kPreviousNew + "/";
     const std::string kept = folder + CommitJournal::kPreviousFolder + "/";
     removeQuietly(building);
@@ -108,6 +111,7 @@ bool buildPrevious(const std::string& folder, const std::vector<std::string>& na
     for (const std::string& name : names) {
         std::optional<std::string> now = durable::readWhole(folder + name);
         if (!now) continue;
+        if (replaced.count(name) && ::link((folder + name).c_str(), (building + name).c_str()) == 0) continue;
         if (durable::readWhole(kept + name) == now && ::link((kept + name).c_str(), (building + name).c_str()) == 0)
             continue;
         int error = 0;
@@ -148,7 +152,7 @@ bool CommitJournal::commit(const std::string& folder, const Plan& plan, Failure&
     if (journal.previous) {
         std::set<std::string> names(plan.generation.begin(), plan.generation.end());
         names.insert(journal.files.begin(), journal.files.end());
-        if (!buildPrevious(folder, {names.begin(), names.end()}, failure)) {
+        if (!buildPrevious(folder, {names.begin(), names.end()}, plan.files, failure)) {
             dropPrepared(folder, plan);
             return false;
         }

@@ -1,8 +1,9 @@
 // How a set of whole files is saved into one folder all or nothing, and how start-up finishes
 // or drops a save that was cut short. A commit:
 //   1. writes each new file to ".NAME.new" beside it and syncs it;
-//   2. unless told to keep it, builds ".previous.new/": a copy of every file of the generation
-//      as it is now (the set the game is about to replace), synced;
+//   2. unless told to keep it, builds ".previous.new/": every file of the generation as it is
+//      now (the set the game is about to replace), linked where that keeps it apart from the
+//      live file and copied where not, synced;
 //   3. writes the journal ".commit-journal" (the names, then "end"), syncs it and the folder:
 //      from here on the save has happened, whatever comes next;
 //   4. ".previous.new" becomes ".previous", each ".NAME.new" is renamed over NAME, the folder

@@ -1,0 +1,81 @@
+// What the end of a knockout match costs on disk: the files it changes ("Team.plist",
+// "MatchList.plist", "Schedule.plist" and preferences.plist with its four statistics) saved as
+// one commit (temporaries, the copy of the set kept as the previous generation, the journal,
+// the renames, every step synced), against the same changes written one file at a time as each
+// is made (every preference change rewriting preferences.plist), with no journal and no
+// previous generation. Both run in a folder on the real disk, so the syncs are real.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/platform/Files.h"
+#include "engine/platform/Preferences.h"
+#include "engine/plist/PlistIO.h"
+#include "engine/storage/Saves.h"
+
+namespace {
+
+using engine::PlistDict;
+using engine::PlistValue;
+
+const char* const kChanged[] = {"Team.plist", "MatchList.plist", "Schedule.plist"};
+const char* const kStatistics[] = {"TOTALRUNS", "SIXES", "FOURS", "BOWLING"};
+
+std::string scratchFolder() {
+    std::string pattern = (std::filesystem::current_path() / "crease-bench-XXXXXX").string();
+    return ::mkdtemp(pattern.data()) ? pattern + "/" : std::string("./");
+}
+
+struct Career {
+    std::string folder = scratchFolder();
+    PlistDict documents[3];
+
+    explicit Career(bool asTheWritableFolder) {
+        engine::Files& files = engine::Files::instance();
+        for (int i = 0; i < 3; ++i) documents[i] = files.readDictionary(kChanged[i]);
+        for (const char* file : {"Team.plist", "MatchList.plist", "Schedule.plist", "TeamNames.plist", "Bowling.plist"})
+            std::filesystem::copy_file(files.fullPath(file), folder + file);
+        if (asTheWritableFolder) {
+            files.setWritablePath(folder);
+            engine::Saves::instance().setGeneration({"Team.plist", "MatchList.plist", "Schedule.plist", "TeamNames.plist",
+                                                     "Bowling.plist", "preferences.plist"});
+        }
+        engine::Preferences::instance().open(folder + "preferences.plist");
+    }
+    ~Career() {
+        engine::Saves::instance().setGeneration({});
+        std::filesystem::remove_all(folder);
+    }
+    // One match's changes: a result in each document and the four statistics.
+    void endMatch(int match) {
+        for (int i = 0; i < 3; ++i) {
+            documents[i]["Bench"] = PlistValue(match);
+            engine::Files::instance().writeDictionary(documents[i], folder + kChanged[i]);
+        }
+        for (const char* key : kStatistics) engine::Preferences::instance().setInt(key, match);
+    }
+};
+
+void BM_MatchEndAsOneCommit(benchmark::State& state) {
+    Career career(true);
+    int match = 0;
+    for (auto _ : state) {
+        engine::Saves::Batch event;
+        career.endMatch(++match);
+    }
+}
+BENCHMARK(BM_MatchEndAsOneCommit)->Unit(benchmark::kMillisecond);
+
+void BM_MatchEndAsSeparateWrites(benchmark::State& state) {
+    engine::Files::instance().setWritablePath(scratchFolder());  // elsewhere: each write goes to disk at once
+    Career career(false);
+    int match = 0;
+    for (auto _ : state) career.endMatch(++match);
+}
+BENCHMARK(BM_MatchEndAsSeparateWrites)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
