@@ -174,19 +174,17 @@ SDL_Rect SdlBackend::toOutputPixels(const Rect& v) const {
 }
 
 Renderer& SdlBackend::beginFrame(const Rect& viewport) {
-    frameReady_ = frame_->begin(toOutputPixels(viewport));
+    frame_->begin(toOutputPixels(viewport));
     return *frame_;
 }
 
 void SdlBackend::endFrame() {
-    if (frameReady_)
-        frame_->present();
-    else
-        SDL_RenderPresent(renderer_);
+    frame_->present(keepNext_);
+    keepNext_ = false;
 }
 
 bool SdlBackend::captureFrame(const std::string& path) {
-    SDL_Surface* surface = frame_->readFrame();
+    SDL_Surface* surface = frame_->kept();
     if (!surface) {
         logLine("sdl: no frame to capture into " + path);
         return false;
@@ -194,7 +192,6 @@ bool SdlBackend::captureFrame(const std::string& path) {
     // Written beside the target and renamed, so a reader never sees half a picture.
     const std::string temp = path + ".part";
     bool saved = IMG_SavePNG(surface, temp.c_str()) == 0;
-    SDL_FreeSurface(surface);
     std::error_code ec;
     if (saved) std::filesystem::rename(temp, path, ec);
     if (!saved || ec) {

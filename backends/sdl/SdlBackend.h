@@ -56,6 +56,7 @@ public:
                                Color color) override;
     Renderer& beginFrame(const Rect& viewport) override;
     void endFrame() override;
+    void keepNextFrame() override { keepNext_ = true; }
     bool captureFrame(const std::string& path) override;
     AudioDevice& audio() override { return *audio_; }
     void pollEvents(std::vector<WindowEvent>& out) override;
@@ -73,7 +74,7 @@ private:
     std::unique_ptr<SdlRenderer> frame_;
     std::unique_ptr<SdlText> text_;
     std::unique_ptr<SdlAudio> audio_;
-    bool frameReady_ = false;  // beginFrame could set up a target
+    bool keepNext_ = false;  // the frame being drawn is to be captured
     bool touching_ = false;
     bool minimised_ = false;
 };

@@ -29,25 +29,10 @@ SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
 }  // namespace
 
 SdlRenderer::~SdlRenderer() {
-    if (target_) SDL_DestroyTexture(target_);
+    if (kept_) SDL_FreeSurface(kept_);
 }
 
-bool SdlRenderer::begin(const SDL_Rect& viewport) {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    if (!target_ || w != targetWidth_ || h != targetHeight_) {
-        if (target_) SDL_DestroyTexture(target_);
-        target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                    std::max(w, 1), std::max(h, 1));
-        targetWidth_ = w;
-        targetHeight_ = h;
-        framePresented_ = false;
-        if (!target_) {
-            logLine(std::string("sdl: cannot make the frame target: ") + SDL_GetError());
-            return false;
-        }
-    }
-    SDL_SetRenderTarget(renderer_, target_);
+void SdlRenderer::begin(const SDL_Rect& viewport) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -58,32 +43,27 @@ bool SdlRenderer::begin(const SDL_Rect& viewport) {
     scaleY_ = float(viewport.h) / kDesignHeight;
     clips_.assign(1, viewport);
     applyClip();
-    return true;
 }
 
-void SdlRenderer::present() {
-    SDL_SetRenderTarget(renderer_, nullptr);
+void SdlRenderer::present(bool keep) {
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_RenderCopy(renderer_, target_, nullptr, nullptr);
+    if (keep) keepFrame();
     SDL_RenderPresent(renderer_);
-    framePresented_ = true;
 }
 
-SDL_Surface* SdlRenderer::readFrame() {
-    if (!framePresented_ || viewport_.w <= 0 || viewport_.h <= 0) return nullptr;
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, viewport_.w, viewport_.h, 24, SDL_PIXELFORMAT_RGB24);
-    if (!surface) return nullptr;
-    SDL_SetRenderTarget(renderer_, target_);
-    int read = SDL_RenderReadPixels(renderer_, &viewport_, SDL_PIXELFORMAT_RGB24, surface->pixels,
-                                    surface->pitch);
-    SDL_SetRenderTarget(renderer_, nullptr);
-    if (read != 0) {
+// What the window shows cannot be read once presented, so a frame that is to be captured is
+// read before it is shown.
+void SdlRenderer::keepFrame() {
+    if (kept_) SDL_FreeSurface(kept_);
+    kept_ = nullptr;
+    if (viewport_.w <= 0 || viewport_.h <= 0) return;
+    kept_ = SDL_CreateRGBSurfaceWithFormat(0, viewport_.w, viewport_.h, 24, SDL_PIXELFORMAT_RGB24);
+    if (!kept_) return;
+    if (SDL_RenderReadPixels(renderer_, &viewport_, SDL_PIXELFORMAT_RGB24, kept_->pixels, kept_->pitch) != 0) {
         logLine(std::string("sdl: cannot read the frame back: ") + SDL_GetError());
-        SDL_FreeSurface(surface);
-        return nullptr;
+        SDL_FreeSurface(kept_);
+        kept_ = nullptr;
     }
-    return surface;
 }
 
 SDL_FPoint SdlRenderer::toPixels(Vec2 design) const {

@@ -1,6 +1,6 @@
-// SdlRenderer: draws one frame of design-space calls with an SDL_Renderer into an off-screen
-// target the size of the window's drawable area, then shows it. Keeping the frame in a target
-// texture is what lets a capture read the last shown frame after it was presented.
+// SdlRenderer: draws one frame of design-space calls with an SDL_Renderer straight into the
+// window, then shows it. A frame that is to be captured is read back just before it is shown
+// (nothing else is read back, so frames cost only their drawing).
 //
 // Supports: the 1280 x 720 design area letter-boxed (show-all) at any window size, y flipped
 // from design (bottom-up) to SDL (top-down); textured quads with any corners (so anchor,
@@ -28,14 +28,14 @@ public:
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
-    // Starts a frame: the target follows the output size; all of it is cleared to black;
-    // viewport is the letter-box rectangle in output pixels. False when no target can be made.
-    bool begin(const SDL_Rect& viewport);
-    // Copies the frame to the window and presents it.
-    void present();
-    // The last presented frame's viewport area as a 24-bit surface (the caller frees it), or
-    // null when nothing has been drawn yet.
-    SDL_Surface* readFrame();
+    // Starts a frame: all of the window is cleared to black; viewport is the letter-box
+    // rectangle in output pixels.
+    void begin(const SDL_Rect& viewport);
+    // Shows the frame; with keep, its viewport area is read back first (for kept()).
+    void present(bool keep);
+    // The viewport area of the last frame presented with keep, as a 24-bit surface, or null
+    // when there is none.
+    SDL_Surface* kept() const { return kept_; }
 
     void drawQuad(const Texture* texture, const Rect& sourcePixels, const Vec2 corners[4],
                   Color tint, BlendMode blend) override;
@@ -49,17 +49,16 @@ private:
     SDL_FPoint toPixels(Vec2 design) const;
     void applyClip();
 
+    void keepFrame();
+
     SDL_Renderer* renderer_;
-    SDL_Texture* target_ = nullptr;
-    int targetWidth_ = 0;
-    int targetHeight_ = 0;
+    SDL_Surface* kept_ = nullptr;
     SDL_Rect viewport_{0, 0, 0, 0};
     float scaleX_ = 1.0f;
     float scaleY_ = 1.0f;
     // Clip rectangles in output pixels; the viewport is at the bottom. Empty ones are kept
     // (SDL reads an empty clip as "no clipping", so drawing is skipped instead).
     std::vector<SDL_Rect> clips_;
-    bool framePresented_ = false;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
 };

@@ -199,6 +199,7 @@ void Director::draw() {
             if (c.callback) c.callback(false, c.path);
         return;
     }
+    if (!captures.empty()) backend_->keepNextFrame();
     Renderer& renderer = backend_->beginFrame(viewport());
     if (Scene* scene = runningScene()) scene->visit(renderer, Affine(), 1.0f);
     if (notice_) {

@@ -14,8 +14,11 @@
 //  - beginFrame(viewport) returns the renderer for one frame, cleared to black, drawing the
 //    1280 x 720 design space into viewport (window pixels, origin top-left: the letter-box the
 //    director worked out from the size last reported); endFrame() presents it.
-//  - captureFrame(path): write the last presented frame to a PNG file; true when it was
-//    written.
+//  - keepNextFrame(): the frame about to be drawn is to be captured. A backend that cannot
+//    read a frame back once it is shown (a window) keeps that frame's pixels as it presents
+//    it, and reads nothing back otherwise.
+//  - captureFrame(path): write the last presented frame (for a backend that keeps frames,
+//    the last one kept) to a PNG file; true when it was written.
 //  - audio(): the sound device, alive as long as the backend.
 //  - setTitle(title): the view's title, as the game asks for it at launch; a backend with no
 //    window, or whose window carries the program's own name, ignores it.
@@ -56,6 +59,7 @@ public:
 
     virtual Renderer& beginFrame(const Rect& viewport) = 0;
     virtual void endFrame() = 0;
+    virtual void keepNextFrame() {}
     virtual bool captureFrame(const std::string& path) = 0;
 
     virtual AudioDevice& audio() = 0;

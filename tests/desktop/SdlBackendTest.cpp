@@ -80,6 +80,7 @@ protected:
     // Draws one frame with draw(), captures it and returns the picture (freed by the fixture).
     template <class F>
     SDL_Surface* frame(F draw) {
+        backend_->keepNextFrame();
         engine::Renderer& r = backend_->beginFrame(engine::Director::instance().viewport());
         draw(r);
         backend_->endFrame();
@@ -290,8 +291,12 @@ TEST_F(SdlBackendTest, TexturesOutlivingTheBackendAreHarmless) {
     EXPECT_TRUE(backend_) << error;
 }
 
-TEST_F(SdlBackendTest, CaptureNeedsAFrameAndAWritableFolder) {
+TEST_F(SdlBackendTest, CaptureNeedsAKeptFrameAndAWritableFolder) {
     EXPECT_FALSE(backend_->captureFrame((dir_ / "early.png").string()));
+    backend_->beginFrame(engine::Director::instance().viewport());
+    backend_->endFrame();
+    EXPECT_FALSE(backend_->captureFrame((dir_ / "not-kept.png").string())) << "a shown frame is not read back";
+    backend_->keepNextFrame();
     backend_->beginFrame(engine::Director::instance().viewport());
     backend_->endFrame();
     EXPECT_FALSE(backend_->captureFrame((dir_ / "no" / "such" / "folder.png").string()));
