@@ -40,6 +40,9 @@ std::vector<std::string> LoadingScene::pictures() {
 bool LoadingScene::init() {
     if (!Layer::init()) return false;
 
+    // The sounds and documents come first: the pictures may still be decoding.
+    LoadingParticle();
+
     engine::Size visible = engine::Director::instance().visibleSize();
     if (auto picture = engine::Sprite::create(kBackdrop)) {
         picture->setPosition(visible.width * 0.5f, visible.height * 0.5f);
@@ -48,8 +51,6 @@ bool LoadingScene::init() {
 
     auto& frames = engine::SpriteFrameCache::instance();
     for (const Sheet& sheet : kSheets) frames.addSpriteFramesWithFile(sheet.frames, sheet.picture);
-
-    LoadingParticle();
 
     scheduleOnce([this](float elapsed) { LoadNextScene(elapsed); }, 3.0f, "LoadNextScene");
     return true;

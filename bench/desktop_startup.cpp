@@ -3,8 +3,12 @@
 // one drawn frame and shutting down; the "_screenshot" runs write that first frame as PNG
 // with --screenshot --at 0 instead, which adds the picture's encoding. Windowed runs use the
 // offscreen video driver and the dummy sound driver. A first run installs the five documents
-// in a fresh data folder; a later run finds them there.
+// in a fresh data folder; a later run finds them there. BM_PlainStartToFirstFrame is the
+// yardstick: a plain SDL program loading the same pictures one after another.
 #include <benchmark/benchmark.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -12,6 +16,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -23,9 +28,43 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool runCrease(const std::vector<std::string>& args) {
+// The yardstick for the windowed start-up: a plain SDL program that opens the same window and
+// renderer, then loads the loading scene's pictures one after another and draws its first
+// frame. The bench program runs it as a process of its own by starting itself with this flag.
+constexpr const char* kPlainFlag = "--plain-first-frame";
+
+int plainFirstFrame() {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return 1;
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    SDL_Window* window = SDL_CreateWindow("plain", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)
+                                    : nullptr;
+    if (!renderer) return 1;
+    std::vector<SDL_Texture*> pictures;
+    for (const char* name : {"loading.jpg", "worldcup0.png", "worldcup1.png", "ipl.png"}) {
+        SDL_Texture* t = IMG_LoadTexture(renderer, (std::string(CREASE_RESOURCE_DIR) + "/" + name).c_str());
+        if (!t) return 1;
+        pictures.push_back(t);
+    }
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+    }
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    SDL_RenderCopy(renderer, pictures[0], nullptr, nullptr);
+    SDL_RenderPresent(renderer);
+    for (SDL_Texture* t : pictures) SDL_DestroyTexture(t);
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    IMG_Quit();
+    SDL_Quit();
+    return 0;
+}
+
+bool runProgram(std::string program, const std::vector<std::string>& args) {
     std::vector<char*> argv;
-    std::string program = CREASE_PROGRAM;
     argv.push_back(program.data());
     std::vector<std::string> copy = args;
     for (auto& a : copy) argv.push_back(a.data());
@@ -41,6 +80,8 @@ bool runCrease(const std::vector<std::string>& args) {
     waitpid(pid, &status, 0);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
+
+bool runCrease(const std::vector<std::string>& args) { return runProgram(CREASE_PROGRAM, args); }
 
 void BM_StartToFirstFrame(benchmark::State& state, bool headless, bool freshFolder,
                           bool screenshot) {
@@ -75,15 +116,33 @@ void BM_StartToFirstFrame(benchmark::State& state, bool headless, bool freshFold
     fs::remove_all(dir);
 }
 
+void BM_PlainStartToFirstFrame(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    for (auto _ : state) {
+        if (!runProgram("/proc/self/exe", {kPlainFlag})) {
+            state.SkipWithError("the plain program did not run");
+            break;
+        }
+    }
+}
+
 BENCHMARK_CAPTURE(BM_StartToFirstFrame, window_first_run, false, true, false)
     ->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK_CAPTURE(BM_StartToFirstFrame, window_later_run, false, false, false)
     ->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK_CAPTURE(BM_StartToFirstFrame, window_later_run_screenshot, false, false, true)
     ->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(BM_PlainStartToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK_CAPTURE(BM_StartToFirstFrame, headless_later_run, true, false, false)
     ->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    if (argc == 2 && std::strcmp(argv[1], kPlainFlag) == 0) return plainFirstFrame();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
