@@ -22,13 +22,11 @@ void FiniteTimeAction::startWithTarget(Node* target) {
     inverseDuration_ = duration_ > 0 ? 1.0 / double(duration_) : 0.0;
 }
 
-void FiniteTimeAction::steadyStretch(SteadyStretch& stretch) {
+SteadyStretch FiniteTimeAction::steadyStretch() const {
     // The step that reaches the end updates to exactly 1: it is left to step itself.
-    if (byTime_ || firstStep_ || done_ || !target_ || duration_ <= 0) {
-        stretch.leaf = nullptr;
-        return;
-    }
-    stretch = {this, this, 0.0, double(duration_), inverseDuration_};
+    if (byTime_ || firstStep_ || done_ || !target_ || duration_ <= 0) return {};
+    auto* self = const_cast<FiniteTimeAction*>(this);
+    return {self, self, 0.0, double(duration_), inverseDuration_};
 }
 
 }  // namespace engine

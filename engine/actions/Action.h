@@ -13,12 +13,11 @@ namespace engine {
 class Node;
 class FiniteTimeAction;
 
-// A stretch of steps in which an action does nothing but carry one timed action forward:
-// while the clock action's elapsed time, plus the frame, stays short of limit, a step adds the
-// frame time to the clock and updates the leaf to (elapsed - start) * inverseLength, exactly
-// as stepping the whole action would. The manager steps such stretches itself, without holding
-// the node: a timed action only sets its node's properties (call-backs are instant actions and
-// never part of a stretch), and a new timed action must keep it so.
+// A stretch of coming steps in which stepping an action would do nothing but carry one timed
+// action (the leaf) forward: while the clock action's elapsed time plus the frame stays short
+// of limit, a step adds the frame to the clock and updates the leaf to
+// (elapsed - start) * inverseLength, exactly as stepping the whole action would. A timed leaf
+// only sets its node's properties (call-backs are instant and never a leaf).
 struct SteadyStretch {
     FiniteTimeAction* clock = nullptr;
     FiniteTimeAction* leaf = nullptr;  // null: no such stretch
@@ -47,12 +46,11 @@ public:
     Node* originalTarget() const { return originalTarget_; }
     int tag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
-    // The stretch the coming steps fall in, as the last step left the action (asked after a
-    // step, not during one); leaves stretch.leaf null when there is none.
-    virtual void steadyStretch(SteadyStretch& stretch) { stretch.leaf = nullptr; }
+    // The stretch the coming steps fall in, as the last step left the action; leaf null when
+    // there is none.
+    virtual SteadyStretch steadyStretch() const { return {}; }
 
 protected:
-    // The tag fills the room after the reference count; what a step reads follows together.
     int tag_ = -1;
     Node* target_ = nullptr;
     Node* originalTarget_ = nullptr;
@@ -67,7 +65,7 @@ public:
 
     RefPtr<FiniteTimeAction> cloneFinite() const;
     void startWithTarget(Node* target) override;
-    // Inline and final: composites step their children without a virtual call.
+    // Subclasses say what progress (or time) looks like; the stepping is the same for all.
     void step(float dt) final {
         if (firstStep_) {
             // The first step shows the starting state, whatever time the frame took.
@@ -85,14 +83,13 @@ public:
     // True for composites, which follow their parts by time.
     bool followsParts() const { return byTime_; }
 
-    // A timed action that is not a composite runs one stretch from its first step to its end.
-    void steadyStretch(SteadyStretch& stretch) override;
+    // A plain timed action (not a composite) is one stretch from its first step to its end.
+    SteadyStretch steadyStretch() const override;
     // Steps the stretch when this frame stays inside it; false, with nothing done, otherwise.
     static bool stepSteady(const SteadyStretch& stretch, float dt) {
-        FiniteTimeAction* clock = stretch.clock;
-        const double next = clock->elapsed_ + dt;
+        const double next = stretch.clock->elapsed_ + dt;
         if (!(next + kTimeTolerance < stretch.limit)) return false;
-        clock->elapsed_ = next;
+        stretch.clock->elapsed_ = next;
         stretch.leaf->update(float((next - stretch.start) * stretch.inverseLength));
         return true;
     }
@@ -106,7 +103,7 @@ protected:
     bool byTime_ = false;
     bool firstStep_ = true;
     float duration_;
-    double inverseDuration_ = 0.0;  // set at start: the step divides by multiplying
+    double inverseDuration_ = 0.0;  // 1 / duration, set at start
     double elapsed_ = 0.0;
 };
 

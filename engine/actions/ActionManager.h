@@ -1,12 +1,16 @@
-// ActionManager: runs every node's actions once per frame, in the order they were started,
-// with per-node pausing (a node's actions pause while it is not running). An action started
-// while the manager is stepping (by a call-back) still gets its first step in the same frame.
-// Removing actions or nodes from inside a step is safe.
+// ActionManager: runs every node's actions once per frame. Nodes are stepped in the order they
+// first ran an action, each node's actions in the order they were started; a node's actions
+// pause while it is not running. Changes made from inside a step (by a call-back) are safe:
+//  - an action started during the frame's steps still gets its first step in that frame;
+//  - a removed action is stopped at once, but its place is only marked empty; the empty
+//    places, and the nodes left with nothing to run, are swept out once a frame, so indices
+//    hold while steps run and tearing down many nodes stays linear;
+//  - an action removed while the steps run is kept alive until they are over (it may be the
+//    one stepping).
+// A node running one action is mostly stepped through that action's steady stretch (Action.h).
 // Depends on: Action, Node.
 #pragma once
 
-#include <cstdint>
-#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -32,57 +36,31 @@ public:
     void clear();
 
 private:
-    // One node's actions, in the order they were started; removed ones stay as nulls until
-    // the frame's clearing-up, so indices hold through a pass. Records sit side by side in
-    // one array, in the order their nodes first ran an action: a frame reads them as one
-    // stream. Most nodes run one or two actions at a time, and those sit in the record.
+    // One node's actions; a removed one leaves a null until the sweep.
     struct Record {
-        static constexpr std::uint32_t kInline = 2;
-        Node* target = nullptr;
-        std::uint32_t count = 0;
-        // The entries before this one were stepped in the pass numbered steppedPass.
-        std::uint32_t steppedCount = 0;
-        std::uint64_t steppedPass = 0;
+        Node* target = nullptr;  // null once the node is gone or has nothing left to run
         bool paused = false;
-        bool dead = false;      // the node is gone or has nothing left to run
-        bool removals = false;  // holds removed entries
-        RefPtr<Action> first[kInline];
-        // Where a lone action's coming steps fall, as its last full step left it.
+        std::size_t stepped = 0;  // actions before this index have had this frame's step
+        std::vector<RefPtr<Action>> actions;
+        // Where a lone action's coming steps fall, as its last full step left it: stepping
+        // only the leaf (not the action, its parts and the node's hold) makes the frame's
+        // actions take half the time. Cleared whenever the node's actions change.
         SteadyStretch steady;
-        std::unique_ptr<std::vector<RefPtr<Action>>> more;  // entries past the inline ones
-
-        RefPtr<Action>& at(std::uint32_t i) { return i < kInline ? first[i] : (*more)[i - kInline]; }
-        const RefPtr<Action>& at(std::uint32_t i) const {
-            return i < kInline ? first[i] : (*more)[i - kInline];
-        }
-        void append(RefPtr<Action> action);
-        void dropRemoved();
     };
-    Record* find(Node* target);
     const Record* find(Node* target) const;
-    Record& newRecord(Node* target, bool paused);
-    void markRemoval(std::size_t index);
-    // Stops and takes off the node's first action that matches.
-    template <class Matches>
-    void removeFirst(Node* target, Matches matches);
-    void sweep(float dt);
-    // Steps the record's entries not yet stepped this pass.
+    Record* find(Node* target);
+    // Steps the record's actions that have not had this frame's step.
     void stepRecord(std::size_t index, float dt);
-    // Takes a finished action off (unless its step removed it); false when its node may step
-    // no further this frame.
-    bool finish(std::size_t index, std::uint32_t slot, Action* action);
-    void retire(RefPtr<Action> action);
-    void compact();
+    // Empties the place, stops the action and keeps it alive while steps run.
+    void drop(Record& record, RefPtr<Action>& place);
+    void sweep();
 
     std::vector<Record> records_;
-    std::unordered_map<Node*, std::size_t> byTarget_;  // index in records_
-    std::vector<std::size_t> withRemovals_;
-    std::vector<RefPtr<Action>> retired_;   // removed during the pass now running
-    std::vector<RefPtr<Action>> released_;  // room for the clearing-up (kept empty)
-    std::uint64_t pass_ = 0;
-    bool updating_ = false;
-    bool addedDuringPass_ = false;
-    bool needsCompact_ = false;
+    std::unordered_map<Node*, std::size_t> indexOf_;  // a node's place in records_
+    std::vector<RefPtr<Action>> removedWhileStepping_;
+    bool stepping_ = false;
+    bool addedWhileStepping_ = false;
+    bool needsSweep_ = false;
 };
 
 }  // namespace engine

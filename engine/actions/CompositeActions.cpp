@@ -60,22 +60,12 @@ RefPtr<Action> Sequence::clone() const {
 
 void Sequence::startWithTarget(Node* target) {
     FiniteTimeAction::startWithTarget(target);
-    enterPart(0);
-}
-
-void Sequence::enterPart(std::size_t index) {
-    current_ = index;
+    current_ = 0;
     currentStarted_ = false;
-    if (index < parts_.size()) {
-        const Part& p = parts_[index];
-        part_ = {p.action.get(), p.start, p.end, p.inverseLength};  // parts_ never changes after building
-    } else {
-        part_ = Current();
-    }
 }
 
 void Sequence::stop() {
-    if (part_.action && currentStarted_) part_.action->stop();
+    if (current_ < parts_.size() && currentStarted_) parts_[current_].action->stop();
     currentStarted_ = false;
     FiniteTimeAction::stop();
 }
@@ -83,37 +73,34 @@ void Sequence::stop() {
 void Sequence::update(float t) { updateAt(timeAt(t, duration_)); }
 
 void Sequence::updateAt(double now) {
-    while (FiniteTimeAction* action = part_.action) {
+    while (current_ < parts_.size()) {
+        const Part& part = parts_[current_];
         if (!currentStarted_) {
-            action->startWithTarget(target_);
+            part.action->startWithTarget(target_);
             currentStarted_ = true;
         }
-        if (now + kTimeTolerance >= part_.end) {
-            action->update(1.0f);
+        if (now + kTimeTolerance >= part.end) {
+            part.action->update(1.0f);
             if (!target_) return;  // a call-back stopped this sequence
-            action->stop();
-            enterPart(current_ + 1);
+            part.action->stop();
+            ++current_;
+            currentStarted_ = false;
             continue;
         }
-        action->update(float((now - part_.start) * part_.inverseLength));
+        part.action->update(float((now - part.start) * part.inverseLength));
         return;
     }
 }
 
-void Sequence::steadyStretch(SteadyStretch& stretch) {
-    FiniteTimeAction* part = part_.action;
-    if (firstStep_ || done_ || !target_ || !part || !currentStarted_) {
-        stretch.leaf = nullptr;
-        return;
-    }
-    // A composite part has its own parts to follow; the sequence steps it.
-    if (part->followsParts() || part->duration() <= 0) {
-        stretch.leaf = nullptr;
-        return;
-    }
+SteadyStretch Sequence::steadyStretch() const {
+    if (firstStep_ || done_ || !target_ || current_ >= parts_.size() || !currentStarted_) return {};
+    const Part& part = parts_[current_];
+    // A composite part has parts of its own to follow: the sequence steps it.
+    if (part.action->followsParts() || part.action->duration() <= 0) return {};
     // Steady while neither the part nor the sequence reaches its end (they may differ by the
     // rounding of the sequence's duration).
-    stretch = {this, part, part_.start, std::min(part_.end, double(duration_)), part_.inverseLength};
+    return {const_cast<Sequence*>(this), part.action.get(), part.start,
+            std::min(part.end, double(duration_)), part.inverseLength};
 }
 
 // --- Spawn -----------------------------------------------------------------------------------
@@ -230,13 +217,8 @@ void RepeatForever::stop() {
     Action::stop();
 }
 
-void RepeatForever::steadyStretch(SteadyStretch& stretch) {
-    // Steady while the round under way is: a step that ends it starts the next.
-    if (target_)
-        inner_->steadyStretch(stretch);
-    else
-        stretch.leaf = nullptr;
-}
+// Steady while the round under way is: a step that ends it starts the next.
+SteadyStretch RepeatForever::steadyStretch() const { return target_ ? inner_->steadyStretch() : SteadyStretch{}; }
 
 void RepeatForever::step(float dt) {
     inner_->step(dt);

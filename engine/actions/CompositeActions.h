@@ -27,7 +27,7 @@ public:
     void stop() override;
     void update(float t) override;
     // The running part's stretch, when it is a plain timed action already started.
-    void steadyStretch(SteadyStretch& stretch) override;
+    SteadyStretch steadyStretch() const override;
 
 private:
     void updateAt(double now) override;
@@ -35,22 +35,11 @@ private:
         RefPtr<FiniteTimeAction> action;
         double start;  // from the sequence's start
         double end;
-        double inverseLength;
+        double inverseLength;  // 1 / (end - start), 0 for an instant part
     };
-    void enterPart(std::size_t index);
-
-    // parts_[current_] copied (no action once all are done), so a step reads nothing outside
-    // this object but the action.
-    struct Current {
-        FiniteTimeAction* action = nullptr;
-        double start = 0.0;
-        double end = 0.0;
-        double inverseLength = 0.0;
-    };
-    Current part_;
-    bool currentStarted_ = false;
-    std::size_t current_ = 0;  // first part not yet finished
     std::vector<Part> parts_;
+    std::size_t current_ = 0;  // first part not yet finished
+    bool currentStarted_ = false;
 };
 
 class Spawn : public FiniteTimeAction {
@@ -99,7 +88,7 @@ public:
     void startWithTarget(Node* target) override;
     void stop() override;
     void step(float dt) override;
-    void steadyStretch(SteadyStretch& stretch) override;
+    SteadyStretch steadyStretch() const override;
 
 private:
     RefPtr<FiniteTimeAction> inner_;

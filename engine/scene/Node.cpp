@@ -36,10 +36,6 @@ void clockwiseCosSin(float degrees, float& c, float& s) {
     s = float(std::sin(r));
 }
 
-bool isIdentity(const Affine& t) {
-    return t.a == 1 && t.b == 0 && t.c == 0 && t.d == 1 && t.tx == 0 && t.ty == 0;
-}
-
 }  // namespace
 
 Node::~Node() {
@@ -126,18 +122,6 @@ Node* Node::getChildByName(const std::string& name) const {
     for (const auto& child : children_)
         if (child->name() == name) return child.get();
     return nullptr;
-}
-
-const std::string& Node::name() const {
-    static const std::string unnamed;
-    return name_ ? *name_ : unnamed;
-}
-
-void Node::setName(std::string name) {
-    if (name.empty())
-        name_.reset();
-    else
-        name_ = std::make_unique<std::string>(std::move(name));
 }
 
 void Node::setLocalZOrder(int z) {
@@ -332,25 +316,13 @@ void Node::cleanup() {
 
 void Node::visit(Renderer& renderer, const Affine& parentWorld, float parentAlpha) {
     if (!visible_) return;
-    const Affine& local = nodeToParentTransform();
-    const float alpha = parentAlpha * kOpacityFractions[opacity_];
-    // Most nodes drawn are leaves; under an untransformed parent (a scene, a plain layer)
-    // their world transform is their own.
-    if (children_.empty() && &parentWorld == &kUntransformed) return draw(renderer, local, alpha);
-    const Affine world = &parentWorld == &kUntransformed ? local : parentWorld * local;
-    if (children_.empty()) return draw(renderer, world, alpha);
-    visitWithChildren(renderer, world, alpha);
-}
-
-void Node::visitWithChildren(Renderer& renderer, const Affine& world, float alpha) {
-    // Children of an untransformed node are handed the one identity transform, so they skip
-    // the multiply by it.
-    const Affine& handed = isIdentity(world) ? kUntransformed : world;
+    const Affine world = parentWorld * nodeToParentTransform();
+    const float alpha = parentAlpha * (float(opacity_) / 255.0f);
     const std::size_t n = children_.size();
     std::size_t i = 0;
-    for (; i < n && children_[i]->zOrder_ < 0; ++i) children_[i]->visit(renderer, handed, alpha);
+    for (; i < n && children_[i]->zOrder_ < 0; ++i) children_[i]->visit(renderer, world, alpha);
     draw(renderer, world, alpha);
-    for (; i < n; ++i) children_[i]->visit(renderer, handed, alpha);
+    for (; i < n; ++i) children_[i]->visit(renderer, world, alpha);
 }
 
 void Node::draw(Renderer&, const Affine&, float) {}

@@ -7,10 +7,9 @@
 // Director).
 #pragma once
 
-#include <array>
 #include <functional>
-#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Geometry.h"
@@ -52,8 +51,8 @@ public:
 
     int tag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
-    const std::string& name() const;
-    void setName(std::string name);
+    const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
 
     // --- transform -------------------------------------------------------------------------
     Vec2 position() const { return position_; }
@@ -182,50 +181,41 @@ public:
 
 protected:
     void insertChild(RefPtr<Node> child, int z);
-    // What visit hands the children of an untransformed node (compared by address: they skip
-    // multiplying by it).
-    static constexpr Affine kUntransformed{};
-    // opacity / 255 for every opacity, the same values the division gives, without dividing.
-    static constexpr std::array<float, 256> kOpacityFractions = [] {
-        std::array<float, 256> fractions{};
-        for (int i = 0; i < 256; ++i) fractions[std::size_t(i)] = float(i) / 255.0f;
-        return fractions;
-    }();
 
 private:
     void markTransformDirty() { transformDirty_ = true; }
     void updateTurnedTransform() const;
-    void visitWithChildren(Renderer& renderer, const Affine& world, float alpha);
 
-    // What actions and drawing touch every frame comes first: what actions write (position,
-    // scale, opacity, the dirty mark) and the transform made from them share the first cache
-    // line with the reference count.
-    std::uint8_t opacity_ = 255;
-    bool visible_ = true;
-    mutable bool transformDirty_ = true;
-    bool running_ = false;
+    // Hierarchy.
+    Node* parent_ = nullptr;
+    std::vector<RefPtr<Node>> children_;
+    int zOrder_ = 0;
+    int tag_ = -1;
+    std::string name_;
+
+    // Transform. The cos and sin of the rotation skews are kept with the angles; turned_ is
+    // false while both are 0, so the transform is a scale and a shift.
     Vec2 position_;
+    Vec2 anchor_;
+    Size contentSize_;
     float scaleX_ = 1.0f;
     float scaleY_ = 1.0f;
-    Vec2 anchor_;
-    mutable Affine transform_;
-    Size contentSize_;
-    Color color_ = Color::white();
-    int zOrder_ = 0;
-    // cos and sin of the rotation skews, kept with the angles; turned_ is false while both
-    // are 0, so the transform is a scale and a shift.
-    float cosX_ = 1.0f, sinX_ = 0.0f, cosY_ = 1.0f, sinY_ = 0.0f;
-    bool turned_ = false;
-    std::vector<RefPtr<Node>> children_;
-    Node* parent_ = nullptr;
-
     float rotationX_ = 0.0f;
     float rotationY_ = 0.0f;
+    float cosX_ = 1.0f, sinX_ = 0.0f, cosY_ = 1.0f, sinY_ = 0.0f;
+    bool turned_ = false;
+    mutable bool transformDirty_ = true;
+    mutable Affine transform_;
+
+    // Appearance.
+    bool visible_ = true;
+    std::uint8_t opacity_ = 255;
+    Color color_ = Color::white();
+
+    // Life and input.
+    bool running_ = false;
     bool hasListeners_ = false;
-    int tag_ = -1;
     int dispatchOrder_ = 0;
-    // Few nodes are named: the name lives apart so the drawn fields of a sprite share lines.
-    std::unique_ptr<std::string> name_;
 };
 
 }  // namespace engine

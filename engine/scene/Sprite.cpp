@@ -109,11 +109,7 @@ void Sprite::visit(Renderer& renderer, const Affine& parentWorld, float parentAl
     if (!children().empty()) return Node::visit(renderer, parentWorld, parentAlpha);
     if (!isVisible() || !texture_) return;
     const Affine& local = nodeToParentTransform();
-    const float alpha = parentAlpha * kOpacityFractions[opacity()];
-    if (&parentWorld == &kUntransformed)
-        drawPicture(renderer, local, alpha);
-    else
-        drawPicture(renderer, parentWorld * local, alpha);
+    drawPicture(renderer, parentWorld * local, parentAlpha * (float(opacity()) / 255.0f));
 }
 
 void Sprite::draw(Renderer& renderer, const Affine& world, float alpha) {

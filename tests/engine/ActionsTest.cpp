@@ -151,6 +151,25 @@ TEST_F(ActionsTest, ActionOfARemovedNodeStopsAndACallBackMayRemoveItsOwnNode) {
     EXPECT_TRUE(scene->children().empty());
 }
 
+// An action whose last step takes its node off the stage is over all the same: it is let go
+// then, beside the node's other actions, and is not stepped again when the node comes back.
+TEST_F(ActionsTest, AnActionThatEndsByTakingItsNodeOffTheStageIsLetGo) {
+    auto node = Node::create();
+    scene->addChild(node);
+    int calls = 0;
+    node->runAction(Sequence::create(DelayTime::create(0.1f), CallFunc::create([&] {
+                                         ++calls;
+                                         node->removeFromParent(false);
+                                     })));
+    node->runAction(DelayTime::create(10));
+    game.advance(0.5);
+    EXPECT_EQ(node->numberOfRunningActions(), 1) << "only the long wait is left";
+    scene->addChild(node);
+    game.advance(0.5);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(node->numberOfRunningActions(), 1);
+}
+
 // The manager carries most steps of a lone action itself, without stepping the whole action;
 // every frame must leave the node exactly where stepping the action would. Each program runs
 // on a node in the scene and, in step, on a copy stepped by hand on a node outside it, through
