@@ -152,6 +152,12 @@ public:
     PlistValue(bool b) : type_(Type::Boolean), boolean_(b) {}
     PlistValue(PlistDict d) : type_(Type::Dict), dict_(std::move(d)) {}
     PlistValue(PlistArray a) : type_(Type::Array), array_(std::move(a)) {}
+    PlistValue(const PlistValue&) = default;
+    PlistValue(PlistValue&&) = default;
+    // A value may be handed one of its own parts (value = value.dict()->at(key), a walk down a
+    // document): the part is copied before anything the value holds is let go.
+    PlistValue& operator=(const PlistValue& o) { return *this = PlistValue(o); }
+    PlistValue& operator=(PlistValue&&) = default;
 
     Type type() const { return type_; }
     bool isNone() const { return type_ == Type::None; }

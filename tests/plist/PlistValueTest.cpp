@@ -65,6 +65,17 @@ TEST(PlistValue, AWriteThroughAnyRouteChangesOnlyTheWrittenCopy) {
     }
 }
 
+// A walk down a document hands a value one of its own parts.
+TEST(PlistValue, AValueCanBeGivenOneOfItsOwnParts) {
+    PlistValue value(PlistDict{{"World Cup", PlistDict{{"Points", PlistArray{1, 2, 3}}}}});
+    value = value.dict()->at("World Cup");
+    value = value.dict()->at("Points");
+    EXPECT_EQ(value, PlistValue(PlistArray{1, 2, 3}));
+    PlistValue list(PlistArray{PlistValue("a"), PlistValue(PlistDict{{"k", PlistValue("v")}})});
+    list = (*list.array())[1];
+    EXPECT_EQ(list, PlistValue(PlistDict{{"k", PlistValue("v")}}));
+}
+
 TEST(PlistValue, CopiesCompareByContents) {
     PlistValue a = crease_test::sampleDocument();
     PlistValue b = a;
