@@ -1,22 +1,24 @@
 #include "web/SaveSync.h"
 
-#include <filesystem>
+#include <string>
 
 #include <emscripten.h>
-#include <sys/stat.h>
+
+#include "engine/storage/Saves.h"
 
 namespace {
 
-// The page's side: one syncfs at a time, a failure reported like a failed save, a change that
-// arrived during a write written after it.
+// The page's side: one syncfs at a time, a commit that came during a write written after it;
+// failures counted, with the last reason kept for the game to report.
 EM_JS(void, startSync, (), {
-    const s = globalThis.creaseSaves || (globalThis.creaseSaves = {running: false, again: false, written: 0, failed: 0});
+    const s = globalThis.creaseSaves ||
+              (globalThis.creaseSaves = {running: false, again: false, written: 0, failed: 0, reason: ""});
     if (s.running) { s.again = true; return; }
     s.running = true;
     const run = () => FS.syncfs(false, (error) => {
         if (error) {
             s.failed++;
-            err("crease: cannot save the game in this browser's storage: " + (error.message || error));
+            s.reason = String((error && (error.message || error.name)) || error);
         } else {
             s.written++;
         }
@@ -28,30 +30,33 @@ EM_JS(void, startSync, (), {
 
 EM_JS(bool, syncRunning, (), {
     const s = globalThis.creaseSaves;
-    return !!(s && s.running);
+    return !!(s && (s.running || s.again));
+});
+
+EM_JS(int, syncFailures, (), {
+    const s = globalThis.creaseSaves;
+    return s ? s.failed : 0;
+});
+
+EM_JS(void, syncFailureReason, (char* out, int size), {
+    stringToUTF8(globalThis.creaseSaves.reason, out, size);
 });
 
 }  // namespace
 
-std::string SaveSync::fingerprint() const {
-    std::string out;
-    std::error_code ec;
-    for (auto it = std::filesystem::recursive_directory_iterator(folder_, ec);
-         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-        struct stat info {};
-        if (::stat(it->path().c_str(), &info) != 0) continue;
-        out += it->path().string() + ':' + std::to_string(info.st_ino) + ':' +
-               std::to_string(info.st_size) + ':' + std::to_string(info.st_mtime) + '\n';
-    }
-    return out;
-}
-
-SaveSync::SaveSync(std::string folder) : folder_(std::move(folder)), synced_(fingerprint()) {}
+SaveSync::SaveSync() : committed_(engine::Saves::instance().commitCount()) {}
 
 void SaveSync::frame() {
-    std::string now = fingerprint();
-    if (now == synced_) return;
-    synced_ = std::move(now);
+    const int failures = syncFailures();
+    if (failures != failures_) {
+        failures_ = failures;
+        char reason[256] = {};
+        syncFailureReason(reason, sizeof reason);
+        engine::Saves::instance().reportCarryFailure("the browser's storage", reason);
+    }
+    const int commits = engine::Saves::instance().commitCount();
+    if (commits == committed_) return;
+    committed_ = commits;
     startSync();
 }
 

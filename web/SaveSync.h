@@ -1,28 +1,22 @@
 // SaveSync: keeps the browser's copy of the data folder. The folder lives in memory while the
 // game runs and in the page's IndexedDB between visits (emscripten's IDBFS); the page loads it
-// before the game starts. At the end of every frame that changed a file there (every save is
-// an atomic write, so a new file each time), the folder is written back to IndexedDB. One write
-// runs at a time; changes made meanwhile go in the next. A failed write is logged the way a
-// failed save is on the desktop, and tried again with the next change.
-// Depends on: Log, the page (IDBFS).
+// before the game starts. After every frame in which the game committed its saves (Saves), the
+// folder is written back to IndexedDB. One write runs at a time; a commit made meanwhile goes
+// in the next. A write that fails is reported as a failed save is (a log line and the notice
+// to the player, once a session) and the next commit tries again.
+// Depends on: Saves, the page (IDBFS).
 #pragma once
-
-#include <string>
 
 class SaveSync {
 public:
-    // Made once the folder holds what IndexedDB had, before the game writes anything.
-    explicit SaveSync(std::string folder);
+    SaveSync();
 
-    // Call once per frame, after the frame's tick.
+    // Call after each frame's tick (and after the last commit of a run).
     void frame();
-    // True while a write to IndexedDB is running or a change waits for one.
+    // True while a write to IndexedDB is running or a commit waits for one.
     bool busy() const;
 
 private:
-    // Names, file numbers, sizes and times of everything in the folder: any save changes it.
-    std::string fingerprint() const;
-
-    std::string folder_;
-    std::string synced_;  // the fingerprint last handed to a write
+    int committed_ = 0;  // the commit count last handed to a write
+    int failures_ = 0;   // the failed writes already reported
 };

@@ -21,6 +21,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/TextureCache.h"
+#include "engine/storage/Saves.h"
 
 namespace {
 
@@ -88,11 +89,20 @@ bool WebApp::start() {
         backend_ = std::make_unique<engine::HeadlessBackend>();
     } else {
         std::string error;
-        backend_ = engine::WebBackend::create(error);
-        if (!backend_) {
+        std::unique_ptr<engine::WebBackend> web = engine::WebBackend::create(error);
+        if (!web) {
             say(error);
             return false;
         }
+        // The game hears of the page going to the background at once (it pauses a match and
+        // may save), and what it saved reaches IndexedDB before the hidden tab may be closed.
+        web->setOnVisibilityChange([this] {
+            if (finished_ || !application_) return;
+            engine::Director::instance().pollEvents();
+            engine::Saves::instance().commit();
+            saves_->frame();
+        });
+        backend_ = std::move(web);
     }
 
     auto& files = engine::Files::instance();
@@ -101,7 +111,9 @@ bool WebApp::start() {
         say(std::string("cannot create the data folder ") + kDataDir);
         return false;
     }
-    saves_ = std::make_unique<SaveSync>(files.writablePath());
+    // A save cut short (the tab closed mid-commit) is finished or dropped before anything is read.
+    engine::Saves::instance().recover();
+    saves_ = std::make_unique<SaveSync>();
     engine::Preferences::instance().open(files.writablePath() + "preferences.plist");
 
     std::uint64_t seed = options_.seed ? *options_.seed : seedFromClock();
@@ -131,7 +143,14 @@ bool WebApp::start() {
     application_ = std::make_unique<GameApplication>();
     director.setBackend(backend_.get());
     director.setApplication(application_.get());
-    if (!application_->applicationDidFinishLaunching()) {
+    bool launched = false;
+    {
+        // The launch (a first visit installs the documents) is saved as one event.
+        engine::Saves::Batch launch;
+        launched = application_->applicationDidFinishLaunching();
+    }
+    saves_->frame();
+    if (!launched) {
         say("the game could not start");
         failed_ = true;
         return false;
@@ -208,6 +227,7 @@ void WebApp::finish() {
     engine::SpriteFrameCache::instance().reset();
     director.setApplication(nullptr);
     director.setBackend(nullptr);
+    engine::Saves::instance().commit();
     if (saves_) saves_->frame();
     publishEnd(failed() ? 1 : 0, syncing());
 }

@@ -231,6 +231,7 @@ void WebBackend::visibility(bool hidden) {
         audio_.resume();
     e.type = hidden ? WindowEvent::Type::EnterBackground : WindowEvent::Type::EnterForeground;
     pending_.push_back(e);
+    if (onVisibility_) onVisibility_();
 }
 
 }  // namespace engine

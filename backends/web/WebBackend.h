@@ -15,6 +15,7 @@
 // stb_image_write, the page.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,7 +50,9 @@ public:
     void key(int code, bool down);
     void visibility(bool hidden);
 
-    const WebRenderer& renderer() const { return renderer_; }
+    // Called right after the page is hidden or shown: a hidden page gets no animation frames,
+    // so whoever runs the loop polls the events (and keeps what was saved) from here.
+    void setOnVisibilityChange(std::function<void()> callback) { onVisibility_ = std::move(callback); }
 
 private:
     explicit WebBackend(int context);
@@ -69,6 +72,7 @@ private:
     std::vector<WindowEvent> pending_;
     int finger_ = -1;  // the page's id of the pointer acting as the finger
     bool hidden_ = false;
+    std::function<void()> onVisibility_;
 };
 
 }  // namespace engine

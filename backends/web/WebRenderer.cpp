@@ -100,7 +100,6 @@ WebRenderer::~WebRenderer() {
 }
 
 void WebRenderer::begin(int bufferWidth, int bufferHeight, PixelRect viewport) {
-    draws_ = 0;
     vertices_.clear();
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, bufferWidth, bufferHeight);
@@ -123,7 +122,6 @@ void WebRenderer::begin(int bufferWidth, int bufferHeight, PixelRect viewport) {
 
 void WebRenderer::finish() {
     flush();
-    drawsLastFrame_ = draws_;
 }
 
 std::vector<unsigned char> WebRenderer::readViewport(int& width, int& height) const {
@@ -190,7 +188,6 @@ void WebRenderer::flush() {
     else
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices_.size()));
-    ++draws_;
     vertices_.clear();
 }
 

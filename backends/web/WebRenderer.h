@@ -39,9 +39,6 @@ public:
     // The viewport's pixels of the frame just finished, RGB rows top to bottom.
     std::vector<unsigned char> readViewport(int& width, int& height) const;
 
-    // Draws issued by the last finished frame (for the frame-time measurement).
-    int drawsLastFrame() const { return drawsLastFrame_; }
-
     void drawQuad(const Texture* texture, const Rect& sourcePixels, const Vec2 corners[4],
                   Color tint, BlendMode blend) override;
     void drawTriangleStrip(const Texture* texture, const Vertex* vertices, std::size_t count,
@@ -76,8 +73,6 @@ private:
     GLuint runTexture_ = 0;
     BlendMode runBlend_ = BlendMode::Normal;
     GLsizei bufferCapacity_ = 0;
-    int draws_ = 0;
-    int drawsLastFrame_ = 0;
 };
 
 }  // namespace engine

@@ -84,15 +84,20 @@ bool Saves::commitPlan(CommitJournal::Plan plan) {
         lastFailure_.clear();
         return true;
     }
-    const std::string reason = durable::reasonFor(failure.error);
-    lastFailure_ = failure.what + " (" + reason + ")";
+    fail(failure.what, durable::reasonFor(failure.error));
+    return false;
+}
+
+void Saves::reportCarryFailure(const std::string& what, const std::string& reason) { fail(what, reason); }
+
+void Saves::fail(const std::string& what, const std::string& reason) {
+    lastFailure_ = what + " (" + reason + ")";
     if (!failedThisSession_) {
         failedThisSession_ = true;
         logLine("saves: cannot save in " + folder_ + ": " + lastFailure_ +
                 "; what was saved before is kept, and the game tries again at the next save");
         notice_ = "Progress cannot be saved: " + reason;
     }
-    return false;
 }
 
 std::optional<std::string> Saves::takeNotice() {

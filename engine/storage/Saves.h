@@ -60,6 +60,11 @@ public:
     bool restorePrevious();
     std::string previousFolder() const { return folder_ + CommitJournal::kPreviousFolder + "/"; }
 
+    // A commit that was made here but could not be carried to where the platform keeps the
+    // folder (the browser copies it into its IndexedDB after each commit): told as a failed
+    // commit is, so the player hears of it once a session.
+    void reportCarryFailure(const std::string& what, const std::string& reason);
+
     // The message for the player after the first failed save of the session, handed out once.
     std::optional<std::string> takeNotice();
     // Why the last commit failed; empty when it did not.
@@ -76,6 +81,7 @@ public:
 private:
     Saves() = default;
     bool commitPlan(CommitJournal::Plan plan);
+    void fail(const std::string& what, const std::string& reason);
     std::string nameOf(const std::string& path) const { return path.substr(folder_.size()); }
 
     std::string folder_;

@@ -14,10 +14,12 @@ const kViewport = { width: 1280, height: 720 };
 const kBoxed = { viewport: { width: 900, height: 700 }, deviceScaleFactor: 2 };
 const kBoxScale = kBoxed.viewport.width / 1280;
 const kBoxTop = (kBoxed.viewport.height - 720 * kBoxScale) / 2;
+const at = (x, y) => [x, kViewport.height - y];
 const boxed = (x, y) => [x * kBoxScale, kBoxTop + (720 - y) * kBoxScale];
 // Buttons of the main menu and the settings screen, in design points.
 const kSettingsButton = [68, 383];
 const kSettingsBack = [131, 39];
+const kVibrationSwitch = [784, 188];
 // The menu is compared once its opening animations have settled.
 const kMenuSeconds = 4;
 // Mean difference per channel (of 255) allowed between the page's menu and the desktop's, both
@@ -159,5 +161,48 @@ test('a World Cup career goes on at the next fixture after the page is reloaded'
   await page.evaluate(() => globalThis.crease.stop());
   assert.match(next, /world cup league 2\/6 \(fixture \d+\)/);
   assert.ok(next.includes(team), `${next} (the career was ${team}'s)`);
+  await context.close();
+});
+
+test('a save the browser cannot keep is reported as a failed save is', async () => {
+  const context = await browser.newContext({ viewport: kViewport });
+  const { page, console } = await openMenu(context);
+  await waitForState(page, () => globalThis.crease.saved());
+  // From now on the browser refuses its storage, as a full or blocked IndexedDB does.
+  await page.evaluate(() => {
+    globalThis.IDBFS.getDB = (name, callback) => callback(new Error('the storage is full'));
+  });
+  const reported = console.nextLine(/^saves: cannot save/);
+  await page.mouse.click(...at(...kSettingsButton));
+  await waitForScreen(page, 'Settings');
+  await page.mouse.click(...at(...kVibrationSwitch));
+  assert.match(await reported, /^saves: cannot save in \/data\/: the browser's storage \(the storage is full\)/);
+  await context.close();
+});
+
+// Resolves after the page has had this many animation frames.
+function animationFrames(page, count) {
+  return page.evaluate((n) => new Promise((resolve) => {
+    const next = () => (--n > 0 ? requestAnimationFrame(next) : resolve());
+    requestAnimationFrame(next);
+  }), count);
+}
+
+function pretendHidden(page, hidden) {
+  return page.evaluate((h) => {
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+}
+
+test('the game stands still while its page is hidden and goes on when it is shown', async () => {
+  const context = await browser.newContext({ viewport: kViewport });
+  const { page } = await openMenu(context);
+  await pretendHidden(page, true);
+  const stopped = await page.evaluate(() => globalThis.crease.frames);
+  await animationFrames(page, 30);
+  assert.equal(await page.evaluate(() => globalThis.crease.frames), stopped);
+  await pretendHidden(page, false);
+  await waitForState(page, (f) => globalThis.crease.frames > f + 10, stopped);
   await context.close();
 });

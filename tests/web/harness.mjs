@@ -50,7 +50,7 @@ export async function openPage(context) {
   const waiting = [];
   const console = {
     out: [], err: [], errors: [],
-    // The first stdout line from now on that matches.
+    // The first line (stdout or stderr) from now on that matches.
     nextLine(pattern, timeout = kLong) {
       return new Promise((resolve, reject) => {
         const timer = setTimeout(() => reject(new Error('no line matching ' + pattern)), timeout);
@@ -62,8 +62,8 @@ export async function openPage(context) {
     const line = m.text();
     if (m.type() === 'warning') console.err.push(line);
     if (m.type() === 'error') console.errors.push(line);  // the browser's own complaints
-    if (m.type() !== 'log') return;
-    console.out.push(line);
+    if (m.type() === 'log') console.out.push(line);
+    if (m.type() !== 'log' && m.type() !== 'warning') return;
     for (let i = 0; i < waiting.length; i++) {
       if (!waiting[i].pattern.test(line)) continue;
       waiting.splice(i, 1)[0].resolve(line);
