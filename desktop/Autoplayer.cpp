@@ -329,6 +329,15 @@ bool Autoplayer::chance(double p) { return uniform(0.0, 1.0) < p; }
 
 double Autoplayer::uniform(double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random_); }
 
+// The sum of twelve uniform draws less six. The C++ libraries each make normal deviates their
+// own way (and through log and cos, which differ in the last bit between maths libraries); this
+// needs only exact arithmetic, so a seed plays the same in every build, the browser's included.
+double Autoplayer::scatter(double sigma) {
+    double sum = 0.0;
+    for (int i = 0; i < 12; ++i) sum += double(random_() >> 11) * 0x1p-53;
+    return (sum - 6.0) * sigma;
+}
+
 void Autoplayer::say(const std::string& line) {
     if (target_.out) *target_.out << line << std::endl;
 }
@@ -497,7 +506,7 @@ void Autoplayer::planBall(DeliveryLayer& scene) {
         if (random)
             ball_.stopAfter = uniform(0.1, 2.0 * std::max(0.2f, full));
         else
-            ball_.error = std::normal_distribution<double>(0.0, kNeedleShare * strokeSigma())(random_);
+            ball_.error = scatter(kNeedleShare * strokeSigma());
         return;
     }
     if (random) {
@@ -506,7 +515,7 @@ void Autoplayer::planBall(DeliveryLayer& scene) {
         return;
     }
     const int difficulty = BalanceModel::difficultyIndex(delivery.difficulty());
-    ball_.strokeAt = tactics().aim[std::size_t(difficulty)] + std::normal_distribution<double>(0.0, strokeSigma())(random_);
+    ball_.strokeAt = tactics().aim[std::size_t(difficulty)] + scatter(strokeSigma());
 }
 
 void Autoplayer::bat(DeliveryLayer& scene) {

@@ -102,6 +102,8 @@ public:
     const Settings& settings() const { return settings_; }
     bool chance(double p);
     double uniform(double lo, double hi);
+    // A person's scatter around an aim: a bell of this standard deviation (within six of it).
+    double scatter(double sigma);
     void say(const std::string& line);
     // Done: the run ends after a moment on the screen reached.
     void finish();

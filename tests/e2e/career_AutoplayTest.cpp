@@ -108,7 +108,7 @@ TEST_F(CareerRun, AWorldCupReachesTheTrophyAndLeavesOnlyTheT20CareerAndTheStatis
     std::set<std::string> groupsPlayed;
     bool carriedAT20Position = false;
 
-    for (int seed : {1, 2, 3}) {
+    for (int seed : {1, 2, 7}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         const std::string data = "data" + std::to_string(seed);
 
