@@ -85,6 +85,10 @@ bool WebApp::start() {
         say("the page keeps its resources and data itself (no data-dir or resources)");
         return false;
     }
+    if (options_.recordFile) {
+        say("record: a page cannot write a script file (record on the desktop)");
+        return false;
+    }
     if (options_.headless) {
         backend_ = std::make_unique<engine::HeadlessBackend>();
     } else {
