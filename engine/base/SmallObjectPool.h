@@ -4,12 +4,21 @@
 // hopping through a heap where they lie interleaved with strings and vectors. Freed blocks go
 // back to their size's list and are used again; the slabs are kept until the program ends.
 // Larger objects go to the ordinary heap. Main thread only, like the rest of the scene.
-// Under AddressSanitizer every object comes from the ordinary heap, so reads of freed nodes and
-// actions are still caught.
+// Under AddressSanitizer the pool stays as it is, but every block not handed out is poisoned
+// and a freed block waits behind many others before it is used again, so a read of a freed
+// node or action is reported rather than landing in whatever took its place.
 // Depends on: nothing.
 #pragma once
 
 #include <cstddef>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define CREASE_POOL_POISONS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define CREASE_POOL_POISONS 1
+#endif
+#endif
 
 namespace engine {
 

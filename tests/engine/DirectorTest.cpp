@@ -13,6 +13,7 @@
 
 using namespace engine;
 using enginetest::countedScene;
+using enginetest::destroyCount;
 
 namespace {
 
@@ -22,26 +23,26 @@ struct DirectorTest : ::testing::Test {
 };
 
 TEST_F(DirectorTest, ReplaceReleasesTheOldSceneAndPushKeepsItForPop) {
-    int firstGone = 0, secondGone = 0, thirdGone = 0;
-    game.run(countedScene(&firstGone));
-    director.replaceScene(countedScene(&secondGone));
-    EXPECT_EQ(firstGone, 0) << "nothing changes until the tick";
+    auto firstGone = destroyCount(), secondGone = destroyCount(), thirdGone = destroyCount();
+    game.run(countedScene(firstGone));
+    director.replaceScene(countedScene(secondGone));
+    EXPECT_EQ(*firstGone, 0) << "nothing changes until the tick";
     game.frame();
-    EXPECT_EQ(firstGone, 1);
+    EXPECT_EQ(*firstGone, 1);
 
     Scene* second = director.runningScene();
     int secondTimer = 0;
     second->schedule([&](float) { ++secondTimer; }, "t");
-    director.pushScene(countedScene(&thirdGone));
+    director.pushScene(countedScene(thirdGone));
     game.advance(1);
-    EXPECT_EQ(secondGone, 0);
+    EXPECT_EQ(*secondGone, 0);
     EXPECT_FALSE(second->isRunning());
     EXPECT_LE(secondTimer, 1) << "the scene underneath is paused";
     EXPECT_EQ(director.sceneStackSize(), 2u);
 
     director.popScene();
     game.frame();
-    EXPECT_EQ(thirdGone, 1);
+    EXPECT_EQ(*thirdGone, 1);
     EXPECT_EQ(director.runningScene(), second);
     EXPECT_TRUE(second->isRunning());
     int before = secondTimer;
@@ -50,14 +51,14 @@ TEST_F(DirectorTest, ReplaceReleasesTheOldSceneAndPushKeepsItForPop) {
 }
 
 TEST_F(DirectorTest, AHandlerMayReplaceItsOwnScene) {
-    int gone = 0;
-    auto scene = countedScene(&gone);
+    auto gone = destroyCount();
+    auto scene = countedScene(gone);
     scene->runAction(CallFunc::create([&] { director.replaceScene(Scene::create()); }));
     scene->scheduleOnce([&](float) { director.replaceScene(Scene::create()); }, 0, "also");
     game.run(scene);
     scene.reset();
     game.frame();
-    EXPECT_EQ(gone, 1);
+    EXPECT_EQ(*gone, 1);
     game.frames(2);
     EXPECT_TRUE(director.runningScene());
 }
@@ -68,8 +69,8 @@ TEST_F(DirectorTest, TransitionsFinishInTheirStatedTime) {
     for (Transition::Kind kind : kinds) {
         for (bool push : {false, true}) {
             SCOPED_TRACE(std::to_string(int(kind)) + (push ? " push" : " replace"));
-            int outGone = 0;
-            game.run(countedScene(&outGone));
+            auto outGone = destroyCount();
+            game.run(countedScene(outGone));
             Scene* out = director.runningScene();
             auto in = Scene::create();
             auto transition = Transition::create(kind, 0.5f, in);
@@ -84,13 +85,13 @@ TEST_F(DirectorTest, TransitionsFinishInTheirStatedTime) {
             EXPECT_EQ(director.runningScene(), in.get());
             EXPECT_TRUE(in->isRunning());
             EXPECT_EQ(director.sceneStackSize(), push ? 2u : 1u);
-            EXPECT_EQ(outGone, push ? 0 : 1);
+            EXPECT_EQ(*outGone, push ? 0 : 1);
             if (push) {
                 director.popScene();
                 game.frame();
                 EXPECT_EQ(director.runningScene(), out);
             }
-            director.reset();  // before outGone goes out of scope
+            director.reset();
         }
     }
 }
@@ -197,12 +198,12 @@ TEST_F(DirectorTest, CaptureRunsItsCallBackAfterTheNextFrame) {
 }
 
 TEST_F(DirectorTest, PoppingTheLastSceneEndsAndResetCleansUp) {
-    int gone = 0;
-    game.run(countedScene(&gone));
+    auto gone = destroyCount();
+    game.run(countedScene(gone));
     director.popScene();
     game.frame();
     EXPECT_TRUE(director.isEnded());
-    EXPECT_EQ(gone, 1);
+    EXPECT_EQ(*gone, 1);
     director.reset();
     EXPECT_FALSE(director.isEnded());
     EXPECT_EQ(director.frameCount(), 0u);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "engine/director/Director.h"
@@ -26,14 +27,18 @@ inline void writePng(const std::string& path, int w, int h) {
     out.write(rest, sizeof rest);
 }
 
-// A scene that counts its destruction.
+// A scene that counts its destruction. The count is shared with the scene, because a scene
+// still running when the test body returns is destroyed later, by the fixture's game.
+using DestroyCount = std::shared_ptr<int>;
+inline DestroyCount destroyCount() { return std::make_shared<int>(0); }
+
 struct CountedScene : engine::Scene {
-    explicit CountedScene(int* destroyed) : destroyed_(destroyed) {}
+    explicit CountedScene(DestroyCount destroyed) : destroyed_(std::move(destroyed)) {}
     ~CountedScene() override { ++*destroyed_; }
-    int* destroyed_;
+    DestroyCount destroyed_;
 };
 
-inline engine::RefPtr<engine::Scene> countedScene(int* destroyed) {
+inline engine::RefPtr<engine::Scene> countedScene(const DestroyCount& destroyed) {
     return engine::makeRef<CountedScene>(destroyed);
 }
 
