@@ -183,7 +183,10 @@ TEST_F(GameMenuTest, EveryCornerOfTheCentreCardStartsItsModeAndNoOtherCardDoes) 
     };
     // Left and right turns leave the centre tile at x 650, 630 or 647; each tile comes by.
     std::vector<int> turns{0};
-    for (int n = 1; n <= 5; ++n) turns.insert(turns.end(), {-n, n});
+    for (int n = 1; n <= 5; ++n) {
+        turns.push_back(-n);
+        turns.push_back(n);
+    }
     for (int turn : turns) {
         for (int corner = 0; corner < 4; ++corner) {
             SCOPED_TRACE("turn " + std::to_string(turn) + ", corner " + std::to_string(corner));
