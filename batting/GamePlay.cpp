@@ -1,6 +1,7 @@
 #include "batting/GamePlay.h"
 
 #include <cstdio>
+#include <limits>
 #include <vector>
 
 #include "bridge/LeaderboardConfig.h"
@@ -38,6 +39,16 @@ enum PanelTag { kResume = 9, kRestart = 10, kSettings = 11, kMainMenu = 12, kCon
 
 engine::Audio& audio() { return engine::Audio::instance(); }
 engine::Preferences& preferences() { return engine::Preferences::instance(); }
+
+// Adds to a lifetime total, which stops at the largest number it can hold rather than wrapping
+// round to a negative one. Returns the new total.
+int addToTotal(engine::Preferences& prefs, const char* key, int amount) {
+    int total = 0;
+    if (__builtin_add_overflow(prefs.getInt(key, 0), amount, &total))
+        total = amount < 0 ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+    prefs.setInt(key, total);
+    return total;
+}
 
 }  // namespace
 
@@ -505,11 +516,10 @@ void GamePlay::gameOver() {
     }
 
     engine::Preferences& prefs = preferences();
-    const int totalRuns = prefs.getInt(PreferenceKeys::kTotalRuns, 0) + myScore;
-    prefs.setInt(PreferenceKeys::kTotalRuns, totalRuns);
-    prefs.setInt(PreferenceKeys::kSixes, prefs.getInt(PreferenceKeys::kSixes, 0) + sixes);
-    prefs.setInt(PreferenceKeys::kFours, prefs.getInt(PreferenceKeys::kFours, 0) + fours);
-    prefs.setInt(PreferenceKeys::kBowling, prefs.getInt(PreferenceKeys::kBowling, 0) + bowlerWickets);
+    const int totalRuns = addToTotal(prefs, PreferenceKeys::kTotalRuns, myScore);
+    addToTotal(prefs, PreferenceKeys::kSixes, sixes);
+    addToTotal(prefs, PreferenceKeys::kFours, fours);
+    addToTotal(prefs, PreferenceKeys::kBowling, bowlerWickets);
     if (NativeUtils::isSignedIn()) NativeUtils::submitScore(kLeaderboardIdentifier, long(totalRuns));
 
     const std::shared_ptr<TeamData> a = match->getTeamA();

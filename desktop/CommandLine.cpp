@@ -15,8 +15,11 @@ bool parseNumber(const std::string& text, T& out) {
     return ec == std::errc() && ptr == end && !text.empty();
 }
 
+// A screenshot moment is at most one day of game time in.
+constexpr double kLatestSeconds = 24 * 60 * 60;
+
 bool parseSeconds(const std::string& text, double& out) {
-    return parseNumber(text, out) && std::isfinite(out) && out >= 0.0;
+    return parseNumber(text, out) && std::isfinite(out) && out >= 0.0 && out <= kLatestSeconds;
 }
 
 }  // namespace
@@ -97,7 +100,7 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
             auto v = value("a time in seconds");
             if (!v) return std::nullopt;
             double at = 0;
-            if (!parseSeconds(*v, at)) return bad(*v, "a time in seconds (0 or more)");
+            if (!parseSeconds(*v, at)) return bad(*v, "a time in seconds from 0 to 86400 (one day)");
             line.screenshotAt = at;
         } else if (name == "--autoplay") {
             auto v = value("a mode (quick, worldcup, t20 or practice)");
@@ -165,7 +168,7 @@ std::string CommandLine::usage() {
            "  --skill LEVEL       the built-in player's skill, 0 (random) to 1\n"
            "  --balls N           how many practice balls the built-in player plays\n"
            "  --screenshot FILE   write one frame as a PNG file, then exit\n"
-           "  --at SECONDS        game time of that frame (default 0, the first frame)\n"
+           "  --at SECONDS        game time of that frame, up to 86400 (default 0, the first frame)\n"
            "  --help              show this help\n"
            "  --version           show the version\n"
            "\n"

@@ -12,7 +12,9 @@
 #include "app/LoadingScene.h"
 #include "backends/headless/HeadlessBackend.h"
 #include "backends/sdl/SdlBackend.h"
+#include "app/ResourceCheck.h"
 #include "desktop/Autoplayer.h"
+#include "desktop/Printable.h"
 #include "desktop/ScriptRunner.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
@@ -34,7 +36,7 @@ constexpr double kFixedFrame = 1.0 / 60.0;
 // Frame times add up in floating point; a moment due within this is due now.
 constexpr double kTimeTolerance = 1e-5;
 
-void say(const std::string& line) { std::cerr << "crease: " << line << '\n'; }
+void say(const std::string& line) { std::cerr << "crease: " << printable(line) << '\n'; }
 
 bool isFolder(const fs::path& p) {
     std::error_code ec;
@@ -156,9 +158,13 @@ void DesktopApp::requestScreenshot(const std::string& file, bool exitAfter) {
 int DesktopApp::run() {
     int status = kExitOk;
     if (!resolveFolders(status)) return status;
-
     auto& files = engine::Files::instance();
     files.setResourceRoot(resourceDir_);
+    if (std::optional<std::string> missing = ResourceCheck::findMissing()) {
+        say(*missing);
+        return kExitFailure;
+    }
+
     // The first scene's pictures decode while the window and its renderer open.
     if (!options_.headless)
         engine::TextureCache::instance().prefetch(LoadingScene::pictures(), engine::SdlBackend::decoder());

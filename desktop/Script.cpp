@@ -106,6 +106,7 @@ std::optional<Script> Script::parse(const std::string& text, const std::string& 
     std::istringstream in(text);
     std::string raw;
     int lineNumber = 0;
+    double total = 0;  // game time the waits, drags and frames so far take
     while (std::getline(in, raw)) {
         ++lineNumber;
         auto fail = [&](const std::string& what) {
@@ -158,6 +159,9 @@ std::optional<Script> Script::parse(const std::string& text, const std::string& 
             }
             if (!read) return fail("'" + time + "' is not a number");
             if (command.seconds < 0) return fail("a time cannot be negative");
+            total += command.seconds;
+            if (total > kLongestSeconds)
+                return fail("the script would run past one day of game time (86400 s)");
             if (command.kind == Kind::Frame && float(command.seconds) > float(kLongestFrame))
                 return fail("a frame lasts at most 1/15 s (" + shortest(float(kLongestFrame)) + ")");
         }
@@ -214,11 +218,17 @@ std::optional<Script> Script::load(const std::string& path, std::string& error) 
         error = "script " + path + ": cannot be read";
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
+    // One byte past the limit tells a script that is too large from one that fits exactly.
+    std::string text(kLargestFile + 1, '\0');
+    file.read(text.data(), std::streamsize(text.size()));
     if (file.bad()) {
         error = "script " + path + ": cannot be read";
         return std::nullopt;
     }
-    return parse(text.str(), path, error);
+    text.resize(std::size_t(file.gcount()));
+    if (text.size() > kLargestFile) {
+        error = "script " + path + ": larger than 1 MB";
+        return std::nullopt;
+    }
+    return parse(text, path, error);
 }

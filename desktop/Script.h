@@ -16,7 +16,8 @@
 //
 // Coordinates are design points: origin bottom-left, x 0..1280, y 0..720 (a finger that is down
 // may move off the screen). A word starting with '#' starts a comment that runs to the end of
-// the line; blank lines are fine.
+// the line; blank lines are fine. A script is at most 1 MB, and its waits, drags and frames
+// together last at most one day of game time.
 // Depends on: Geometry, Input.
 #pragma once
 
@@ -45,6 +46,9 @@ struct ScriptCommand {
 
 class Script {
 public:
+    static constexpr std::size_t kLargestFile = 1 << 20;
+    static constexpr double kLongestSeconds = 24 * 60 * 60;
+
     // Checks every line. On the first bad one returns nothing and sets error to
     // "script NAME:LINE: what is wrong".
     static std::optional<Script> parse(const std::string& text, const std::string& name,

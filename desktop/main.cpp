@@ -7,6 +7,7 @@
 #include "desktop/Autoplayer.h"
 #include "desktop/CommandLine.h"
 #include "desktop/DesktopApp.h"
+#include "desktop/Printable.h"
 #include "desktop/Script.h"
 
 int main(int argc, char** argv) {
@@ -14,7 +15,7 @@ int main(int argc, char** argv) {
     std::string error;
     std::optional<CommandLine> options = CommandLine::parse(args, error);
     if (!options) {
-        std::cerr << "crease: " << error << '\n';
+        std::cerr << "crease: " << printable(error) << '\n';
         return DesktopApp::kExitUsage;
     }
     if (options->help) {
@@ -34,7 +35,7 @@ int main(int argc, char** argv) {
     if (options->scriptFile) {
         script = Script::load(*options->scriptFile, error);
         if (!script) {
-            std::cerr << "crease: " << error << '\n';
+            std::cerr << "crease: " << printable(error) << '\n';
             return DesktopApp::kExitUsage;
         }
     }

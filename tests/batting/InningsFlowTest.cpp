@@ -3,6 +3,8 @@
 
 #include "tests/batting/BattingFixture.h"
 
+#include <limits>
+
 #include "bridge/LeaderboardConfig.h"
 #include "competition/ResultList.h"
 #include "data/MatchSchedule.h"
@@ -206,6 +208,23 @@ TEST_F(InningsFlowTest, TheRunTotalGoesToTheLeaderboardOnlyWhenSignedIn) {
         else
             EXPECT_TRUE(submitted.empty());
     }
+}
+
+TEST_F(InningsFlowTest, LifetimeTotalsStopAtTheLargestNumberInsteadOfWrapping) {
+    const int largest = std::numeric_limits<int>::max();
+    const char* const totals[] = {PreferenceKeys::kTotalRuns, PreferenceKeys::kSixes,
+                                  PreferenceKeys::kFours, PreferenceKeys::kBowling};
+    for (const char* key : totals) prefs().setInt(key, largest - 1);
+    services().clearRecordedCalls();
+    services().setSignedIn(true);
+    playMatch(quickMatch(true), {R::Six, R::Four, R::Six, R::Four, R::DotBall, R::DotBall},
+              {R::Caught, R::Caught, R::DotBall, R::DotBall, R::DotBall, R::DotBall});
+    ASSERT_TRUE(game.layer<GameOver>());
+    for (const char* key : totals) EXPECT_EQ(prefs().getInt(key), largest) << key;
+    std::vector<NativeCall> submitted;
+    for (const NativeCall& call : services().recordedCalls())
+        if (call.name == "submitScore") submitted.push_back(call);
+    EXPECT_EQ(submitted, (std::vector<NativeCall>{{"submitScore", {kLeaderboardIdentifier, "2147483647"}}}));
 }
 
 TEST_F(InningsFlowTest, T20FixturesAdvanceOnlyOnAWinThatIsNoReplay) {

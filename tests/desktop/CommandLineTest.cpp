@@ -46,6 +46,7 @@ TEST(CommandLine, AcceptsEveryAutoplayModeAndTheEdgesOfTheRanges) {
     EXPECT_TRUE(parse({"--autoplay", "quick", "--skill", "1"}));
     EXPECT_TRUE(parse({"--seed", "0"}));
     EXPECT_TRUE(parse({"--screenshot", "a.png", "--at", "0"}));
+    EXPECT_TRUE(parse({"--screenshot", "a.png", "--at", "86400"}));
     EXPECT_TRUE(parse({"--headless", "--screenshot", "a.png"}));
 }
 
@@ -80,6 +81,8 @@ TEST(CommandLine, BadCommandLinesAreRefusedWithOneClearLine) {
         {{"--screenshot", "a.png", "--at", "-1"}, "--at: '-1' is not a time in seconds"},
         {{"--screenshot", "a.png", "--at", "nan"}, "--at: 'nan' is not a time in seconds"},
         {{"--screenshot", "a.png", "--at", "1s"}, "--at: '1s' is not a time in seconds"},
+        {{"--screenshot", "a.png", "--at", "86400.5"},
+         "--at: '86400.5' is not a time in seconds from 0 to 86400 (one day)"},
         {{"--at", "1"}, "--at needs --screenshot"},
         {{"--autoplay", "cup"}, "--autoplay: 'cup' is not a mode (quick, worldcup, t20 or practice)"},
         {{"--autoplay", "quick", "--skill", "1.5"}, "--skill: '1.5' is not a level from 0 to 1"},

@@ -48,6 +48,7 @@ TEST_F(ProgramTest, AWindowedRunWritesARealScreenshotAndInstallsTheGame) {
 
 TEST_F(ProgramTest, BadCommandLinesAndScriptsExitTwoAndLeaveTheDataFolderAlone) {
     write("typo.txt", "wait 1\ntap 100\n");
+    write("escape.txt", "\x1b[2J\xff\n");
     write("file-not-folder", "keep me");
     struct Case {
         std::string args;
@@ -60,6 +61,8 @@ TEST_F(ProgramTest, BadCommandLinesAndScriptsExitTwoAndLeaveTheDataFolderAlone) 
         {"--headless", "crease: --headless needs --script, --screenshot or --autoplay"},
         {"--script missing.txt", "crease: script missing.txt: cannot be read"},
         {"--script typo.txt", "crease: script typo.txt:2: expected 'tap X Y'"},
+        {"--script escape.txt", "crease: script escape.txt:1: unknown command '\\x1b[2J\\xff'"},
+        {"--seed \"$(printf '\\t7')\"", "crease: --seed: '\\x097' is not a whole number from 0 to 18446744073709551615"},
         {"--resources nowhere", "crease: --resources: 'nowhere' is not a folder"},
         {"--headless --screenshot s.png --record no/such/folder/r.txt",
          "crease: --record: cannot write no/such/folder/r.txt"},
@@ -74,6 +77,17 @@ TEST_F(ProgramTest, BadCommandLinesAndScriptsExitTwoAndLeaveTheDataFolderAlone) 
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err.find("is a file, not a folder"), std::string::npos) << r.err;
     EXPECT_EQ(slurp(dir_ / "file-not-folder"), "keep me");
+}
+
+TEST_F(ProgramTest, AMissingResourceStopsTheStartWithOneLineNamingIt) {
+    fs::create_directories(dir_ / "res");
+    for (const auto& entry : fs::directory_iterator(CREASE_RESOURCE_DIR))
+        if (entry.path().filename() != "gamebg.jpg")
+            fs::create_symlink(entry.path(), dir_ / "res" / entry.path().filename());
+    ProgramRun r = run("--headless --autoplay quick --resources res --data-dir data");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "crease: missing resource \"gamebg.jpg\" in " + (dir_ / "res").string() + "/\n");
+    EXPECT_FALSE(fs::exists(dir_ / "data"));
 }
 
 TEST_F(ProgramTest, HelpAndVersionPrintAndExitZero) {

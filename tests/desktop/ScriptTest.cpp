@@ -43,6 +43,13 @@ TEST(Script, ReadsEveryCommandSkippingCommentsAndBlankLines) {
     EXPECT_EQ(c[5].line, 8);
 }
 
+TEST(Script, WaitsAndDragsMayFillExactlyOneDay) {
+    std::string error;
+    auto script = Script::parse("wait 86000\ndrag 0 0 10 10 399.5\nwait 0.5\n", "day.txt", error);
+    ASSERT_TRUE(script) << error;
+    EXPECT_EQ(script->commands().size(), 3u);
+}
+
 TEST(Script, AnEmptyScriptIsFine) {
     std::string error;
     auto script = Script::parse("# nothing yet\n\n", "empty.txt", error);
@@ -74,6 +81,9 @@ TEST(Script, ABadLineIsReportedWithFileAndLine) {
         {"tap 1281 10\n", "script s.txt:1: x 1281 is off the screen (0..1280)"},
         {"tap 10 -1\n", "script s.txt:1: y -1 is off the screen (0..720)"},
         {"\n\n\ndrag 0 0 10 721 1\n", "script s.txt:4: y 721 is off the screen (0..720)"},
+        {"wait 86400.5\n", "script s.txt:1: the script would run past one day of game time (86400 s)"},
+        {"wait 86000\ntap 1 1\ndrag 0 0 10 10 400.5\n",
+         "script s.txt:3: the script would run past one day of game time (86400 s)"},
         {"frame\n", "script s.txt:1: expected 'frame SECONDS'"},
         {"frame 0.07\n", "script s.txt:1: a frame lasts at most 1/15 s (0.06666667)"},
         {"frame -0.01\n", "script s.txt:1: a time cannot be negative"},
@@ -178,6 +188,19 @@ TEST(Script, LoadReadsAFileAndRefusesAMissingOne) {
     EXPECT_EQ(error, "script " + (dir / "missing.txt").string() + ": cannot be read");
     EXPECT_FALSE(Script::load(dir.string(), error));
     EXPECT_EQ(error, "script " + dir.string() + ": cannot be read");
+
+    // Comment lines up to exactly 1 MB are read; one byte more is refused unparsed.
+    std::string full = "quit\n";
+    const std::string comment = "# " + std::string(61, '.') + "\n";
+    while (full.size() + comment.size() <= Script::kLargestFile) full += comment;
+    full += std::string(Script::kLargestFile - full.size() - 1, '#') + "\n";
+    ASSERT_EQ(full.size(), Script::kLargestFile);
+    const auto large = (dir / "large.txt").string();
+    std::ofstream(large, std::ios::binary) << full;
+    ASSERT_TRUE(Script::load(large, error)) << error;
+    std::ofstream(large, std::ios::binary) << full << "\n";
+    EXPECT_FALSE(Script::load(large, error));
+    EXPECT_EQ(error, "script " + large + ": larger than 1 MB");
     std::filesystem::remove_all(dir);
 }
 
