@@ -1,7 +1,8 @@
 // CommandLine: the options of the crease program, read from argv. Parsing only: nothing here
 // touches the disk, so a bad command line is refused before the writable folder is made.
 //
-//   --data-dir DIR      writable folder (default: $XDG_DATA_HOME/crease/)
+//   --data-dir DIR      writable folder (default: $XDG_DATA_HOME/crease/; with --autoplay a
+//                       fresh temporary folder)
 //   --resources DIR     resource folder
 //   --seed N            seeds both random sources (default: from the clock)
 //   --headless          no window, fixed 1/60 s steps as fast as possible

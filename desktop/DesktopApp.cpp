@@ -11,8 +11,8 @@
 #include "app/GameApplication.h"
 #include "app/LoadingScene.h"
 #include "backends/headless/HeadlessBackend.h"
-#include "backends/sdl/SdlBackend.h"
 #include "app/ResourceCheck.h"
+#include "backends/sdl/SdlBackend.h"
 #include "desktop/Autoplayer.h"
 #include "desktop/Printable.h"
 #include "desktop/ScriptRunner.h"
@@ -109,6 +109,16 @@ bool DesktopApp::resolveFolders(int& status) {
             return false;
         }
         dataDir_ = dir.lexically_normal().string();
+    } else if (options_.autoplay) {
+        // The built-in player must not play on, or reset, the player's own career.
+        std::string pattern = (fs::temp_directory_path(ec) / "crease-autoplay-XXXXXX").string();
+        if (ec || !mkdtemp(pattern.data())) {
+            say("cannot make a temporary data folder for the built-in player (use --data-dir DIR)");
+            status = kExitFailure;
+            return false;
+        }
+        dataDir_ = pattern;
+        say("the built-in player uses a fresh data folder, " + dataDir_ + " (--data-dir DIR to choose one)");
     } else {
         // XDG: a relative XDG_DATA_HOME is to be ignored.
         const char* xdg = std::getenv("XDG_DATA_HOME");

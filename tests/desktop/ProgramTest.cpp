@@ -207,4 +207,21 @@ TEST_F(ProgramTest, TheWritableFolderDefaultsToTheUsersDataHome) {
     EXPECT_FALSE(fs::exists(dir_ / "relative"));
 }
 
+TEST_F(ProgramTest, TheBuiltInPlayerKeepsOutOfThePlayersDataUnlessToldWhere) {
+    const std::string home = "XDG_DATA_HOME=" + (dir_ / "xdg").string();
+    ProgramRun r = run("--headless --autoplay practice --balls 1 --seed 4", home);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_FALSE(fs::exists(dir_ / "xdg"));
+    const std::string said = "crease: the built-in player uses a fresh data folder, ";
+    ASSERT_EQ(r.err.rfind(said, 0), 0u) << r.err;
+    const fs::path used = r.err.substr(said.size(), r.err.find(" (--data-dir") - said.size());
+    EXPECT_TRUE(fs::exists(used / "preferences.plist")) << used;
+    fs::remove_all(used);
+
+    r = run("--headless --autoplay practice --balls 1 --seed 4 --data-dir mine", home);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(fs::exists(dir_ / "mine" / "preferences.plist"));
+    EXPECT_EQ(r.err.find("fresh data folder"), std::string::npos) << r.err;
+}
+
 }  // namespace
