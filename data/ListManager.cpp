@@ -40,12 +40,13 @@ PlistDict repairWorkingCopy(const std::string& file, const std::string& path, co
     PlistDict document = std::move(*pristine.root.dict());
     std::string kept;
     if (files.exists(path)) {
-        if (!files.moveFile(path, path + ".corrupt")) {
+        const std::string aside = files.keepAside(path);
+        if (aside.empty()) {
             engine::logLine("documents: " + why + "; it cannot be kept aside, so it stays and the pristine " +
                             file + " is used for this run");
             return document;
         }
-        kept = "; kept aside as " + file + ".corrupt";
+        kept = "; kept aside as " + aside.substr(files.writablePath().size());
     }
     files.writeDictionary(document, path);
     engine::logLine("documents: " + why + kept + "; reinstalled the pristine " + file);

@@ -18,8 +18,9 @@ public:
     // Reads the working copy (writable folder + file) and registers it under key, unless a
     // document is already registered there (the registered one stays). A working copy that
     // cannot be read (missing, truncated, not a property list, root not a dictionary) is moved
-    // aside as file + ".corrupt" when it exists, replaced by the pristine copy from the
-    // resources, and the pristine document is registered; one log line says so.
+    // aside as file + ".corrupt" (numbered past earlier copies) when it exists, replaced by the
+    // pristine copy from the resources, and the pristine document is registered; one log line
+    // says so. The game checks the whole career first (CareerStart), so this is a last resort.
     void AddPlistData(const std::string& file, const std::string& key);
 
     // A copy of the document under key (empty when none is registered): changing it changes

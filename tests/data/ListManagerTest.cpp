@@ -44,8 +44,11 @@ TEST_F(ListManagerTest, AnUnreadableWorkingCopyIsKeptAsideAndReplacedByTheShippe
         {"not a property list", "Matches: 42\n"},
         {"array root", "<?xml version=\"1.0\"?><plist version=\"1.0\"><array/></plist>"},
     };
+    int round = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        // Each repair keeps its own copy: none is written over an earlier one.
+        const std::string aside = "Team.plist.corrupt" + (++round == 1 ? std::string() : "." + std::to_string(round));
         ListManager::getInstance()->clearForTests();
         logLines.clear();
         { std::ofstream(folder + "Team.plist", std::ios::binary) << c.bytes; }
@@ -54,9 +57,9 @@ TEST_F(ListManagerTest, AnUnreadableWorkingCopyIsKeptAsideAndReplacedByTheShippe
 
         EXPECT_EQ(ListManager::getInstance()->GetPlistData("team"), shipped("Team.plist"));
         EXPECT_EQ(onDisk("Team.plist"), shipped("Team.plist"));
-        EXPECT_EQ(engine::Files::instance().readText(folder + "Team.plist.corrupt"), c.bytes);
+        EXPECT_EQ(engine::Files::instance().readText(folder + aside), c.bytes);
         ASSERT_EQ(logLines.size(), 1u);
-        EXPECT_NE(logLines[0].find("Team.plist.corrupt"), std::string::npos) << logLines[0];
+        EXPECT_NE(logLines[0].find(aside), std::string::npos) << logLines[0];
     }
 }
 
