@@ -15,7 +15,7 @@
 #include "data/PreferenceKeys.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/SpriteFrameCache.h"
-#include "engine/testing/HeadlessGame.h"
+#include "testing/HeadlessGame.h"
 
 namespace {
 

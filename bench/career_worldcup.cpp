@@ -13,7 +13,7 @@
 #include "data/ListManager.h"
 #include "desktop/Autoplayer.h"
 #include "engine/director/Director.h"
-#include "engine/testing/HeadlessGame.h"
+#include "testing/HeadlessGame.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/skeleton/SkeletonNode.h"
-#include "engine/testing/HeadlessGame.h"
+#include "testing/HeadlessGame.h"
 
 using namespace engine;
 

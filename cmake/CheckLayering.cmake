@@ -2,9 +2,9 @@
 # against the layers (README, "Architecture"), prints one line per include that breaks them,
 # and fails if there is any.
 #
-#   engine/     includes only engine headers (the headless harness, engine/testing, may also
-#               use backends/headless)
+#   engine/     includes only engine headers
 #   backends/   includes only engine and backend headers; the only folder that may include SDL
+#   testing/    the headless harness: engine headers and backends/headless only
 #   the game    (app data competition batting screens bridge) includes only engine and game
 #               headers
 #   desktop/    includes anything but tests, and no SDL header
@@ -18,9 +18,10 @@ if(NOT ROOT)
 endif()
 
 set(game app data competition batting screens bridge)
-set(project_folders engine backends ${game} desktop web tests)
+set(project_folders engine backends testing ${game} desktop web tests)
 set(may_engine engine)
 set(may_backends engine backends)
+set(may_testing engine backends testing)
 set(may_desktop engine backends ${game} desktop)
 set(may_web engine backends ${game} desktop web)
 foreach(folder IN LISTS game)
@@ -28,7 +29,7 @@ foreach(folder IN LISTS game)
 endforeach()
 
 set(faults)
-foreach(layer engine backends ${game} desktop web)
+foreach(layer engine backends testing ${game} desktop web)
   file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE "${ROOT}"
     "${ROOT}/${layer}/*.h" "${ROOT}/${layer}/*.hpp" "${ROOT}/${layer}/*.cpp")
   foreach(file IN LISTS files)
@@ -44,8 +45,9 @@ foreach(layer engine backends ${game} desktop web)
         endif()
       elseif(header MATCHES "^([^/]+)/")
         set(top "${CMAKE_MATCH_1}")
-        if(top IN_LIST project_folders AND NOT top IN_LIST may_${layer}
-            AND NOT (file MATCHES "^engine/testing/" AND header MATCHES "^backends/headless/"))
+        if((top IN_LIST project_folders AND NOT top IN_LIST may_${layer})
+            OR (layer STREQUAL "testing" AND top STREQUAL "backends"
+                AND NOT header MATCHES "^backends/headless/"))
           list(APPEND faults "${file}: ${layer}/ includes ${header}")
         endif()
       endif()

@@ -13,7 +13,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/platform/Preferences.h"
 #include "engine/plist/PlistIO.h"
-#include "engine/testing/HeadlessGame.h"
+#include "testing/HeadlessGame.h"
 #include "screens/GameMenu.h"
 
 namespace {

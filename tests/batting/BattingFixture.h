@@ -22,7 +22,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/plist/PlistIO.h"
 #include "engine/scene/SpriteFrameCache.h"
-#include "engine/testing/HeadlessGame.h"
+#include "testing/HeadlessGame.h"
 #include "tests/data/InstallDocuments.h"
 
 class BattingFixture : public ::testing::Test {

@@ -13,7 +13,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/TextureCache.h"
-#include "engine/testing/HeadlessGame.h"
+#include "testing/HeadlessGame.h"
 #include "engine/ui/ScrollView.h"
 #include "screens/SelectOpponent.h"
 #include "tests/data/InstallDocuments.h"

@@ -7,7 +7,7 @@
 
 #include "desktop/Autoplayer.h"
 #include "engine/director/Director.h"
-#include "engine/testing/HeadlessGame.h"
+#include "testing/HeadlessGame.h"
 
 namespace {
 

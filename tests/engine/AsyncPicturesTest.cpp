@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "engine/scene/TextureCache.h"
-#include "engine/testing/HeadlessGame.h"
+#include "testing/HeadlessGame.h"
 
 using namespace engine;
 

@@ -8,7 +8,7 @@
 #include "Support.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Menu.h"
-#include "engine/testing/HeadlessGame.h"
+#include "testing/HeadlessGame.h"
 
 using namespace engine;
 

@@ -5,7 +5,7 @@
 
 #include "Support.h"
 #include "engine/scene/Sprite.h"
-#include "engine/testing/HeadlessGame.h"
+#include "testing/HeadlessGame.h"
 
 using namespace engine;
 

@@ -11,7 +11,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/TextureCache.h"
-#include "engine/testing/HeadlessGame.h"
+#include "testing/HeadlessGame.h"
 
 using namespace engine;
 

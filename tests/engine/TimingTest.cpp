@@ -6,7 +6,7 @@
 
 #include "Support.h"
 #include "engine/actions/Actions.h"
-#include "engine/testing/HeadlessGame.h"
+#include "testing/HeadlessGame.h"
 
 using namespace engine;
 using enginetest::frameNow;

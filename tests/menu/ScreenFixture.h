@@ -11,7 +11,7 @@
 #include "data/ListManager.h"
 #include "engine/platform/Files.h"
 #include "engine/scene/SpriteFrameCache.h"
-#include "engine/testing/HeadlessGame.h"
+#include "testing/HeadlessGame.h"
 
 class ScreenFixture : public ::testing::Test {
 protected:

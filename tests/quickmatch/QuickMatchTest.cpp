@@ -14,7 +14,7 @@
 #include "engine/platform/Files.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/TextureCache.h"
-#include "engine/testing/HeadlessGame.h"
+#include "testing/HeadlessGame.h"
 #include "screens/GameMenu.h"
 #include "screens/QuickMatch.h"
 #include "screens/QuickMatchDetails.h"

@@ -21,7 +21,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/TextureCache.h"
-#include "engine/testing/HeadlessGame.h"
+#include "testing/HeadlessGame.h"
 #include "screens/CrossMatch.h"
 #include "screens/GameMenu.h"
 #include "screens/GameOver.h"

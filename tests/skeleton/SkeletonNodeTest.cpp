@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "engine/actions/InstantActions.h"
-#include "engine/testing/HeadlessGame.h"
+#include "testing/HeadlessGame.h"
 
 using namespace engine;
 

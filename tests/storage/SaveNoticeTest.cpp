@@ -6,7 +6,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 #include "engine/storage/Saves.h"
-#include "engine/testing/HeadlessGame.h"
+#include "testing/HeadlessGame.h"
 #include "screens/GameMenu.h"
 #include "tests/storage/FullDisk.h"
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "engine/testing/HeadlessGame.h"
+#include "testing/HeadlessGame.h"
 #include "tests/engine/Support.h"
 #include "tests/ui/RecordingRenderer.h"
 

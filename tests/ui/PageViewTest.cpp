@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/Sprite.h"
-#include "engine/testing/HeadlessGame.h"
+#include "testing/HeadlessGame.h"
 #include "tests/engine/Support.h"
 #include "tests/ui/RecordingRenderer.h"
 

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "engine/scene/Sprite.h"
-#include "engine/testing/HeadlessGame.h"
+#include "testing/HeadlessGame.h"
 #include "tests/engine/Support.h"
 #include "tests/ui/RecordingRenderer.h"
 

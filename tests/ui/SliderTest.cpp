@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/testing/HeadlessGame.h"
+#include "testing/HeadlessGame.h"
 #include "tests/engine/Support.h"
 
 using namespace engine;

@@ -1,4 +1,4 @@
-#include "engine/testing/HeadlessGame.h"
+#include "testing/HeadlessGame.h"
 
 #include <cmath>
 #include <cstdio>
