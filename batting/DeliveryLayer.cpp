@@ -142,6 +142,15 @@ void DeliveryLayer::listenForStrokes() {
     listener->onTouchBegan = [this](engine::Touch*) { return strokeTouch(); };
     listener->onTouchEnded = [](engine::Touch*) {};
     addEventListener(listener);
+
+    // On a desktop: Space or Enter is a touch away from every button, P or Escape the pause
+    // button.
+    auto keys = engine::KeyListener::create();
+    keys->onKeyPressed = [this](engine::KeyCode key) {
+        if (key == engine::KeyCode::Space || key == engine::KeyCode::Enter) strokeTouch();
+        if (key == engine::KeyCode::Pause || key == engine::KeyCode::Back) pressPause();
+    };
+    addEventListener(keys);
 }
 
 void DeliveryLayer::addScoreLabels() {
@@ -169,14 +178,18 @@ void DeliveryLayer::addPauseButton(int z) {
     auto listener = engine::TouchListenerOneByOne::create();
     listener->swallowTouches = true;
     listener->onTouchBegan = [this](engine::Touch* touch) {
-        if (!pauseButton->isVisible() || engine::Director::instance().isPaused()) return false;
         if (!pauseButton->boundingBox().contains(convertToNodeSpace(touch->location()))) return false;
-        engine::Audio::instance().playEffect("sounds/click.mp3");
-        engine::Director::instance().pause();
-        pauseButtonMethod();
-        return true;
+        return pressPause();
     };
     pauseButton->addEventListener(listener);
+}
+
+bool DeliveryLayer::pressPause() {
+    if (!pauseButton || !pauseButton->isVisible() || engine::Director::instance().isPaused()) return false;
+    engine::Audio::instance().playEffect("sounds/click.mp3");
+    engine::Director::instance().pause();
+    pauseButtonMethod();
+    return true;
 }
 
 void DeliveryLayer::fillPausePanel(engine::Node* panel) {
@@ -235,6 +248,7 @@ float DeliveryLayer::oneTime1() const {
 
 void DeliveryLayer::readyBall() {
     shotTaken = false;
+    newBall();
     ball->stopAllActions();
     ball->setPosition(visibleSize.width - ball->contentSize().width, visibleSize.height * 0.25f);
     ball->setVisible(true);
@@ -279,6 +293,7 @@ bool DeliveryLayer::strokeTouch() {
     armed = false;
     if (isBatting) {
         batsman.stroke();
+        if (Bowling* delivery = currentDelivery()) strokePlayed(*delivery, shotTime);
         if (shotTime <= oneTime1()) {
             unschedule(kClockKey);
             scheduleOnce([this](float dt) { shot(dt); }, 0.0f, kShotKey);
@@ -295,7 +310,9 @@ void DeliveryLayer::calculatePosition() {
     Bowling* delivery = currentDelivery();
     if (!delivery) return;
     const float offset = needle->position().x - dialLeft;
-    if (const DialBand* band = dialBandAt(offset)) shotTime = bandShotTime(*band, *delivery);
+    const DialBand* band = dialBandAt(offset);
+    if (band) shotTime = bandShotTime(*band, *delivery);
+    needleStopped(band);
     bowlingUpdate();
     scheduleOnce([this](float) { batsman.stroke(); }, std::max(0.0f, shotTime - kComputerSwingLead), kSwingKey);
     scheduleOnce([this](float dt) { shot(dt); }, shotTime, kShotKey);

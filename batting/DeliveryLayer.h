@@ -97,6 +97,12 @@ protected:
     // Sounds, pictures and markers of the result, ending with trackeScore.
     virtual void scoreStep(BallResult result) = 0;
     virtual bool vibratesWhenBowled() const { return false; }
+    // A batting stroke was touched at this shot time (in time or too late), and the needle
+    // stopped in this band (null: off every band). They change nothing of the ball.
+    virtual void strokePlayed(const Bowling&, float) {}
+    virtual void needleStopped(const DialBand*) {}
+    // A new ball is readied (batting or bowling): what told of the last one can go.
+    virtual void newBall() {}
     virtual void pauseButtonMethod() = 0;
 
     // A scene of T playing `match`: the record waits in the class's slot while the layer is
@@ -123,6 +129,8 @@ protected:
     void addBatsman(const std::string& skin, float mixSeconds, engine::Vec2 position, int z);
     // The needle's to-and-fro for the current delivery, from where it stands.
     void sweepNeedle();
+    // Touches play the stroke or stop the needle; on a desktop Space or Enter do too, and P or
+    // Escape is the pause button.
     void listenForStrokes();
     // "0/0" and "0.0 Overs" along the bottom edge.
     void addScoreLabels();
@@ -130,6 +138,8 @@ protected:
     void showScore();
     // "pause.png" in the top-left corner; a touch on it pauses and calls pauseButtonMethod.
     void addPauseButton(int z);
+    // What the pause button does, while it shows and the scene is not paused already.
+    bool pressPause();
     // The four buttons of a pause panel (resume 9, restart 10, settings 11, main menu 12) on
     // "pausepanal.png", all calling pauseMethods.
     void fillPausePanel(engine::Node* panel);

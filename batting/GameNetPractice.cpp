@@ -58,6 +58,7 @@ bool GameNetPractice::init() {
     buildWicketAnimation();
 
     addScoreLabels();
+    feedback.build(this, {w * 0.5f, h * 0.9f}, {w * 0.5f, h * 0.84f}, 250);
 
     sweepNeedle();
     if (isBatting) {
@@ -73,6 +74,15 @@ bool GameNetPractice::init() {
     }
     addPauseButton(300);
     return true;
+}
+
+void GameNetPractice::newBall() { feedback.hide(); }
+
+void GameNetPractice::strokePlayed(const Bowling& delivery, float shotTime) { feedback.showStroke(delivery, shotTime); }
+
+void GameNetPractice::needleStopped(const DialBand* band) {
+    if (!band) return;
+    feedback.flashBand(*band, dialLeft, dialBar->position().y, dialBar->contentSize().height * dialBar->scaleY());
 }
 
 DeliveryLayer::PlayOutTiming GameNetPractice::playOutTiming(BallResult) const { return {0.6f, 0.5f}; }

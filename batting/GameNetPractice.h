@@ -1,15 +1,17 @@
 // GameNetPractice: the practice nets. The same ball, stroke and dial as a match, against an
 // endless stream of deliveries, with no opponent, no innings and no result: the score and
-// overs labels just go on counting, and nothing is recorded anywhere.
+// overs labels just go on counting, and nothing is recorded anywhere. The nets tell the player
+// how each stroke was timed and where the needle stopped (TimingFeedback).
 //
 // Ownership: the scene shares the practice Match record with the menu that made it; its
 // planner and plan go with the layer.
-// Depends on: DeliveryLayer, Over, Match, GameMenu, engine Audio, Director.
+// Depends on: DeliveryLayer, TimingFeedback, Over, Match, GameMenu, engine Audio, Director.
 #pragma once
 
 #include <memory>
 
 #include "batting/DeliveryLayer.h"
+#include "batting/TimingFeedback.h"
 #include "competition/Match.h"
 
 class GameNetPractice : public DeliveryLayer {
@@ -28,7 +30,15 @@ public:
     void pauseButtonMethod() override;
     void pauseMethods(engine::Ref* sender) override;
 
+    const TimingFeedback& getFeedback() const { return feedback; }
+
 protected:
     PlayOutTiming playOutTiming(BallResult result) const override;
     void scoreStep(BallResult result) override;
+    void strokePlayed(const Bowling& delivery, float shotTime) override;
+    void needleStopped(const DialBand* band) override;
+    void newBall() override;
+
+private:
+    TimingFeedback feedback;
 };

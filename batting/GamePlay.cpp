@@ -86,6 +86,9 @@ bool GamePlay::init() {
 
     addScenery();
     addLabels();
+    // Under the centre picture (50), so an outcome's picture plays over the live text.
+    board.build(this, 20, 55);
+    showBoard();
     const std::shared_ptr<TeamData>& skinTeam = isBatting ? match->getTeamA() : match->getTeamB();
     addBatsman(skinTeam->getTeamName(), 0.3f,
                {visibleSize.width * 0.16f, visibleSize.height * 0.31f}, 100);
@@ -392,6 +395,7 @@ void GamePlay::scoreStep(BallResult result) {
     // The star sprite shows nothing of its own, so it is empty again once the stars have played.
     if (effects.stars) star->runAction(engine::Animate::create(starAnimation));
     showPicture(effects.picture);
+    board.showWicket(result);
     trackeScore(outcomeCode(result));
 }
 
@@ -420,6 +424,7 @@ void GamePlay::trackeScore(int code) {
 
 void GamePlay::nextEvent() {
     showScore();
+    showBoard();
     chaseLabel->setString("To Win: " + std::to_string(target - runs));
     bowler->runAction(engine::Animate::create(bowlerAnimation));
     batsman.settle();
@@ -447,6 +452,12 @@ std::string GamePlay::battingSideName() const {
     return (isBatting ? match->getTeamA() : match->getTeamB())->getTeamName();
 }
 
+void GamePlay::newBall() { board.clearWicket(); }
+
+void GamePlay::showBoard() {
+    board.show({battingSideName(), runs, wickets, balls, totalBalls, secondInnings, target});
+}
+
 void GamePlay::overComplete() { onOverOrWicket("End Of Over"); }
 
 void GamePlay::wicketFall() { onOverOrWicket(battingSideName() + " Lost A Wicket"); }
@@ -462,6 +473,7 @@ void GamePlay::changeInnings() {
     if (isBatting) {
         myScore = runs;
         myWickets = wickets;
+        myBalls = balls;
         target = runs + 1;
         armed = false;
         needle->stopAllActions();
@@ -473,6 +485,7 @@ void GamePlay::changeInnings() {
     } else {
         oppScore = runs;
         oppWickets = wickets;
+        oppBalls = balls;
         target = runs + 1;
         armed = false;
         needle->setVisible(false);
@@ -489,6 +502,7 @@ void GamePlay::changeInnings() {
     secondInnings = true;
     scoreLabel->setString("0/0");
     oversLabel->setString("0.0 Overs");
+    showBoard();
 }
 
 void GamePlay::inningEnd() {
@@ -510,10 +524,13 @@ void GamePlay::gameOver() {
     if (isBatting) {
         myScore = runs;
         myWickets = wickets;
+        myBalls = balls;
     } else {
         oppScore = runs;
         oppWickets = wickets;
+        oppBalls = balls;
     }
+    match->setInnings({myScore, myWickets, myBalls}, {oppScore, oppWickets, oppBalls});
 
     engine::Preferences& prefs = preferences();
     const int totalRuns = addToTotal(prefs, PreferenceKeys::kTotalRuns, myScore);

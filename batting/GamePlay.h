@@ -15,6 +15,7 @@
 #include <string>
 
 #include "batting/DeliveryLayer.h"
+#include "batting/LiveScoreboard.h"
 #include "competition/Match.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
@@ -64,6 +65,7 @@ public:
     int getSixes() const { return sixes; }
     int getBowlerWickets() const { return bowlerWickets; }
     engine::Label* getChaseLabel() const { return chaseLabel.get(); }
+    const LiveScoreboard& getBoard() const { return board; }
     engine::Sprite* getGround() const { return ground.get(); }
     engine::Sprite* getDialPanel() const { return dialPanel.get(); }
     engine::Sprite* getOverPanel() const { return overPanel.get(); }
@@ -79,6 +81,7 @@ public:
 protected:
     PlayOutTiming playOutTiming(BallResult result) const override;
     void scoreStep(BallResult result) override;
+    void newBall() override;
     bool vibratesWhenBowled() const override;
 
 private:
@@ -94,6 +97,7 @@ private:
     void pulse(Marker marker);
     void showPicture(Picture picture);
     std::string battingSideName() const;
+    void showBoard();
 
 
     engine::RefPtr<engine::MotionStreak> ballTrail;
@@ -104,7 +108,7 @@ private:
     engine::RefPtr<engine::Animation> starAnimation;
     engine::RefPtr<engine::Texture> pictures[kPictureCount];
 
-    int myScore = 0, oppScore = 0, myWickets = 0, oppWickets = 0;
+    int myScore = 0, oppScore = 0, myWickets = 0, oppWickets = 0, myBalls = 0, oppBalls = 0;
     int fours = 0, sixes = 0, bowlerWickets = 0;
     int totalBalls = 0;
     int target = 0;
@@ -119,4 +123,5 @@ private:
     engine::RefPtr<engine::Sprite> centrePicture;
     engine::RefPtr<engine::Sprite> star;
     engine::RefPtr<engine::Label> chaseLabel;
+    LiveScoreboard board;
 };

@@ -69,6 +69,13 @@ public:
     // 1), so that a replay of the same record counts the fixture once, as its new result.
     void setT20Counted(int n) { t20Counted = n; }
     int getT20Counted() const { return t20Counted; }
+    // The innings of the match just played, for the result screen (kept in memory only).
+    struct Innings {
+        int runs = 0, wickets = 0, balls = 0;
+    };
+    void setInnings(Innings a, Innings b) { inningsA = a, inningsB = b; }
+    Innings getInningsA() const { return inningsA; }
+    Innings getInningsB() const { return inningsB; }
 
     // World Cup results: records the finished match in the result list and the standings,
     // decides the other fixtures that are due, and draws the next knockout stage after a
@@ -107,5 +114,6 @@ private:
     bool isPractice = false;
     bool isPlayed = false;
     int t20Counted = 0;
+    Innings inningsA, inningsB;
     Match* reviewedMatch = nullptr;
 };

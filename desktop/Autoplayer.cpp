@@ -46,6 +46,9 @@ constexpr double kReadPanel = 0.6;
 constexpr double kNeedleShare = 0.8;
 // A person lets the needle sweep this long before timing a pass.
 constexpr double kNeedleSettle = 0.6;
+// A touch meant for a moment within the coming frame is made in this one: the frame's input
+// is handled before its time moves on, as it is for a person.
+constexpr double kFrameSeconds = 1.0 / 60.0;
 
 // The tile order of a freshly built main menu; the second place is the centre.
 constexpr int kFreshRing[] = {GameMenu::kQuickMatchTile, GameMenu::kT20Tile, GameMenu::kPracticeTile,
@@ -519,10 +522,7 @@ void Autoplayer::planBall(DeliveryLayer& scene) {
 }
 
 void Autoplayer::bat(DeliveryLayer& scene) {
-    // The touch reaches the scene before this frame's time is added to the shot time, so a
-    // touch meant for a moment within the coming frame is made now, as a person's would be.
-    constexpr double kFrame = 1.0 / 60.0;
-    if (scene.getShotTime() + kFrame < ball_.strokeAt - 1e-6) return;
+    if (scene.getShotTime() + kFrameSeconds < ball_.strokeAt - 1e-6) return;
     ball_.touched = true;
     tap(kStrokePoint);
 }
@@ -539,7 +539,7 @@ void Autoplayer::bowl(DeliveryLayer& scene) {
     if (settings_.skill <= 0.0f) {
         stop = now_ - ball_.armedSince >= ball_.stopAfter;
     } else if (ball_.stopAt >= 0) {
-        stop = now_ >= ball_.stopAt;
+        stop = now_ + kFrameSeconds >= ball_.stopAt;
     } else if (previous >= 0 && offset != previous) {
         // Now the needle's way is known: when does it next cross the middle of the band
         // aimed at, a little while after it started, as a person waits for a pass to time?
@@ -560,7 +560,7 @@ void Autoplayer::bowl(DeliveryLayer& scene) {
             x = end;
             right = !right;
         }
-        stop = ball_.stopAt >= 0 && now_ >= ball_.stopAt;
+        stop = ball_.stopAt >= 0 && now_ + kFrameSeconds >= ball_.stopAt;
     }
     if (!stop) return;
     ball_.touched = true;

@@ -166,12 +166,17 @@ std::string CommandLine::usage() {
            "                      copy of the data folder as the session found it:\n"
            "                        crease --seed N --data-dir COPY --script FILE\n"
            "  --autoplay MODE     a built-in player: quick, worldcup, t20 or practice\n"
-           "  --skill LEVEL       the built-in player's skill, 0 (random) to 1\n"
+           "  --skill LEVEL       the built-in player's skill, 0 (random) to 1 (0.5 plays like\n"
+           "                      an average person)\n"
            "  --balls N           how many practice balls the built-in player plays\n"
            "  --screenshot FILE   write one frame as a PNG file, then exit\n"
            "  --at SECONDS        game time of that frame, up to 86400 (default 0, the first frame)\n"
            "  --help              show this help\n"
            "  --version           show the version\n"
+           "\n"
+           "Keys: Space or Enter plays the stroke or stops the needle; P or Escape pauses a\n"
+           "match (Escape is the back key everywhere else); the arrow keys or the mouse wheel\n"
+           "turn the main menu, as does a click on a side tile; F11 toggles full screen.\n"
            "\n"
            "Exit status: 0 done, 1 failure while running, 2 bad command line or script.\n";
 }

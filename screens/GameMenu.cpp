@@ -190,6 +190,11 @@ void GameMenu::listenForTouchesAndKeys() {
         exit();
         ++backPressCount;
     };
+    // The arrow keys (and a desktop's mouse wheel) turn the carousel a step.
+    keys->onKeyPressed = [this](engine::KeyCode key) {
+        if (!carouselActive || (key != engine::KeyCode::Left && key != engine::KeyCode::Right)) return;
+        turn(key == engine::KeyCode::Left);
+    };
     addEventListener(keys);
 }
 
@@ -273,18 +278,31 @@ void GameMenu::touchesEnded(Vec2 location) {
     touchEnd = location;
     strip->runAction(engine::MoveTo::create(kSlideTime, {kStripX, strip->position().y}));
 
-    if (carouselActive && onCentreCard(touchEnd) && touchStart.distance(touchEnd) < kTapDistance)
+    const bool tap = touchStart.distance(touchEnd) < kTapDistance;
+    if (carouselActive && onCentreCard(touchEnd) && tap) {
         startCentreMode();
+        return;
+    }
+    // A tap on the tile either side of the centre brings it in.
+    if (carouselActive && tap) {
+        const Vec2 onStrip = strip->convertToNodeSpace(touchEnd);
+        if (ring.front()->boundingBox().contains(onStrip)) return turn(true);
+        if (ring[2]->boundingBox().contains(onStrip)) return turn(false);
+    }
 
     float dx = touchStart.x - touchEnd.x;
     if (!inSwipeBand(touchStart) || !carouselActive) return;
-    if (dx <= -kSwipeDistance) {
+    if (dx <= -kSwipeDistance)
+        turn(true);
+    else if (dx >= kSwipeDistance)
+        turn(false);
+}
+
+void GameMenu::turn(bool right) {
+    if (right)
         moveRight();
-    } else if (dx >= kSwipeDistance) {
+    else
         doSomething();
-    } else {
-        return;
-    }
     engine::Audio::instance().playEffect(kCarouselClick, false, 1.0f, 0.0f, 1.0f);
     scaleTiles();
 }

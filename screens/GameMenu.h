@@ -1,6 +1,7 @@
 // GameMenu: the hub of the game, shown after loading and whenever a screen returns to the menu.
-// A carousel of five mode tiles that turns like a ring (a swipe along the bottom band turns it
-// one step, a tap on the centre tile starts that mode once per menu), six side buttons
+// A carousel of five mode tiles that turns like a ring (a swipe along the bottom band, a tap on
+// a side tile or an arrow key turns it one step, a tap on the centre tile starts that mode once
+// per menu), six side buttons
 // (statistics, leaderboard, settings, more apps, help, share), the resume-or-reset dialog for
 // a career under way, the exit dialog behind the back key, and the title animation. Nothing
 // survives between visits: every visit builds a new menu.
@@ -59,6 +60,8 @@ public:
     // left.
     void moveRight();
     void doSomething();
+    // One step with its click: right brings the tile on the left to the centre.
+    void turn(bool right);
 
     void capture();
     void afterCaptured(bool succeeded, const std::string& path);

@@ -12,6 +12,7 @@
 #include "engine/scene/TextureCache.h"
 #include "screens/CrossMatch.h"
 #include "screens/GameMenu.h"
+#include "screens/ResultLines.h"
 
 namespace {
 
@@ -97,6 +98,19 @@ bool GameOver::init() {
     resultLine->setPosition(640, 236);
     resultLine->setScale(2.0f);
     addChild(resultLine, 1);
+    if (ResultLines::played(*match)) {
+        const std::pair<std::string, Vec2> lines[] = {
+            {ResultLines::score(match->getInningsA()), {440, 400}},
+            {ResultLines::score(match->getInningsB()), {833, 400}},
+            {ResultLines::margin(*match), {640, 168}},
+        };
+        for (const auto& [text, at] : lines) {
+            RefPtr<engine::Label> label = engine::Label::createWithTTF(text, kFont, 40);
+            label->setPosition(at);
+            addChild(label, 1);
+            summaryLines.push_back(label);
+        }
+    }
 
     buttonsMenu = engine::Menu::create();
     auto handler = [this](engine::Ref* sender) { buttonsClicked(sender); };

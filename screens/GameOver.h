@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "competition/Match.h"
 #include "engine/scene/Label.h"
@@ -43,6 +44,8 @@ public:
     Result getResult() const { return result; }
     engine::Sprite* getBanner() const { return banner.get(); }
     engine::Label* getResultLine() const { return resultLine.get(); }
+    // Side A's score, side B's score and the margin (none for a record no match was played in).
+    const std::vector<engine::RefPtr<engine::Label>>& getSummaryLines() const { return summaryLines; }
     engine::Menu* getButtonsMenu() const { return buttonsMenu.get(); }
     const std::string& getScreenshotPath() const { return screenshotPath; }
 
@@ -54,5 +57,6 @@ private:
 
     engine::RefPtr<engine::Sprite> banner;
     engine::RefPtr<engine::Label> resultLine;
+    std::vector<engine::RefPtr<engine::Label>> summaryLines;
     engine::RefPtr<engine::Menu> buttonsMenu;
 };

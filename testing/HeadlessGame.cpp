@@ -138,9 +138,11 @@ void HeadlessGame::drag(float x1, float y1, float x2, float y2, double seconds) 
     touchUp(x2, y2);
 }
 
-void HeadlessGame::back() {
-    queueKey(WindowEvent::Type::KeyPressed, KeyCode::Back);
-    queueKey(WindowEvent::Type::KeyReleased, KeyCode::Back);
+void HeadlessGame::back() { press(KeyCode::Back); }
+
+void HeadlessGame::press(KeyCode key) {
+    queueKey(WindowEvent::Type::KeyPressed, key);
+    queueKey(WindowEvent::Type::KeyReleased, key);
     frame();
 }
 

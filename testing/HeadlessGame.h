@@ -67,6 +67,8 @@ public:
     void drag(float x1, float y1, float x2, float y2, double seconds);
     // The back key pressed and released, one frame.
     void back();
+    // Any key pressed and released, one frame.
+    void press(KeyCode key);
     // Queued for the next frame without running one, as a burst of input between two frames
     // is: a touch at a design point (sent as the window pixel it is), a key.
     void queueTouch(WindowEvent::Type type, float x, float y, int id = 0);

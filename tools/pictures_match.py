@@ -364,6 +364,7 @@ def painters():
         "morning/gameBall.png": ball,
         "morning/black_bg.png": soft_dark_edge,
         "streak.png": streak,
+        "net/white.png": lambda size: k.new(size, (255, 255, 255, 255)),
         "Animation/velquin/dornaq.png": idle_logo,
     }
     for runs, outcome in ((1, "one"), (2, "two"), (3, "three"), (4, "four"), (6, "six")):

@@ -201,6 +201,7 @@ def _pictures():
     for i in range(1, 7):
         add("morning/Wicket_Animation_0%d.png" % i, "file", (140, 170))
     add("streak.png", "file", (32, 32))
+    add("net/white.png", "file", (4, 4))                # tinted for the nets' timing strip
     add("pause.png", "frame", (84, 84))
     add("pause.jpg", "file", BACKGROUND)
     add("break.jpg", "file", BACKGROUND)

@@ -30,6 +30,12 @@ KeyCode keyOf(SDL_Keycode key) {
         case SDLK_MENU:
         case SDLK_APPLICATION:
             return KeyCode::Menu;
+        case SDLK_p:
+            return KeyCode::Pause;
+        case SDLK_LEFT:
+            return KeyCode::Left;
+        case SDLK_RIGHT:
+            return KeyCode::Right;
         default:
             return KeyCode::None;
     }
@@ -203,6 +209,15 @@ bool SdlBackend::captureFrame(const std::string& path) {
     return true;
 }
 
+void SdlBackend::toggleFullScreen() {
+    if (SDL_SetWindowFullscreen(window_, isFullScreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        logLine(std::string("SdlBackend: cannot change full screen: ") + SDL_GetError());
+}
+
+bool SdlBackend::isFullScreen() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
 void SdlBackend::pollEvents(std::vector<WindowEvent>& out) {
     reportSize(out);
     SDL_Event event;
@@ -235,9 +250,24 @@ void SdlBackend::translate(const SDL_Event& event, std::vector<WindowEvent>& out
             if (event.button.button == SDL_BUTTON_LEFT && touching_)
                 touch(WindowEvent::Type::TouchEnded, event.button.x, event.button.y);
             break;
+        case SDL_MOUSEWHEEL: {
+            // A turn of the wheel is a tap of an arrow key: down or right is Right.
+            const int by = event.wheel.x != 0 ? event.wheel.x : -event.wheel.y;
+            if (by == 0) break;
+            e.key = by > 0 ? KeyCode::Right : KeyCode::Left;
+            e.type = WindowEvent::Type::KeyPressed;
+            out.push_back(e);
+            e.type = WindowEvent::Type::KeyReleased;
+            out.push_back(e);
+            break;
+        }
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (event.key.repeat) break;
+            if (event.key.keysym.sym == SDLK_F11) {
+                if (event.type == SDL_KEYDOWN) toggleFullScreen();
+                break;
+            }
             e.key = keyOf(event.key.keysym.sym);
             if (e.key == KeyCode::None) break;
             e.type = event.type == SDL_KEYDOWN ? WindowEvent::Type::KeyPressed

@@ -45,6 +45,10 @@ public:
     bool setIcon(const std::string& fullPath);
     // The name of SDL's render driver in use ("opengl", "software", ...).
     std::string rendererName() const;
+    // F11: the window fills the screen, or goes back to a window; the picture stays 16:9,
+    // letter-boxed.
+    void toggleFullScreen();
+    bool isFullScreen() const;
 
     RefPtr<Texture> loadTexture(const std::string& fullPath) override;
     // Decodes with SDL_image into a surface, on any thread; needs no window, so pictures can

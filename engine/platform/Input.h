@@ -9,8 +9,9 @@
 
 namespace engine {
 
-// Back is the device back key (Escape and Backspace on the desktop).
-enum class KeyCode { None, Back, Menu, Enter, Space };
+// Back is the device back key (Escape and Backspace on the desktop). Pause is P; Left and
+// Right are the arrow keys (the desktop's mouse wheel gives them too).
+enum class KeyCode { None, Back, Menu, Enter, Space, Pause, Left, Right };
 
 // One event as the window reports it. What the director makes of it:
 //  - Resized: the window is now `size` pixels; later positions map through the largest 16:9

@@ -192,3 +192,61 @@ TEST_F(BattingTest, EachResultPlaysOutAtItsMomentOfTheDelivery) {
 }
 
 }  // namespace
+
+namespace {
+
+using KeysTest = BattingTest;
+
+TEST_F(KeysTest, SpaceOrEnterPlaysTheStrokeOrStopsTheNeedleAsATouchWould) {
+    useDeliveryEverywhere(craftedDelivery());
+    GamePlay* play = startMatch(quickMatch(true, 1));
+    // Batting: Space in the six window is a six, Enter in the catch window a catch.
+    for (const auto& [key, t, wanted] : {std::tuple{engine::KeyCode::Space, 0.71875f, R::Six},
+                                         std::tuple{engine::KeyCode::Enter, 0.5625f, R::Caught}}) {
+        ASSERT_TRUE(waitForBall());
+        const int balls = play->getBalls();
+        reachShotTime(t);
+        game.press(key);
+        EXPECT_FALSE(play->isArmed());
+        EXPECT_EQ(play->getShotTime(), t);
+        ASSERT_TRUE(game.advanceUntil([&] { return play->getBalls() > balls; }, 5.0));
+        EXPECT_EQ(play->getLastResult(), wanted);
+        pressOn();
+    }
+    // Bowling: Enter stops the needle where it stands.
+    GamePlay* bowl = startMatch(quickMatch(false, 1));
+    ASSERT_TRUE(waitForBall());
+    bowl->getNeedle()->stopAllActions();
+    bowl->getNeedle()->setPositionX(bowl->getDialLeft() + bandMiddleFor(R::Three));
+    game.press(engine::KeyCode::Enter);
+    ASSERT_TRUE(game.advanceUntil([&] { return bowl->getBalls() == 1; }, 5.0));
+    EXPECT_EQ(bowl->getLastResult(), R::Three);
+}
+
+TEST_F(KeysTest, POrEscapePausesTheMatchAsThePauseButtonDoes) {
+    for (engine::KeyCode key : {engine::KeyCode::Pause, engine::KeyCode::Back}) {
+        GamePlay* play = startMatch(quickMatch(true, 1));
+        ASSERT_TRUE(waitForBall());
+        game.clearAudio();
+        game.press(key);
+        EXPECT_TRUE(game.director().isPaused());
+        EXPECT_TRUE(play->getPausePanel()->isVisible());
+        EXPECT_FALSE(play->getPauseButton()->isVisible());
+        EXPECT_EQ(game.effectsPlayed(), std::vector<std::string>{"sounds/click.mp3"});
+        // Once paused, the keys change nothing; resume goes on as before.
+        game.press(key);
+        game.press(engine::KeyCode::Space);
+        EXPECT_TRUE(play->awaitsTouch());
+        EXPECT_EQ(game.effectsPlayed().size(), 1u);
+        game.tap(360, 470);
+        EXPECT_FALSE(game.director().isPaused());
+        EXPECT_FALSE(play->getPausePanel()->isVisible());
+    }
+    // The first-time help pauses the match too: no key gets past it.
+    prefs().setBool(PreferenceKeys::kFirstHelp, true);
+    GamePlay* play = startMatch(quickMatch(true, 1));
+    game.press(engine::KeyCode::Pause);
+    EXPECT_FALSE(play->getPausePanel()->isVisible());
+}
+
+}  // namespace

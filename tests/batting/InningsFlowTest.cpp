@@ -151,19 +151,22 @@ TEST_F(InningsFlowTest, WinningMargins) {
         std::vector<R> first, second;
         std::string winner;
         int margin;
+        // What the result screen shows: India's score, Australia's, the margin.
+        std::vector<std::string> shown;
     };
     const Case cases[] = {
         {"batting first, by 12 runs", true,
          {R::Six, R::Six, R::DotBall, R::DotBall, R::DotBall, R::DotBall}, times(6, R::DotBall),
-         "India", 12},
+         "India", 12, {"12/0 (1.0 OV)", "0/0 (1.0 OV)", "by 12 runs"}},
         {"chasing, 3 down", false, times(6, R::DotBall),
-         {R::BowledMissed, R::Caught, R::BowledEarly, R::Two}, "India", 7},
+         {R::BowledMissed, R::Caught, R::BowledEarly, R::Two}, "India", 7,
+         {"2/3 (0.4 OV)", "0/0 (1.0 OV)", "by 7 wickets"}},
         {"bowling first and beaten by 2 runs", false, {R::Two, R::DotBall, R::DotBall, R::DotBall,
                                                        R::DotBall, R::DotBall},
-         times(6, R::DotBall), "Australia", 2},
+         times(6, R::DotBall), "Australia", 2, {"0/0 (1.0 OV)", "2/0 (1.0 OV)", "by 2 runs"}},
         {"batting first and beaten with 9 wickets left", true,
          {R::Four, R::DotBall, R::DotBall, R::DotBall, R::DotBall, R::DotBall},
-         {R::Caught, R::Six}, "Australia", 9},
+         {R::Caught, R::Six}, "Australia", 9, {"4/0 (1.0 OV)", "6/1 (0.2 OV)", "by 9 wickets"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -173,6 +176,9 @@ TEST_F(InningsFlowTest, WinningMargins) {
         EXPECT_EQ(result->getMatch()->getWinnerTeam(), c.winner);
         EXPECT_EQ(result->getMatch()->getWinBy(), c.margin);
         EXPECT_FALSE(result->getMatch()->getIsTie());
+        std::vector<std::string> shown;
+        for (const auto& line : result->getSummaryLines()) shown.push_back(line->getString());
+        EXPECT_EQ(shown, c.shown);
     }
 }
 

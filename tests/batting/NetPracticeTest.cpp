@@ -147,3 +147,72 @@ TEST_F(NetPracticeTest, NothingIsRecorded) {
 }
 
 }  // namespace
+
+namespace {
+
+using NetFeedbackTest = NetPracticeTest;
+
+// The piece of the strip under the mark.
+const engine::Sprite* pieceUnderMark(const TimingFeedback& feedback) {
+    const float x = feedback.mark()->position().x;
+    for (const auto& piece : feedback.segments()) {
+        const float half = piece->contentSize().width * piece->scaleX() * 0.5f;
+        if (x >= piece->position().x - half && x <= piece->position().x + half) return piece.get();
+    }
+    return nullptr;
+}
+
+TEST_F(NetFeedbackTest, EachStrokeIsToldHowEarlyOrLateItWasAndMarkedOnTheWindows) {
+    // The crafted six window runs from 0.625 to 0.8125 s: its middle is 0.71875 s.
+    useDeliveryEverywhere(craftedDelivery());
+    GameNetPractice* nets = practise(true);
+    const std::map<std::string, std::string> before = savedFiles();
+    struct Case {
+        float touch;
+        const char* line;
+        R result;
+    };
+    const Case cases[] = {
+        {0.71875f, "PERFECT", R::Six},
+        {0.625f, "EARLY 94 ms", R::Caught},
+        {0.8125f, "LATE 94 ms", R::Six},
+        {0.3f, "EARLY 419 ms", R::BowledEarly},
+        {1.75f, "LATE 1031 ms", R::BowledLate},  // after "oneTime1": the stroke only swings
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        ASSERT_TRUE(waitForBall());
+        EXPECT_FALSE(nets->getFeedback().line()->isVisible()) << "a new ball clears the last one's timing";
+        const int balls = nets->getBalls();
+        tapAtShotTime(c.touch);
+        const TimingFeedback& feedback = nets->getFeedback();
+        EXPECT_TRUE(feedback.line()->isVisible());
+        EXPECT_EQ(feedback.line()->getString(), c.line);
+        ASSERT_TRUE(game.advanceUntil([&] { return nets->getBalls() > balls; }, 5.0));
+        // The ball's result is the one the shot time gives, and the mark sits on its colour.
+        EXPECT_EQ(nets->getLastResult(), c.result);
+        const engine::Sprite* under = pieceUnderMark(feedback);
+        ASSERT_NE(under, nullptr);
+        EXPECT_EQ(under->color(), TimingFeedback::colourOf(c.result));
+    }
+    EXPECT_EQ(savedFiles(), before);
+}
+
+TEST_F(NetFeedbackTest, TheBandTheNeedleStoppedInFlashesOnTheDial) {
+    GameNetPractice* nets = practise(false);
+    for (const DialBand& band : {kDialBands[2], kDialBands[9], kDialBands[20]}) {
+        SCOPED_TRACE(resultName(band.painted));
+        ASSERT_TRUE(waitForBall());
+        const int balls = nets->getBalls();
+        stopNeedleAt((band.from + band.to) / 2);
+        const engine::Sprite* flash = nets->getFeedback().flash();
+        EXPECT_TRUE(flash->isVisible());
+        EXPECT_FLOAT_EQ(flash->position().x - nets->getDialLeft(), (band.from + band.to) / 2);
+        EXPECT_NEAR(flash->contentSize().width * flash->scaleX(), band.to - band.from, 0.01);
+        ASSERT_TRUE(game.advanceUntil([&] { return nets->getBalls() > balls; }, 5.0));
+        EXPECT_EQ(outcomeCode(nets->getLastResult()), outcomeCode(band.painted));
+        EXPECT_FALSE(nets->getFeedback().line()->isVisible()) << "no stroke timing when bowling";
+    }
+}
+
+}  // namespace

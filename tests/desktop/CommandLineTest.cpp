@@ -58,6 +58,9 @@ TEST(CommandLine, HelpAndVersionWinOverMissingCompanions) {
     ASSERT_TRUE(version);
     EXPECT_TRUE(version->version);
     EXPECT_NE(CommandLine::usage().find("--screenshot FILE"), std::string::npos);
+    // The desktop's keys are told too.
+    for (const char* key : {"Space or Enter", "P or Escape", "arrow keys", "F11"})
+        EXPECT_NE(CommandLine::usage().find(key), std::string::npos) << key;
 }
 
 TEST(CommandLine, BadCommandLinesAreRefusedWithOneClearLine) {

@@ -390,6 +390,57 @@ TEST_F(SdlBackendTest, MouseKeysAndWindowComeAsWindowPixelsBackKeyAndLifeCycle) 
     }
 }
 
+TEST_F(SdlBackendTest, DesktopKeysPauseTurnAndGoFullScreen) {
+    auto push = [](SDL_Event e) { SDL_PushEvent(&e); };
+    auto key = [&](Uint32 type, SDL_Keycode sym) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.keysym.sym = sym;
+        push(e);
+    };
+    auto wheel = [&](int x, int y) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.x = x;
+        e.wheel.y = y;
+        push(e);
+    };
+    std::vector<WindowEvent> drained;
+    backend_->pollEvents(drained);
+
+    key(SDL_KEYDOWN, SDLK_SPACE);
+    key(SDL_KEYDOWN, SDLK_RETURN);
+    key(SDL_KEYDOWN, SDLK_p);
+    key(SDL_KEYDOWN, SDLK_LEFT);
+    key(SDL_KEYDOWN, SDLK_RIGHT);
+    wheel(0, -1);  // down: the next tile
+    wheel(0, 1);
+    std::vector<WindowEvent> got;
+    backend_->pollEvents(got);
+    std::erase_if(got, [](const WindowEvent& e) { return e.type == WindowEvent::Type::Resized; });
+    std::vector<std::pair<WindowEvent::Type, KeyCode>> keys;
+    for (const WindowEvent& e : got) keys.emplace_back(e.type, e.key);
+    using T = WindowEvent::Type;
+    const std::vector<std::pair<WindowEvent::Type, KeyCode>> want = {
+        {T::KeyPressed, KeyCode::Space},  {T::KeyPressed, KeyCode::Enter},    {T::KeyPressed, KeyCode::Pause},
+        {T::KeyPressed, KeyCode::Left},   {T::KeyPressed, KeyCode::Right},    {T::KeyPressed, KeyCode::Right},
+        {T::KeyReleased, KeyCode::Right}, {T::KeyPressed, KeyCode::Left},     {T::KeyReleased, KeyCode::Left},
+    };
+    EXPECT_EQ(keys, want);
+
+    // F11 fills the screen and gives the window back; the game never sees the key.
+    ASSERT_FALSE(backend_->isFullScreen());
+    key(SDL_KEYDOWN, SDLK_F11);
+    key(SDL_KEYUP, SDLK_F11);
+    got.clear();
+    backend_->pollEvents(got);
+    EXPECT_TRUE(backend_->isFullScreen());
+    for (const WindowEvent& e : got) EXPECT_EQ(e.key, KeyCode::None);
+    key(SDL_KEYDOWN, SDLK_F11);
+    backend_->pollEvents(got);
+    EXPECT_FALSE(backend_->isFullScreen());
+}
+
 TEST_F(SdlBackendTest, SoundPlaysOnTheMixerWithVolumesMapped) {
     auto& audio = backend_->audio();
     audio.playBackgroundMusic("sounds/Gamebgmusic.mp3", true);

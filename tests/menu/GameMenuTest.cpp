@@ -250,6 +250,38 @@ TEST_F(GameMenuTest, OnlyAFullSwipeAlongTheBottomBandTurnsTheCarousel) {
     }
 }
 
+TEST_F(GameMenuTest, ASideTileTapTheArrowKeysAndTheWheelTurnTheCarousel) {
+    openMenu();
+    game.clearAudio();
+    // A tap on the tile left of the centre brings it in; so does the Left key (and the mouse
+    // wheel, which the desktop sends as the arrow keys).
+    const Vec2 left = tilesLeftToRight()[0]->convertToWorldSpace({40, 40});
+    game.tap(left.x, left.y);
+    game.advance(kSettled);
+    EXPECT_EQ(ring(), turnedRight(kStartRing, 1));
+    game.press(engine::KeyCode::Left);
+    game.advance(kSettled);
+    EXPECT_EQ(ring(), turnedRight(kStartRing, 2));
+    const Vec2 right = tilesLeftToRight()[2]->convertToWorldSpace({40, 40});
+    game.tap(right.x, right.y);
+    game.advance(kSettled);
+    game.press(engine::KeyCode::Right);
+    game.press(engine::KeyCode::Right);
+    game.advance(kSettled);
+    EXPECT_EQ(ring(), turnedLeft(kStartRing, 1));
+    EXPECT_EQ(effectCount("sounds/click3.mp3"), 5);
+    EXPECT_EQ(effectCount("sounds/click.mp3"), 0);  // no mode started
+    expectCentreTileEnlarged();
+    EXPECT_TRUE(game.layer<GameMenu>());
+
+    // Under a dialog the carousel stays put.
+    game.back();
+    game.advance(kSettled);
+    game.press(engine::KeyCode::Left);
+    game.advance(kSettled);
+    EXPECT_EQ(ring(), turnedLeft(kStartRing, 1));
+}
+
 TEST_F(GameMenuTest, FiveSwipesOneWayBringTheRingBack) {
     for (bool left : {true, false}) {
         SCOPED_TRACE(left ? "left" : "right");

@@ -25,6 +25,7 @@
 #include "screens/CrossMatch.h"
 #include "screens/GameMenu.h"
 #include "screens/GameOver.h"
+#include "screens/ResultLines.h"
 #include "screens/WinningScene.h"
 #include "tests/data/InstallDocuments.h"
 
@@ -123,6 +124,47 @@ TEST_F(ResultScreens, EachResultShowsItsBannerAndLineAndAsksForAnAdvert) {
         EXPECT_TRUE(game.hasVisibleLabel("VS"));
         EXPECT_EQ(services().callCount("showInterstitialAD"), ++adverts);
     }
+}
+
+TEST_F(ResultScreens, BothScoresAndTheMarginShowUnderTheResult) {
+    // Who batted first, who won and by how much, as the match scene records it.
+    struct Case {
+        bool indiaBattedFirst;
+        GameOver::Result result;
+        int winBy;
+        Match::Innings india, australia;
+        const char* margin;
+    };
+    const Case cases[] = {
+        {true, GameOver::Result::Win, 13, {85, 5, 30}, {72, 10, 27}, "by 13 runs"},
+        {false, GameOver::Result::Win, 7, {73, 3, 20}, {72, 6, 30}, "by 7 wickets"},
+        {true, GameOver::Result::Loss, 1, {60, 8, 30}, {61, 9, 29}, "by 1 wicket"},
+        {false, GameOver::Result::Loss, 1, {71, 4, 30}, {72, 6, 30}, "by 1 run"},
+        {true, GameOver::Result::Tie, 0, {50, 2, 30}, {50, 7, 30}, "scores level"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.margin);
+        std::shared_ptr<Match> match = played(c.result);
+        match->setFirstbat(c.indiaBattedFirst);
+        match->setWinBy(c.winBy);
+        if (c.result != GameOver::Result::Tie)
+            match->setWinnerTeam(c.result == GameOver::Result::Win ? "India" : "Australia");
+        match->setInnings(c.india, c.australia);
+        GameOver* screen = showResult(match);
+        ASSERT_NE(screen, nullptr);
+        ASSERT_EQ(screen->getSummaryLines().size(), 3u);
+        EXPECT_EQ(screen->getSummaryLines()[0]->getString(), ResultLines::score(c.india));
+        EXPECT_EQ(screen->getSummaryLines()[2]->getString(), c.margin);
+        EXPECT_TRUE(game.hasVisibleLabel(c.margin));
+        // Under each side's flag, below the result line.
+        EXPECT_EQ(screen->getSummaryLines()[0]->position().x, 440);
+        EXPECT_EQ(screen->getSummaryLines()[1]->position().x, 833);
+        EXPECT_LT(screen->getSummaryLines()[2]->position().y, screen->getResultLine()->position().y);
+    }
+    EXPECT_EQ(ResultLines::score({85, 5, 29}), "85/5 (4.5 OV)");
+    EXPECT_EQ(ResultLines::score({120, 10, 30}), "120/10 (5.0 OV)");
+    // A record no match was played in shows no scores.
+    EXPECT_TRUE(showResult(played(GameOver::Result::Win))->getSummaryLines().empty());
 }
 
 TEST_F(ResultScreens, BothSidesFaceEachOtherWithTheirPicturesAndFlags) {

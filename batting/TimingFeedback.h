@@ -1,0 +1,56 @@
+// TimingFeedback: what the nets tell a batsman about his timing. After each stroke a short
+// line says how early or late the touch was against the middle of the delivery's six window
+// ("EARLY 42 ms", "PERFECT", "LATE 18 ms"), and a thin strip shows the delivery's windows in
+// the dial's colours with a mark where the touch fell. After each bowled ball the band the
+// needle stopped in flashes on the dial. It only shows: no outcome or saved value depends on it.
+// Depends on: Bowling, ShotTable, engine Node, Sprite, Label, actions.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "batting/Bowling.h"
+#include "batting/ShotTable.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
+
+class TimingFeedback {
+public:
+    // Adds its nodes (hidden) to `parent`: the line and strip centred on x across the top.
+    void build(engine::Node* parent, engine::Vec2 lineAt, engine::Vec2 stripAt, int z);
+
+    // "EARLY 42 ms", "PERFECT" (within half a frame of the middle) or "LATE 18 ms".
+    static std::string timingText(const Bowling& delivery, float shotTime);
+
+    void showStroke(const Bowling& delivery, float shotTime);
+    // The band on the dial bar (its left end at `dialLeft`, its middle at height y).
+    void flashBand(const DialBand& band, float dialLeft, float y, float height);
+    void hide();
+
+    // The dial's colour for a result.
+    static engine::Color colourOf(BallResult result);
+
+    engine::Label* line() const { return line_.get(); }
+    // The strip's pieces, early to late.
+    const std::vector<engine::RefPtr<engine::Sprite>>& segments() const { return segments_; }
+    engine::Sprite* mark() const { return mark_.get(); }
+    engine::Sprite* flash() const { return flash_.get(); }
+    // Where shot time t lies on the strip shown last (x in the parent's points).
+    float stripX(float t) const;
+
+    static constexpr float kStripWidth = 640.0f;
+
+private:
+    engine::RefPtr<engine::Sprite> piece(int z);
+
+    engine::Node* parent_ = nullptr;
+    int z_ = 0;
+    engine::Vec2 stripAt_;
+    float from_ = 0.0f, to_ = 1.0f;  // the times the strip spans
+    engine::RefPtr<engine::Label> line_;
+    engine::RefPtr<engine::Sprite> backing_;
+    engine::RefPtr<engine::Sprite> mark_;
+    engine::RefPtr<engine::Sprite> flash_;
+    std::vector<engine::RefPtr<engine::Sprite>> segments_;
+};
