@@ -206,11 +206,19 @@ TEST_F(GameMenuTest, EveryCornerOfTheCentreCardStartsItsModeAndNoOtherCardDoes) 
                 const bool right = corner & 1, top = corner & 2;
                 return Vec2(right ? c.high.x - by : c.low.x + by, top ? c.high.y - by : c.low.y + by);
             };
-            // Just outside the centre card, and on the cards either side of it: nothing.
-            for (Vec2 at : {cornerOf(cardOf(tiles[1], low, high), -inset), cornerOf(cardOf(tiles[0], low, high), inset),
-                            cornerOf(cardOf(tiles[2], low, high), inset)}) {
-                game.tap(at.x, at.y);
-                ASSERT_FALSE(started()) << "at " << at.x << "," << at.y;
+            // Just outside the centre card: nothing. On a card either side of it: that card
+            // comes to the centre, and no mode starts (the arrow key turns the ring back).
+            const Vec2 outside = cornerOf(cardOf(tiles[1], low, high), -inset);
+            game.tap(outside.x, outside.y);
+            ASSERT_FALSE(started()) << "at " << outside.x << "," << outside.y;
+            for (int side : {0, 2}) {
+                const Vec2 on = cornerOf(cardOf(tiles[std::size_t(side)], low, high), inset);
+                game.tap(on.x, on.y);
+                ASSERT_FALSE(started()) << "at " << on.x << "," << on.y;
+                game.advance(kSettled);
+                EXPECT_EQ(ring()[1], tiles[std::size_t(side)]->tag()) << "at " << on.x << "," << on.y;
+                game.press(side == 0 ? engine::KeyCode::Right : engine::KeyCode::Left);
+                game.advance(kSettled);
             }
             const Vec2 at = cornerOf(cardOf(tiles[1], low, high), inset);
             game.tap(at.x, at.y);
