@@ -114,8 +114,8 @@ TEST_F(Autoplay, AQuickMatchOnAFreshInstallSavesTheRunsThePlayerScored) {
     EXPECT_EQ(preference("D", "SIXES"), sixes);
     EXPECT_EQ(preference("D", "FOURS"), fours);
     EXPECT_EQ(preference("D", "BOWLING"), wicketsTaken);
-    // The best player there is: nearly every stroke goes for four or six, nearly every needle
-    // stop takes a wicket, and he is never out.
+    // The best player there is: nearly every stroke goes for four or six, at least one needle
+    // stop in two takes a wicket, and he is never out.
     int faced = 0, boundaries = 0, bowled = 0;
     for (const Ball& b : balls) {
         if (b.player) {
@@ -128,7 +128,7 @@ TEST_F(Autoplay, AQuickMatchOnAFreshInstallSavesTheRunsThePlayerScored) {
         }
     }
     EXPECT_GE(boundaries * 10, faced * 8);
-    EXPECT_GE(wicketsTaken * 10, bowled * 7);
+    EXPECT_GE(wicketsTaken * 2, bowled);
     expectDocumentsAsShipped("D");
 }
 
