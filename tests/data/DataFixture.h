@@ -63,7 +63,9 @@ inline engine::PlistValue at(const engine::PlistDict& dict, std::initializer_lis
     for (const std::string& key : path) {
         const engine::PlistDict* d = value.dict();
         if (!d || !d->count(key)) return {};
-        value = d->at(key);
+        // The entry lives inside `value`: copied out before `value` lets go of it.
+        engine::PlistValue entry = d->at(key);
+        value = std::move(entry);
     }
     return value;
 }
