@@ -461,7 +461,9 @@ TEST_F(SdlBackendTest, SoundPlaysOnTheMixerWithVolumesMapped) {
     }
 
     audio.setEffectsVolume(0.5f);
-    unsigned first = audio.playEffect("sounds/click.mp3", false, 1.0f, 0.0f, 1.0f);
+    // The first effect lasts over a second, so it is still playing when the channels are read,
+    // however busy the machine.
+    unsigned first = audio.playEffect("sounds/applause.mp3", false, 1.0f, 0.0f, 1.0f);
     unsigned second = audio.playEffect("sounds/six.mp3", true, 1.0f, -1.0f, 0.5f);
     EXPECT_NE(first, 0u);
     EXPECT_NE(second, 0u);
