@@ -31,9 +31,11 @@ public:
     }
     CopyOnWrite& operator=(CopyOnWrite&& o) noexcept {
         if (this != &o) {
-            shared_ = std::move(o.shared_);
-            written_ = false;
+            // o may live inside the container this holder lets go of.
+            std::shared_ptr<Container> taken = std::move(o.shared_);
             o.written_ = false;
+            shared_ = std::move(taken);
+            written_ = false;
         }
         return *this;
     }

@@ -153,11 +153,26 @@ public:
     PlistValue(PlistDict d) : type_(Type::Dict), dict_(std::move(d)) {}
     PlistValue(PlistArray a) : type_(Type::Array), array_(std::move(a)) {}
     PlistValue(const PlistValue&) = default;
-    PlistValue(PlistValue&&) = default;
+    PlistValue(PlistValue&&) noexcept = default;
     // A value may be handed one of its own parts (value = value.dict()->at(key), a walk down a
-    // document): the part is copied before anything the value holds is let go.
-    PlistValue& operator=(const PlistValue& o) { return *this = PlistValue(o); }
-    PlistValue& operator=(PlistValue&&) = default;
+    // document): the part is taken whole before anything the value holds is let go.
+    PlistValue& operator=(const PlistValue& o) {
+        if (this != &o) *this = PlistValue(o);
+        return *this;
+    }
+    PlistValue& operator=(PlistValue&& o) noexcept {
+        if (this != &o) {
+            PlistValue taken(std::move(o));
+            type_ = taken.type_;
+            string_ = std::move(taken.string_);
+            integer_ = taken.integer_;
+            real_ = taken.real_;
+            boolean_ = taken.boolean_;
+            dict_ = std::move(taken.dict_);
+            array_ = std::move(taken.array_);
+        }
+        return *this;
+    }
 
     Type type() const { return type_; }
     bool isNone() const { return type_ == Type::None; }

@@ -74,6 +74,9 @@ TEST(PlistValue, AValueCanBeGivenOneOfItsOwnParts) {
     PlistValue list(PlistArray{PlistValue("a"), PlistValue(PlistDict{{"k", PlistValue("v")}})});
     list = (*list.array())[1];
     EXPECT_EQ(list, PlistValue(PlistDict{{"k", PlistValue("v")}}));
+    PlistValue moved = crease_test::sampleDocument();
+    moved = std::move((*moved.dict())["nested"]);
+    EXPECT_TRUE(moved.dict()->contains("empty"));
 }
 
 TEST(PlistValue, CopiesCompareByContents) {
