@@ -294,11 +294,7 @@ void DesktopApp::loop() {
         if (director.isEnded()) break;
         if (director.isAnimating()) {
             const double now = director.totalTime();
-            for (auto& driver : drivers_) {
-                if (driver->finished()) continue;
-                driver->frame(now);
-                if (std::optional<double> length = driver->frameLength()) dt = *length;
-            }
+            dt = driveFrame(drivers_, now, dt);
             if (options_.screenshotFile && !screenshotRequested_ &&
                 now + kTimeTolerance >= options_.screenshotAt.value_or(0.0)) {
                 screenshotRequested_ = true;

@@ -4,7 +4,9 @@
 // Depends on: nothing.
 #pragma once
 
+#include <memory>
 #include <optional>
+#include <vector>
 
 class FrameDriver {
 public:
@@ -19,3 +21,15 @@ public:
     // times it was recorded at); asked after frame(). Otherwise the main loop's own length.
     virtual std::optional<double> frameLength() const { return std::nullopt; }
 };
+
+// Lets every driver still playing act for the frame starting at game time `now`, and returns
+// the frame's length: `dt`, unless a driver says otherwise. Both main loops (desktop and page)
+// drive their frames through this.
+inline double driveFrame(const std::vector<std::unique_ptr<FrameDriver>>& drivers, double now, double dt) {
+    for (const auto& driver : drivers) {
+        if (driver->finished()) continue;
+        driver->frame(now);
+        if (std::optional<double> length = driver->frameLength()) dt = *length;
+    }
+    return dt;
+}

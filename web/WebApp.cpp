@@ -180,11 +180,7 @@ void WebApp::step(double dt) {
     if (director.isEnded()) return;
     if (director.isAnimating()) {
         const double now = director.totalTime();
-        for (auto& driver : drivers_) {
-            if (driver->finished()) continue;
-            driver->frame(now);
-            if (std::optional<double> length = driver->frameLength()) dt = *length;
-        }
+        dt = driveFrame(drivers_, now, dt);
         if (options_.screenshotFile && !screenshotRequested_ &&
             now + kTimeTolerance >= options_.screenshotAt.value_or(0.0)) {
             screenshotRequested_ = true;
