@@ -3,7 +3,6 @@
 // music) and when the app goes to the background or comes back (stop or restart the frame
 // loop and pause or resume the music). Nothing is saved at those moments: every change was
 // saved when it was made.
-// Depends on: engine Director, Audio, Preferences; LoadingScene.
 #pragma once
 
 #include "engine/director/Application.h"

@@ -2,8 +2,6 @@
 // installs the five data documents in the writable folder on the very first run, and
 // registers them with ListManager; all of that is done before the scene is first drawn.
 // 3.0 s after it starts running it hands over to the main menu.
-// Depends on: engine Layer, Sprite, SpriteFrameCache, Audio, Files, Preferences; GameDocuments,
-// ListManager; GameMenu.
 #pragma once
 
 #include <string>

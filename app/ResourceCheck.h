@@ -2,7 +2,6 @@
 // font the game loads by name is looked for once, as "manifest.txt" in the resources lists
 // them. A broken install then stops with one line naming what is missing, instead of a crash
 // on a picture the match scene cannot do without or a menu with no buttons.
-// Depends on: Files, PlistIO.
 #pragma once
 
 #include <optional>

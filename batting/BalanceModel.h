@@ -8,7 +8,6 @@
 //    saved); the touch falls at the moment the needle crosses the band's centre + an error.
 // The model is deterministic for a seed. The balance tool prints its table, a data test holds
 // the shipped document to its targets, and the built-in player aims by the same tactics.
-// Depends on: Bowling, Over, ShotTable, ListManager, engine Random.
 #pragma once
 
 #include <array>

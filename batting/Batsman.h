@@ -2,7 +2,6 @@
 // skin that stands in its stance, plays its stroke and settles back between balls.
 // The skeleton's own header is kept to Batsman.cpp, so the scenes that also play frame
 // animations never see the two kinds of animation side by side.
-// Depends on: engine SkeletonNode, Node.
 #pragma once
 
 #include <string>

@@ -4,7 +4,6 @@
 //
 // Ownership: deliveries are created by createBowling and held by std::shared_ptr; the planner
 // (Over) keeps every delivery it made, and a scene's plan shares them.
-// Depends on: ListManager, engine PlistValue, Director (the screen size), actions.
 #pragma once
 
 #include <memory>

@@ -8,8 +8,6 @@
 //
 // The scenes build their own nodes with the helpers below and supply the presentation that
 // differs (flight and wait times, score-step effects) and what happens after each ball.
-// Depends on: Over, Bowling, ShotTable, Batsman, Match, NativeUtils, Settings, engine Layer, Sprite,
-// Label, Menu, actions, Audio, Director, Random.
 #pragma once
 
 #include <array>

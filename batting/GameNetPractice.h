@@ -5,7 +5,6 @@
 //
 // Ownership: the scene shares the practice Match record with the menu that made it; its
 // planner and plan go with the layer.
-// Depends on: DeliveryLayer, TimingFeedback, Over, Match, GameMenu, engine Audio, Director.
 #pragma once
 
 #include <memory>

@@ -6,9 +6,6 @@
 //
 // Ownership: the scene shares the Match record (and through it both TeamData records) with the
 // screens before and after it; its planner and plan go with the layer.
-// Depends on: DeliveryLayer, Over, ShotTable, Match, TeamData, PreferenceKeys, NativeUtils,
-// LeaderboardConfig, GameMenu, GameOver, WinningScene, engine Label, Menu, MotionStreak, Audio,
-// Director.
 #pragma once
 
 #include <memory>

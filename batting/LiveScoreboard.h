@@ -3,7 +3,6 @@
 // batting side, its score and overs; on the right the run rate, or in a chase the runs still
 // needed, the balls left and the rate required. A wicket says how it fell (BOWLED or CAUGHT)
 // under the OUT! picture. Nothing of it is saved.
-// Depends on: ShotTable, engine Node, Label, actions.
 #pragma once
 
 #include <array>

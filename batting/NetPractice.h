@@ -3,7 +3,6 @@
 // opens the practice nets; back (button or device key) returns to the main menu.
 //
 // Ownership: the layer makes the practice Match record and shares it with the nets.
-// Depends on: GameNetPractice, Match, GameMenu, engine Layer, Menu, Sprite, Audio, Director.
 #pragma once
 
 #include <memory>

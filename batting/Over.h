@@ -5,7 +5,6 @@
 //
 // Ownership: the scene holds its planner by std::unique_ptr; the pool and the plans share the
 // deliveries, which go when the last of them does.
-// Depends on: Bowling, ListManager, engine Random.
 #pragma once
 
 #include <memory>

@@ -5,7 +5,6 @@
 //    upper bound, so a shot exactly on a lower bound belongs to the row before.
 //  - kDialBands: where the bowling needle stops (points from the dial bar's left end) picks
 //    the computer batsman's shot time from the delivery's windows.
-// Depends on: Bowling.
 #pragma once
 
 #include <cstddef>

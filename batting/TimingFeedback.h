@@ -3,7 +3,6 @@
 // ("EARLY 42 ms", "PERFECT", "LATE 18 ms"), and a thin strip shows the delivery's windows in
 // the dial's colours with a mark where the touch fell. After each bowled ball the band the
 // needle stopped in flashes on the dial. It only shows: no outcome or saved value depends on it.
-// Depends on: Bowling, ShotTable, engine Node, Sprite, Label, actions.
 #pragma once
 
 #include <string>

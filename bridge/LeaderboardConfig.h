@@ -1,5 +1,4 @@
 // The games-service leaderboard the career run total is posted to and the main menu opens.
-// Depends on: nothing.
 #pragma once
 
 inline constexpr char kLeaderboardIdentifier[] = "CgkIcreaseLeaderboard";

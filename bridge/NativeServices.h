@@ -1,7 +1,6 @@
 // The app's device services as the game reaches them: one Java static method per call, named
 // by its Java name and JNI signature. NativeUtils forwards every call here; the desktop build
 // answers with DesktopServices, the Android build with JniServices.
-// Depends on: nothing.
 #pragma once
 
 #include <cstdint>

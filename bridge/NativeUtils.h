@@ -1,7 +1,6 @@
 // The game's calls into the app's Java side: games-service sign-in and leaderboard, adverts,
 // sharing a screenshot, vibration, store pages and usage tracking. Every call goes to the
 // installed NativeServices; until one is installed the desktop services answer.
-// Depends on: bridge/NativeServices.h.
 #pragma once
 
 #include <string>

@@ -2,7 +2,6 @@
 // winning percentage, and one uniform random number. The stronger side wins every draw but
 // the very last, which is a tie; equal sides tie on the last draw and the second side takes
 // all the others; two sides both under ten always tie.
-// Depends on: nothing (the caller supplies the random number).
 #pragma once
 
 #include <cstdint>

@@ -3,7 +3,6 @@
 // one, goes back to its undrawn entries as shipped (in the result list, the schedule's
 // knockout lists and each team's stage number), both files are saved, and the flags of those
 // stages are cleared. The draws themselves are operations of Match.
-// Depends on: ResultList, MatchSchedule, ListManager, PreferenceKeys, engine Files, Preferences.
 #pragma once
 
 #include <string>

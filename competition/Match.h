@@ -8,7 +8,6 @@
 // holding its own shared_ptr. A Match owns its two TeamData records; setTeamA / setTeamB
 // replace a side's record, and whoever still holds the old one keeps it. reviewedMatch does
 // not own: gameOver is called with the record itself.
-// Depends on: TeamData.
 #pragma once
 
 #include <memory>

@@ -2,8 +2,6 @@
 // ordered by points, one group shown at a time (touch a group's header to switch), with each
 // team's matches, wins, losses, ties and points. Building it also refreshes the class-level
 // standings gVA and gVB. Continue leads to the fixture picker of the player's team.
-// Depends on: Standings, ListManager, PreferenceKeys, engine Layer, Sprite, Label, Menu,
-// ScrollView, touch listeners, Director, TextureCache, SelectOpponent.
 #pragma once
 
 #include <string>

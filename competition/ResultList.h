@@ -2,7 +2,6 @@
 // "42", "QF1" to "QF4", "SF1", "SF2", "Final"), each with "TeamA", "TeamB", "Played",
 // "Winner", "Status" and "Tie". Small helpers for the read-change-put pattern on it, shared
 // by the league results and the knockout draws.
-// Depends on: ListManager, engine Files.
 #pragma once
 
 #include <string>

@@ -1,7 +1,6 @@
 // The World Cup standings: the two fixed groups of seven national teams (indices into the
 // "Names" and "Flags" lists of the "about" document) and their order by World Cup points.
 // The points table shows this order and the knockout draws seed from it.
-// Depends on: engine PlistValue.
 #pragma once
 
 #include <cstddef>

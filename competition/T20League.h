@@ -2,7 +2,6 @@
 // yet counted moves the franchise's next-match number on, and the win that takes it past the
 // last fixture is the title, which closes the league. A replay of the same record (from the
 // result screen) first gives back what its earlier play counted.
-// Depends on: Match, TeamData, PreferenceKeys, engine Preferences.
 #pragma once
 
 class Match;

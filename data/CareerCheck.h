@@ -3,7 +3,6 @@
 // preference keys, each on its own and against each other (a knockout stage the documents
 // have drawn for the player's team, a team the documents know). Nothing read from disk is
 // used by the game before it has passed.
-// Depends on: GameDocuments, PreferenceKeys, engine Files, PlistIO.
 #pragma once
 
 #include <map>

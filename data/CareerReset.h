@@ -3,7 +3,6 @@
 // while the T20 career, the settings and the lifetime statistics carry on. The T20 restart
 // sends the player's franchise back to its first fixture and ends the T20 career.
 // Used by the main menu's restart choices and the trophy scene's continue button.
-// Depends on: GameDocuments, ListManager, TeamData, PreferenceKeys, engine Files, Preferences.
 #pragma once
 
 class CareerReset {

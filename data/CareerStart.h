@@ -9,8 +9,6 @@
 // begun on one screen whose team was never chosen (World Cup or T20) counts as none, with one
 // log line. Then the five documents are registered with ListManager.
 // All of it is saved as part of the launch.
-// Depends on: CareerCheck, CareerReset, GameDocuments, ListManager, PreferenceKeys, engine
-// Files, Preferences, Saves, PlistIO, Log.
 #pragma once
 
 class CareerStart {

@@ -1,6 +1,5 @@
 // The working documents the game keeps in the player's folder: each file, copied from the
 // shipped resources on first start, and the key the document registry knows it by.
-// Depends on: nothing.
 #pragma once
 
 struct GameDocument {

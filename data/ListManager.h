@@ -2,7 +2,6 @@
 // key ("schedule", "team", "about", "bowling", "matchlist"), for the life of the process.
 // Readers take a copy with GetPlistData, change it and put it back with resetMap; only
 // the code that saves a document writes its file.
-// Depends on: engine Files, PlistIO, Log.
 #pragma once
 
 #include <map>

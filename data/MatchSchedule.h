@@ -5,7 +5,6 @@
 //
 // Ownership: views are created by createMatchSchedule and held by std::shared_ptr. The Match
 // records a view builds are shared: the view keeps its list, the caller keeps what it needs.
-// Depends on: ListManager, Match, TeamData, engine Files.
 #pragma once
 
 #include <memory>

@@ -1,7 +1,6 @@
 // The names of every key the game keeps in the preference store, with the type each is read
 // and written with and what an absent key reads as. Keys are case-sensitive. No key is ever
 // removed: clearing one means writing false, 0 or "".
-// Depends on: nothing.
 #pragma once
 
 #include <string>

@@ -7,7 +7,6 @@
 // Ownership: records are created by createTeamData and held by std::shared_ptr. A Match owns
 // the records of its two sides; any screen that keeps a side's record can hold its own
 // shared_ptr, so the record stays valid after the match replaces that side.
-// Depends on: ListManager, engine Files.
 #pragma once
 
 #include <memory>

@@ -20,9 +20,6 @@
 // Output, one line each: every ball with its result and the batting side's score, and the
 // match result with the player's runs. A screen with no step, or a screen that stays the same
 // for a minute with nothing happening, ends the run as a failure with a line saying where.
-// Depends on: FrameDriver, BalanceModel, ShotTable, DeliveryLayer, GamePlay, GameNetPractice, NetPractice,
-// GameMenu, QuickMatch, QuickMatchDetails, TossClass, GameOver, WinningScene, engine Director,
-// Transition, Menu, Input.
 #pragma once
 
 #include <cstdint>

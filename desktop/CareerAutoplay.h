@@ -12,10 +12,6 @@
 //   t20 fixture 3/7 (replay): Coral Cyclones beat Granite Tigers
 //   t20 league won by Coral Cyclones
 //   career stops: India lost to Pakistan in world cup league 4/6 (fixture 21)
-//
-// Depends on: Autoplayer, GameMenu, Tournament, SelectOpponent, PointTable, CrossMatch, T20,
-// SelectT20Opponent, TossClass, GamePlay, GameOver, WinningScene, LoadingScene, Match,
-// MatchSchedule, TeamData, engine Menu, Preferences.
 #pragma once
 
 class Autoplayer;

@@ -16,7 +16,6 @@
 //   --help, --version
 //
 // A value may also be joined with '=' ("--seed=7"). Each option may be given once.
-// Depends on: nothing but the standard library.
 #pragma once
 
 #include <cstdint>

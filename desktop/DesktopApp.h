@@ -10,8 +10,6 @@
 // fails to start leaves the writable folder as it was (not even created). Before the
 // preferences are read, a save cut short by a crash is finished or dropped (Saves::recover);
 // the launch is saved as one event, each frame as one more (the director's batches).
-// Depends on: CommandLine, Script, ScriptRunner, ScriptRecorder, Autoplayer, FrameDriver, GameApplication, Director,
-// Files, Preferences, Saves, Random, Log, HeadlessBackend, SdlBackend.
 #pragma once
 
 #include <memory>

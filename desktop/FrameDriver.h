@@ -1,7 +1,6 @@
 // FrameDriver: something that plays the game the way a person would (the timed script, the
 // built-in player). The main loop calls frame() once per frame, before the frame's tick, while
 // the frame loop runs; a driver hands its input to Director::handleInput.
-// Depends on: nothing.
 #pragma once
 
 #include <memory>

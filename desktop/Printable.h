@@ -2,7 +2,6 @@
 // bytes, C1 controls and bytes that are not UTF-8 come out as \xNN, so a stray escape sequence
 // cannot rewrite the terminal and a binary file named as a script prints as one readable line.
 // Well-formed UTF-8 (accents, other scripts) stays as it is.
-// Depends on: nothing but the standard library.
 #pragma once
 
 #include <string>

@@ -18,7 +18,6 @@
 // may move off the screen). A word starting with '#' starts a comment that runs to the end of
 // the line; blank lines are fine. A script is at most 1 MB, and its waits, drags and frames
 // together last at most one day of game time.
-// Depends on: Geometry, Input.
 #pragma once
 
 #include <optional>

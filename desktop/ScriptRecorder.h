@@ -2,7 +2,6 @@
 // touch and key as the director queued it for the game, each frame's length as the game ticked
 // by it, and quit at the end. A frame's lines reach the file as the frame ends, so a session
 // that crashes leaves its script up to the frame before.
-// Depends on: Script, Input.
 #pragma once
 
 #include <fstream>

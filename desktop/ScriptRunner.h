@@ -11,7 +11,6 @@
 //  - screenshot: the capture is of the frame drawn next, showing what the commands before it
 //    did; the next command runs in the frame after;
 //  - quit ends the game in this frame.
-// Depends on: FrameDriver, Script, Input.
 #pragma once
 
 #include <functional>

@@ -6,9 +6,6 @@
 // has no match to play (the table left it out of the stage), bring it on says so and offers
 // a new World Cup instead. Every visit rebuilds the bracket from the stage preferences and
 // the result list.
-// Depends on: MatchSchedule, Match, ListManager ("matchlist" and "schedule" documents),
-// PreferenceKeys, TossClass, GameMenu, engine Layer, Sprite, Menu, ScreenParts,
-// Preferences, Director, SpriteFrameCache, Log.
 #pragma once
 
 #include <memory>

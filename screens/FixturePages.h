@@ -3,7 +3,6 @@
 // it on and back buttons ride on it, so they pop in with it and stay put while the pages turn.
 // Each page holds the panel, its title, the opponent's kit picture, flag or crest and name,
 // the two strength bars (tags 1 and 2) and a lock over the panel.
-// Depends on: ScreenParts, engine PageView, Sprite, Label, Menu, actions.
 #pragma once
 
 #include <string>

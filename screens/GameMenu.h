@@ -5,9 +5,6 @@
 // (statistics, leaderboard, settings, more apps, help, share), the resume-or-reset dialog for
 // a career under way, the exit dialog behind the back key, and the title animation. Nothing
 // survives between visits: every visit builds a new menu.
-// Depends on: engine Layer, Sprite, Menu, Label, actions, Director, Transition, Audio,
-// Preferences, Files, Log; PreferenceKeys, CareerReset; NativeUtils, LeaderboardConfig; the
-// screens it opens.
 #pragma once
 
 #include <string>

@@ -4,9 +4,6 @@
 // record played again) and a way on: continue to the points table or the knockout bracket in
 // the World Cup, the main menu otherwise. Asks for an interstitial advert each time it is
 // built. Leaving empties the texture cache. The back key does nothing here.
-// Depends on: Match, TeamData, GamePlay, PointTable, CrossMatch, GameMenu, NativeUtils,
-// PreferenceKeys, engine Layer, Sprite, Label, Menu, Audio, Director (capture), Files, Log,
-// TextureCache.
 #pragma once
 
 #include <memory>

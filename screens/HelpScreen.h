@@ -1,7 +1,6 @@
 // HelpScreen: one picture explaining the two controls, pushed over the main menu and left by
 // its continue button (the back key is not handled here). Empties the texture cache when it
 // goes.
-// Depends on: engine Layer, Sprite, Menu, TextureCache, Director.
 #pragma once
 
 #include "engine/scene/Layer.h"

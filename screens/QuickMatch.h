@@ -3,9 +3,6 @@
 // strength bars; arrows (or a touch in a screen quarter) step a side through the fourteen national teams,
 // never onto the team the other side holds. Play builds the match record for the two teams and
 // opens the match details; back returns to the main menu. Leaving empties the texture cache.
-// Depends on: ListManager ("about" and "team" documents), Match, QuickMatchDetails, GameMenu,
-// engine Layer, Sprite, Label, Menu, actions, touch and key listeners, Audio, Director,
-// TextureCache.
 #pragma once
 
 #include <string>

@@ -3,8 +3,6 @@
 // the choice) and day or night (one button that toggles); play fills in what was left alone
 // (5 overs, a day match at 10.0) and pushes the coin toss over this screen; back starts the
 // team choice again.
-// Depends on: Match, TossClass, QuickMatch, engine Layer, Sprite, Menu, actions, touch and key
-// listeners, Audio, Director.
 #pragma once
 
 #include <memory>

@@ -1,6 +1,5 @@
 // ResultLines: the lines the result screen shows under its result: each side's score under
 // its flag ("85/5 (5.0 OV)") and the margin ("by 13 runs", "by 7 wickets", "scores level").
-// Depends on: Match.
 #pragma once
 
 #include <string>

@@ -3,8 +3,6 @@
 // image buttons and arrow pairs, the popping-in background, strength bars and their values,
 // the "LEVEL LOCKED" flash, the back-key listener, the carousel's wrapping step and touch
 // halves, and the page arrows.
-// Depends on: engine Sprite, Label, Menu, MenuItemImage, PageView, actions, key listener,
-// Audio, plist values.
 #pragma once
 
 #include <functional>

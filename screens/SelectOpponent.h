@@ -5,9 +5,6 @@
 // the screen opens. Bring it on pushes the coin toss for the fixture on show, or flashes
 // "LEVEL LOCKED". The back button returns to the main menu, the device back key to the team
 // picker. Leaving empties the texture cache.
-// Depends on: MatchSchedule, Match, TeamData, ListManager ("team" and "matchlist" documents),
-// PreferenceKeys, TossClass, Tournament, GameMenu, engine Layer, PageView, Sprite, Label, Menu,
-// actions, ScreenParts, Preferences, Director, TextureCache.
 #pragma once
 
 #include <memory>

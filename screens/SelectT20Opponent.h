@@ -5,9 +5,6 @@
 // pushes the coin toss for a one-over night league match, or flashes "LEVEL LOCKED". The back
 // button returns to the main menu, the device back key to the team picker. Laid out on
 // fractions of the visible size. Leaving empties the texture cache.
-// Depends on: Match, TeamData, ListManager ("team" document), engine Files ("TeamName.plist"),
-// PreferenceKeys, TossClass, T20, GameMenu, engine Layer, PageView, Sprite, Label, Menu,
-// actions, ScreenParts, Preferences, Director, TextureCache.
 #pragma once
 
 #include <memory>

@@ -1,8 +1,6 @@
 // Settings: the music and sound volumes on two sliders and the vibration switch. Pushed over
 // the screen that opened it (the main menu, the match's pause panel) and left by popping.
 // Every change is stored at once and the volumes change while the thumb moves.
-// Depends on: engine Layer, Sprite, Slider, Menu, EventListener, Audio, Preferences, Director;
-// PreferenceKeys.
 #pragma once
 
 #include "engine/scene/Layer.h"

@@ -1,8 +1,6 @@
 // StatsClass: the player's career totals (runs, sixes, fours, wickets) as stored in the
 // preferences, read each time the screen is built. The main menu replaces itself with it; it
 // goes back by building a new main menu.
-// Depends on: engine Layer, Sprite, Label, Menu, actions, EventListener, Transition, Audio,
-// Preferences, Director; PreferenceKeys; GameMenu.
 #pragma once
 
 #include "engine/scene/Layer.h"

@@ -3,9 +3,6 @@
 // arrows, or a touch on the left or right half of the screen, step it round. Begin starts the
 // league with the franchise on show and opens its fixture picker; back (button or device key)
 // returns to the main menu. Laid out on fractions of the visible size.
-// Depends on: ListManager ("team" document), engine Files ("TeamName.plist"), PreferenceKeys,
-// SelectT20Opponent, GameMenu, ScreenParts, engine Layer, Sprite, Label, Menu, actions, touch
-// listener, Preferences, Director.
 #pragma once
 
 #include <string>

@@ -5,8 +5,6 @@
 // the match pictures load in the background.
 //
 // Ownership: the layer shares the Match record with the set-up screen and the match scene.
-// Depends on: GamePlay, Match, engine Layer, Sprite, Menu, Label, Animation, actions,
-// TextureCache, Audio, Director, Random.
 #pragma once
 
 #include <memory>

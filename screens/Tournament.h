@@ -3,9 +3,6 @@
 // batting and bowling strength bars; the arrows, or a touch on the left or right half of the
 // screen, step it round. Begin starts the career with the team on show and opens its fixture
 // picker; back (button or device key) returns to the main menu.
-// Depends on: ListManager ("about" and "team" documents), PreferenceKeys, SelectOpponent,
-// GameMenu, engine Layer, Sprite, Label, Menu, actions, touch listener, ScreenParts,
-// Preferences, Director.
 #pragma once
 
 #include <string>

@@ -4,8 +4,6 @@
 // the career (every document back to the shipped copy, the World Cup preferences cleared);
 // after a T20 title it leaves the saved progress alone, since the match scene has already
 // closed the league. Either way it returns to the main menu. The back key does nothing here.
-// Depends on: Match, CareerReset, GameMenu, engine Layer, Sprite, Label, Menu, actions,
-// Animation, Audio, Director.
 #pragma once
 
 #include <memory>

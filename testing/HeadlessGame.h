@@ -13,8 +13,6 @@
 //   EXPECT_EQ(game.effectsPlayed().back(), "sounds/click.mp3");
 //
 // The engine's singletons are shared, so only one HeadlessGame may exist at a time.
-// Depends on: Director, HeadlessBackend, Files, Preferences, TextureCache, SpriteFrameCache,
-// Audio, Random, Log.
 #pragma once
 
 #include <cstdint>

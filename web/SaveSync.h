@@ -4,7 +4,6 @@
 // folder is written back to IndexedDB. One write runs at a time; a commit made meanwhile goes
 // in the next. A write that fails is reported as a failed save is (a log line and the notice
 // to the player, once a session) and the next commit tries again.
-// Depends on: Saves, the page (IDBFS).
 #pragma once
 
 class SaveSync {

@@ -10,8 +10,6 @@
 // state ("loading", "running", "ended"), status (the exit status, once ended), screen (the
 // class of the screen on top), frames and gameTime (the director's), firstFrameMs (page time
 // when the first frame was drawn), workMs (time the last animation frame took in the game).
-// Depends on: CommandLine, Script, ScriptRunner, Autoplayer, FrameDriver, SaveSync,
-// GameApplication, Director, Files, Preferences, Saves, Random, Log, HeadlessBackend, WebBackend.
 #pragma once
 
 #include <memory>

@@ -5,7 +5,6 @@
 // by the test (queued until the director polls). Its window is the design's 1280 x 720, so it
 // reports no size of its own, and the design point (x, y) is the window pixel (x, 720 - y).
 // Does not support: pixels, fonts, real sound.
-// Depends on: Backend, Renderer, AudioDevice, Log.
 #pragma once
 
 #include <string>

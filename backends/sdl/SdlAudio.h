@@ -6,7 +6,6 @@
 // mapped onto 0..MIX_MAX_VOLUME (effects: volume x gain). With no sound device every call is
 // silently dropped after one log line.
 // Does not support: pitch (effects always play at their own pitch), stopping one effect.
-// Depends on: AudioDevice, Files, Log, SDL2_mixer.
 #pragma once
 
 #include <map>

@@ -12,7 +12,6 @@
 // design area to PNG. Positions are reported in window pixels; the director maps them.
 // Does not support: several fingers, the mouse wheel, text input, gamepads, changing the
 // design resolution.
-// Depends on: Backend, SdlRenderer, SdlText, SdlAudio, SdlTexture, Log, SDL2, SDL2_image.
 #pragma once
 
 #include <memory>

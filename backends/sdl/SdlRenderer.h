@@ -10,7 +10,6 @@
 // rectangles; nested clip rectangles; everything clipped to the letter-box viewport.
 // Does not support: render targets inside a frame, shaders, blend modes beyond normal and
 // additive, premultiplied-alpha textures.
-// Depends on: Renderer, SdlTexture, SDL2.
 #pragma once
 
 #include <vector>

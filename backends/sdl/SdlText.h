@@ -4,7 +4,6 @@
 // pixels and the height of its lines). Does not support: kerning across lines, right-to-left
 // shaping, outlines or shadows. A font that cannot be opened is logged once and its text gets
 // a texture of a plausible size with no pixels, so layout still works.
-// Depends on: SdlTexture, Files, Log, SDL2_ttf.
 #pragma once
 
 #include <map>

@@ -1,7 +1,6 @@
 // SdlTexture: a texture whose pixels live in an SDL_Texture of the backend's renderer. The
 // renderer destroys its textures when it goes, so a texture that outlives the backend (held by
 // a cache or a node being torn down late) only forgets its handle.
-// Depends on: Texture, SDL2.
 #pragma once
 
 #include <memory>

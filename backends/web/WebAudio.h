@@ -6,7 +6,6 @@
 // every effect. The browser lets sound start only after the player's first press or key: until
 // then the context waits, and whatever was asked for is heard from that moment.
 // Does not support: stopping one effect by id (as on the desktop).
-// Depends on: AudioDevice, Files, Log, the page (Web Audio).
 #pragma once
 
 #include <string>

@@ -11,8 +11,6 @@
 // background (a touch in progress is cancelled, sound stops) and shown again as coming back.
 // Does not support: several fingers, the mouse wheel, text input, gamepads, quitting (a page
 // is closed by its tab).
-// Depends on: Backend, WebRenderer, WebText, WebAudio, WebTexture, Log, stb_image,
-// stb_image_write, the page.
 #pragma once
 
 #include <functional>

@@ -9,7 +9,6 @@
 // rectangles as scissor boxes; reading the frame back for a capture.
 // Does not support: render targets, shaders beyond the one tinted-texture program,
 // premultiplied-alpha textures.
-// Depends on: Renderer, WebTexture, GLES3.
 #pragma once
 
 #include <cstdint>

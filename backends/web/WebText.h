@@ -5,7 +5,6 @@
 // Supports: UTF-8 text, several lines, pair kerning from the font's kern table.
 // Does not support: shaping beyond pair kerning (ligatures, right-to-left), fallback fonts for
 // characters a font lacks (they take the font's missing-glyph box).
-// Depends on: Texture, WebTexture, Files, Log, stb_truetype.
 #pragma once
 
 #include <map>

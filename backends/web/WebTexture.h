@@ -1,6 +1,5 @@
 // WebTexture: a texture whose pixels live in a WebGL texture object of the page's one context.
 // The context lives as long as the page, so the handle is always valid to delete.
-// Depends on: Texture, GLES3.
 #pragma once
 
 #include <cstdint>

@@ -1,7 +1,6 @@
 // Device services for the desktop build, where there is no Java side: every call is written to
 // the log in one line and recorded, so tests can see what the game asked for ("the
 // interstitial advert was asked for") and can play a player signed in to the games service.
-// Depends on: bridge/NativeServices.h, engine/base/Log.h.
 #pragma once
 
 #include <cstddef>

@@ -1,7 +1,6 @@
 // Device services reached through the Java Native Interface: each call finds the Java class
 // and its static method afresh, converts the arguments, calls and returns. A class or method
 // that cannot be found, or a Java exception, leaves the call undone with one log line.
-// Depends on: bridge/NativeServices.h, jni.h, engine/base/Log.h.
 #pragma once
 
 #include <jni.h>

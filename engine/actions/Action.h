@@ -3,7 +3,6 @@
 // frame it was started), and stopped when done or cancelled. FiniteTimeAction has a duration
 // and an update(t) for t from 0 to 1; instant actions have duration 0 and act in their first
 // step. Each factory returns a fresh action; clone() gives an unstarted copy.
-// Depends on: Ref, Node.
 #pragma once
 
 #include "engine/base/Ref.h"

@@ -8,7 +8,6 @@
 //  - an action removed while the steps run is kept alive until they are over (it may be the
 //    one stepping).
 // A node running one action is mostly stepped through that action's steady stretch (Action.h).
-// Depends on: Action, Node.
 #pragma once
 
 #include <unordered_map>

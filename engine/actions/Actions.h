@@ -1,5 +1,4 @@
 // Every action in one include, for game code.
-// Depends on: the action headers.
 #pragma once
 
 #include "engine/actions/Action.h"

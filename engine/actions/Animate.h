@@ -1,7 +1,6 @@
 // Animate: plays an Animation on a Sprite, one frame per delay; at the end (or when stopped)
 // the sprite shows its original picture again when the animation asks for it (nothing, with
 // its old size, when it showed nothing).
-// Depends on: Action, Animation, Sprite.
 #pragma once
 
 #include "engine/actions/Action.h"

@@ -1,7 +1,6 @@
 // Actions built from other actions: Sequence (one after another; instant ones run as soon as
 // their turn comes, in the same step), Spawn (all at once; lasts as long as the longest),
 // Repeat (n times) and RepeatForever.
-// Depends on: Action.
 #pragma once
 
 #include <initializer_list>

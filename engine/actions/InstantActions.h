@@ -1,6 +1,5 @@
 // Actions that happen at once, in the step where their turn comes: a call-back, show, hide,
 // and placing the node.
-// Depends on: Action, Node.
 #pragma once
 
 #include <functional>

@@ -1,6 +1,5 @@
 // The timed actions on one node property: move, scale, rotate, fade, and a plain wait.
 // "To" actions read the start value when they start; "By" actions add to it.
-// Depends on: Action, Node.
 #pragma once
 
 #include "engine/actions/Action.h"

@@ -1,6 +1,5 @@
 // Audio: the game's audio engine. Forwards every call to the current backend's AudioDevice
 // (none installed: calls are dropped) and remembers the two volumes so they can be read back.
-// Depends on: AudioDevice.
 #pragma once
 
 #include <string>

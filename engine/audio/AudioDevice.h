@@ -1,7 +1,6 @@
 // AudioDevice: the sound output a backend provides. File names arrive as the game wrote them
 // ("sounds/click.mp3"); the device resolves them with Files::fullPath. A file that cannot be
 // played is logged once and ignored. Volumes are 0..1.
-// Depends on: nothing.
 #pragma once
 
 #include <string>

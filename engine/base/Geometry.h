@@ -1,5 +1,4 @@
 // Geometry: points, sizes, rectangles, colours and 2-D affine transforms in design points.
-// Depends on: nothing.
 #pragma once
 
 #include <cmath>

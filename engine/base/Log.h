@@ -1,6 +1,5 @@
 // Logging: one line per call to the platform log (stderr on the desktop). Tests can capture
 // the lines to assert that something was reported.
-// Depends on: nothing.
 #pragma once
 
 #include <functional>

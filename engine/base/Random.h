@@ -1,7 +1,6 @@
 // The game's two random sources, both seedable so a run can be replayed from its seed:
 // random32() a uniform 32-bit generator (delivery choice, toss, simulated results, adverts),
 // random48() the 48-bit linear congruential generator used to shuffle the delivery pool.
-// Depends on: nothing.
 #pragma once
 
 #include <cstdint>

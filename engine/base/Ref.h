@@ -1,6 +1,5 @@
 // Intrusive reference counting: Ref is the base of every shared engine object, RefPtr<T> owns
 // one reference. "retain" and "release" map onto taking and dropping a RefPtr.
-// Depends on: SmallObjectPool.
 #pragma once
 
 #include <cassert>

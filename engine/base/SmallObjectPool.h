@@ -7,7 +7,6 @@
 // Under AddressSanitizer the pool stays as it is, but every block not handed out is poisoned
 // and a freed block waits behind many others before it is used again, so a read of a freed
 // node or action is reported rather than landing in whatever took its place.
-// Depends on: nothing.
 #pragma once
 
 #include <cstddef>

@@ -1,7 +1,6 @@
 // WorkerPool: a few threads that run jobs off the main loop, in the order they were handed
 // in. The threads start with the first job; destroying the pool runs the jobs still queued
 // and joins the threads.
-// Depends on: nothing.
 #pragma once
 
 #include <condition_variable>

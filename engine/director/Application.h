@@ -1,6 +1,5 @@
 // Application: the game's entry points that the platform calls: once when launching has
 // finished, and when the app goes to the background and comes back.
-// Depends on: nothing.
 #pragma once
 
 namespace engine {

@@ -6,8 +6,6 @@
 // capture. Everything saved while one tick runs is committed together when it ends (one
 // Saves batch per tick), and a save that failed is told to the player from the next tick, in
 // a notice drawn over every screen for a few seconds. Design resolution 1280 x 720, show-all (letter-box) policy.
-// Depends on: Backend, Scene, Transition, Scheduler, ActionManager, EventDispatcher,
-// TextureCache, Audio, Application, Saves, Label.
 #pragma once
 
 #include <cstdint>

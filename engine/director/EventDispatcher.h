@@ -1,7 +1,6 @@
 // EventDispatcher: hands touches and keys to the listeners of running nodes, front-most first
 // (reverse drawing order of the running scene), one-by-one touch listeners before all-at-once
 // ones, with claiming and swallowing as EventListener.h describes.
-// Depends on: EventListener, Touch, Node.
 #pragma once
 
 #include <vector>

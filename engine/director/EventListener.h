@@ -8,7 +8,6 @@
 // one-by-one listeners before all-at-once ones. Handlers may remove listeners or nodes.
 // Visibility is not looked at: a hidden node's listener still hears touches (a Menu checks its
 // items' and ancestors' visibility itself; a hand-made button should do the same).
-// Depends on: Ref, Touch, Input.
 #pragma once
 
 #include <functional>

@@ -3,7 +3,6 @@
 // (within Action::kTimeTolerance). A timer scheduled during a frame starts counting in the next
 // frame, so it never fires in the frame that scheduled it. Targets can be paused (their timers
 // neither count nor fire). Scheduling and unscheduling from inside a call-back are safe.
-// Depends on: nothing but the standard library.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,5 @@
 // Touch: one finger on the screen, in design points: where it is, where it began and where it
 // was at the previous event.
-// Depends on: Ref, Geometry.
 #pragma once
 
 #include "engine/base/Geometry.h"

@@ -3,7 +3,6 @@
 // (the incoming scene revealed from the bottom up). Both scenes draw while it runs and input is
 // ignored; when its time is up (in exactly its duration) the incoming scene takes its place.
 // Given to replaceScene it replaces; given to pushScene the scene underneath stays on the stack.
-// Depends on: Scene, Director.
 #pragma once
 
 #include "engine/scene/Scene.h"

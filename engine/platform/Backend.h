@@ -31,7 +31,6 @@
 // The desktop main loop is: Director::pollEvents (backend.pollEvents, each event turned into
 // design points and handed to Director::handleInput), then Director::tick(dt), until
 // Director::isEnded().
-// Depends on: Ref, Geometry, Texture, Picture, Renderer, Input, AudioDevice.
 #pragma once
 
 #include <string>

@@ -1,7 +1,6 @@
 // File utilities: where resources are found, the writable folder, whole-file reads, atomic
 // writes, and the document helpers the game uses (read a plist by bare resource name or full
 // path, write a dictionary to a full path).
-// Depends on: PlistIO, Saves, Log.
 #pragma once
 
 #include <functional>

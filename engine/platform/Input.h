@@ -2,7 +2,6 @@
 // window gives them: positions in window pixels (origin top-left, y down) and the window's
 // size. The director turns them into InputEvents in design points (origin bottom-left, y up),
 // which is also what the script runner and the built-in player hand it directly.
-// Depends on: Geometry.
 #pragma once
 
 #include "engine/base/Geometry.h"

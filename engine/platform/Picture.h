@@ -3,7 +3,6 @@
 // loop uses and needing no window, so pictures can decode while the window opens and while
 // frames are drawn; the backend that offers the decoder turns its pictures into textures on
 // the main loop (Backend::textureFromPicture).
-// Depends on: nothing.
 #pragma once
 
 #include <functional>

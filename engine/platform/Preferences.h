@@ -6,7 +6,6 @@
 // number out of int range as the nearest int). A broken file is moved aside with ".corrupt"
 // appended to its name (numbered when an earlier one is there), logged, and the store starts
 // from defaults.
-// Depends on: Files, PlistIO, Log.
 #pragma once
 
 #include <string>

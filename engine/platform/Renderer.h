@@ -1,7 +1,6 @@
 // Renderer: what nodes draw through during one frame. Everything is in design points (origin at
 // the bottom-left of the 1280 x 720 design space, y up); the backend maps design space to its
 // window (letter-boxing included). Calls arrive back to front.
-// Depends on: Geometry, Texture.
 #pragma once
 
 #include <cstddef>

@@ -1,7 +1,6 @@
 // Texture: a picture the backend has loaded (or a rendered text line), known by its pixel size
 // and the path it came from. Backends that hold real pixels derive from it and release their
 // handle in the destructor; the headless backend uses it as it is (size only, no pixels).
-// Depends on: Ref, Geometry.
 #pragma once
 
 #include <cstdint>

@@ -6,7 +6,6 @@
 // later, so a holder that has been written gives each later copy a container of its own.
 // Moving a holder or assigning to it ends that: references taken before a move are not to be
 // written through once the moved-to holder has been copied.
-// Depends on: nothing.
 #pragma once
 
 #include <memory>

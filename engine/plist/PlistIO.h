@@ -16,7 +16,6 @@
 // in the shortest form that reads back to the same double. Control characters and carriage
 // returns are written as character references so they read back unchanged. Unset (None)
 // values inside containers have no form in the format and are left out.
-// Depends on: PlistValue, Files (atomic write), Saves, Log, pugixml.
 #pragma once
 
 #include <cstddef>

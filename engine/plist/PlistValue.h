@@ -2,7 +2,6 @@
 // Copies behave as deep copies: changing one never changes another. Dictionaries and arrays
 // share their contents between copies until one is written (CopyOnWrite), so copying a whole
 // document and changing one entry costs that entry's path, not the document.
-// Depends on: CopyOnWrite.
 #pragma once
 
 #include <cstddef>

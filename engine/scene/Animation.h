@@ -1,7 +1,6 @@
 // Animation: the frames of a frame-by-frame animation with the delay of each frame, how many
 // times it plays and whether the sprite shows its original picture again at the end. Played by
 // the Animate action.
-// Depends on: Ref, SpriteFrame, SpriteFrameCache, TextureCache.
 #pragma once
 
 #include <string>

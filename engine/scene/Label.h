@@ -4,7 +4,6 @@
 // never per frame. The content size is that of the text at its font size, in design points.
 // A label drawn larger than its font size (scaled up, or in a window larger than the design)
 // has its text rendered at the size it is drawn at, so it stays sharp.
-// Depends on: Node, Texture, Backend (through the Director), Files.
 #pragma once
 
 #include <string>

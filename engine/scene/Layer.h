@@ -3,8 +3,6 @@
 //
 //   static RefPtr<Scene> scene() { return engine::sceneWithLayer<GameMenu>(); }
 //   static RefPtr<GameMenu> create() { return engine::createLayer<GameMenu>(); }
-//
-// Depends on: Node, Scene.
 #pragma once
 
 #include <utility>

@@ -3,7 +3,6 @@
 // an enabled, visible item while the menu and all its ancestors are visible and the menu is
 // enabled; the item's call-back runs when that touch ends on the same item. Position (0,0),
 // anchor (0,0).
-// Depends on: Node, MenuItemImage, EventListener.
 #pragma once
 
 #include <initializer_list>

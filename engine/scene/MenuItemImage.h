@@ -1,7 +1,6 @@
 // MenuItemImage: a button of a Menu: a normal and a pressed picture (files or sprite-sheet
 // frames), a call-back taking the sender, a tag, and an enabled flag. Shows the pressed picture
 // while a touch holds it. Anchored at its centre; its content size is the normal picture's.
-// Depends on: Node, Sprite.
 #pragma once
 
 #include <functional>

@@ -3,8 +3,6 @@
 // children, colour, tag, name and z-order; owns its children (ordered by z-order, then by the
 // order they were added); runs actions, timers and input listeners that are live only while the
 // node is running (part of the running scene).
-// Depends on: Ref, Geometry, Renderer, ActionManager, Scheduler, EventDispatcher (through the
-// Director).
 #pragma once
 
 #include <functional>

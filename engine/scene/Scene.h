@@ -1,6 +1,5 @@
 // Scene: the root of one screen's node tree; the director runs one scene at a time. Its content
 // size is the visible size.
-// Depends on: Node.
 #pragma once
 
 #include "engine/scene/Node.h"

@@ -1,7 +1,6 @@
 // Sprite: a node showing one picture (a texture rectangle), anchored at its centre. Its content
 // size is the picture's size. Factories return null after one log line when the picture cannot
 // be found.
-// Depends on: Node, SpriteFrame, SpriteFrameCache, TextureCache, Renderer.
 #pragma once
 
 #include <string>

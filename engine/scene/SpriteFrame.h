@@ -1,6 +1,5 @@
 // SpriteFrame: a rectangle of a texture shown as one picture (a sprite-sheet frame, or a whole
 // picture file). One pixel is one design point, so the original size is the rectangle's size.
-// Depends on: Ref, Geometry, Texture.
 #pragma once
 
 #include "engine/base/Geometry.h"

@@ -1,7 +1,6 @@
 // SpriteFrameCache: the named frames of the loaded sprite sheets. A sheet is an XML property
 // list: "frames" maps each frame name to a dictionary of integer x, y, width, height (pixel
 // rectangle, origin top-left), "metadata" holds "textureFileName", "width" and "height".
-// Depends on: SpriteFrame, TextureCache, PlistIO, Files, Log.
 #pragma once
 
 #include <string>

@@ -11,7 +11,6 @@
 // window opens); a sync load of a picture that is decoding waits for that decode. Without a
 // decoder (the headless backend) every due load completes in the next tick, as the tests rely
 // on.
-// Depends on: Ref, Texture, Picture, Backend (through the Director), Files, Log, WorkerPool.
 #pragma once
 
 #include <cstdint>

@@ -2,7 +2,6 @@
 // animation and a queue; a change of animation on a track crossfades from the outgoing pose
 // to the incoming one over the mix time of that pair (or the default mix). Higher tracks are
 // laid over lower ones, bone by bone, for the bones their animations key.
-// Depends on: SkeletonData, Skeleton.
 #pragma once
 
 #include <deque>

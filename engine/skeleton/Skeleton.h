@@ -1,6 +1,5 @@
 // Skeleton: one posed instance of SkeletonData: each bone's local pose and world transform
 // (in skeleton space) and the skin that picks the region drawn in each slot.
-// Depends on: SkeletonData, Geometry.
 #pragma once
 
 #include <memory>

@@ -1,7 +1,6 @@
 // SkeletonData: the immutable description of a skeleton read from its JSON file: bones in
 // parent-first order, slots in draw order, region attachments, skins and animations.
 // Units are skeleton units with y up; angles are degrees, counter-clockwise positive.
-// Depends on: Geometry.
 #pragma once
 
 #include <map>

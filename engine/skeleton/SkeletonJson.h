@@ -1,6 +1,5 @@
 // SkeletonJson: reads our skeleton JSON format (described in resources/README.md) into
 // SkeletonData, checking every reference so a file that loads can be played safely.
-// Depends on: SkeletonData, nlohmann-json.
 #pragma once
 
 #include <string>

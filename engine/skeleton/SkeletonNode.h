@@ -2,8 +2,6 @@
 // animations with crossfading mixes, the setup pose, and drawing each slot's region as a quad
 // in draw order. The node's position is the skeleton's origin; `scale` maps skeleton units to
 // the node's points.
-// Depends on: Node, Skeleton, AnimationState, SkeletonJson, TextureAtlas, TextureCache, Files,
-// Log.
 #pragma once
 
 #include <memory>

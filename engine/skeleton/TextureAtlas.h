@@ -1,6 +1,5 @@
 // TextureAtlas: the regions of a skeleton's pictures, read from its atlas text file. Each
 // region is a pixel rectangle (origin at the page picture's top-left) on one page picture.
-// Depends on: Geometry.
 #pragma once
 
 #include <map>

@@ -13,7 +13,6 @@
 // ".NAME.tmp-XXXXXX" files of single-file writes. So after a crash at any instant the folder
 // holds the whole set from before the commit or the whole set after it, and ".previous" holds
 // the whole set from before the last commit.
-// Depends on: DurableIO.
 #pragma once
 
 #include <functional>

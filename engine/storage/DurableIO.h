@@ -1,7 +1,6 @@
 // The few file operations a durable save is made of, on POSIX: write a whole file and sync it,
 // sync a folder (so renames and new names in it survive a power cut), read a whole file, and a
 // short reason for a failed write that a player can understand.
-// Depends on: nothing.
 #pragma once
 
 #include <optional>

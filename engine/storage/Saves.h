@@ -8,7 +8,6 @@
 // staged and go again, with anything newer, in the next commit, so the disk only ever holds a
 // state the game was in at the end of some frame. The first failure of a session is logged
 // with its reason and leaves a notice for the player ("Progress cannot be saved: ...").
-// Depends on: CommitJournal, DurableIO, Log.
 #pragma once
 
 #include <map>

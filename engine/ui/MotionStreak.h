@@ -6,7 +6,6 @@
 // width, shapes its cross-section. A trail that is hidden (it or an ancestor
 // invisible) forgets its points, so a ball placed back at the bowler's end while hidden leaves
 // no line across the pitch.
-// Depends on: Node, Texture, TextureCache, Renderer.
 #pragma once
 
 #include <string>

@@ -7,7 +7,6 @@
 // rested on. Children added with addChild (not addPage) sit on the view and do not scroll.
 // It claims touches that begin on its area while shown, through a one-by-one listener that
 // swallows them unless told otherwise.
-// Depends on: Node, EventListener, ScrollMotion, WidgetGeometry, Renderer.
 #pragma once
 
 #include <functional>

@@ -1,7 +1,6 @@
 // ScrollMotion: the glide of a scrolled container to a resting place (a page, or back inside
 // its bounds after a drag past the edge): from one point to another over a fixed time, easing
 // out so it slows as it arrives.
-// Depends on: Geometry.
 #pragma once
 
 #include "engine/base/Geometry.h"

@@ -4,7 +4,6 @@
 // bounds; with bounce on, a drag may pull it a little past an edge (at half speed) and on
 // release it glides back. It claims touches that begin on its area while shown, through a
 // one-by-one listener that swallows them unless told otherwise.
-// Depends on: Node, EventListener, ScrollMotion, WidgetGeometry, Renderer.
 #pragma once
 
 #include "engine/director/EventListener.h"

@@ -5,7 +5,6 @@
 // doing so; the far left gives exactly the minimum and the far right exactly the maximum. The
 // value-changed callback runs for each change made by touch (setValue does not call it). It
 // claims touches through a one-by-one listener that swallows them.
-// Depends on: Node, Sprite, SpriteFrameCache, EventListener, WidgetGeometry.
 #pragma once
 
 #include <functional>

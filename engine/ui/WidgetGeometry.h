@@ -1,7 +1,6 @@
 // WidgetGeometry: what the touch-driven widgets ask of a node: whether it is shown at all (it
 // and every ancestor visible), whether a design-space point falls on its content rectangle,
 // and that rectangle's axis-aligned box in design space (for clipping).
-// Depends on: Node, Geometry.
 #pragma once
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // The shipped resources against their manifest: every name the game loads exists, pictures
 // have the size the sheets claim, sheet frames are where the manifest says and fit their
 // texture, and every team in the data documents has its flag, kit and badge frames.
-// Depends on: resources/manifest.txt (written by tools/make_pictures.py), engine::readPlistFile.
+// The manifest is resources/manifest.txt, written by tools/make_pictures.py.
 #include <gtest/gtest.h>
 
 #include <algorithm>
