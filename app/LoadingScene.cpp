@@ -1,6 +1,7 @@
 #include "app/LoadingScene.h"
 
 #include "data/CareerStart.h"
+#include "data/GameSheets.h"
 #include "engine/audio/Audio.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Sprite.h"
@@ -17,13 +18,6 @@ constexpr const char* kEffects[] = {
 };
 
 constexpr const char* kBackdrop = "loading.jpg";
-struct Sheet {
-    const char* frames;
-    const char* picture;
-};
-constexpr Sheet kSheets[] = {{"worldcup0.plist", "worldcup0.png"},
-                             {"worldcup1.plist", "worldcup1.png"},
-                             {"ipl.plist", "ipl.png"}};
 
 }  // namespace
 
@@ -33,7 +27,7 @@ engine::RefPtr<engine::Scene> LoadingScene::scene() {
 
 std::vector<std::string> LoadingScene::pictures() {
     std::vector<std::string> names{kBackdrop};
-    for (const Sheet& sheet : kSheets) names.push_back(sheet.picture);
+    for (const GameSheet& sheet : kGameSheets) names.push_back(sheet.picture);
     return names;
 }
 
@@ -50,7 +44,7 @@ bool LoadingScene::init() {
     }
 
     auto& frames = engine::SpriteFrameCache::instance();
-    for (const Sheet& sheet : kSheets) frames.addSpriteFramesWithFile(sheet.frames, sheet.picture);
+    for (const GameSheet& sheet : kGameSheets) frames.addSpriteFramesWithFile(sheet.frames, sheet.picture);
 
     scheduleOnce([this](float elapsed) { LoadNextScene(elapsed); }, 3.0f, "LoadNextScene");
     return true;

@@ -53,7 +53,7 @@ const BalanceModel::Person BalanceModel::kAverage{"average", 0.050, 0.040};
 const BalanceModel::Person BalanceModel::kExpert{"expert", 0.025, 0.020};
 
 BalanceModel::BalanceModel() {
-    const engine::PlistDict document = ListManager::getInstance()->GetPlistData("bowling");
+    const engine::PlistDict document = ListManager::getInstance()->GetPlistData(kBowlingDocument.key);
     for (int d = 0; d < kDifficulties; ++d) {
         for (int i = 0; i < kEntries; ++i) {
             Entry& entry = entries[d][i];

@@ -45,7 +45,7 @@ std::shared_ptr<Bowling> Bowling::createBowling(const PlistDict& document, std::
 }
 
 void Bowling::initilise(std::string difficulty, int index) {
-    readEntry(ListManager::getInstance()->GetPlistData("bowling"), std::move(difficulty), index);
+    readEntry(ListManager::getInstance()->GetPlistData(kBowlingDocument.key), std::move(difficulty), index);
 }
 
 void Bowling::readEntry(const PlistDict& document, std::string difficulty, int index) {

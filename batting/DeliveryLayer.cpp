@@ -39,10 +39,10 @@ struct PauseButton {
     Vec2 position;
 };
 const PauseButton kPauseButtons[] = {
-    {"resume.png", "resume_touch.png", 9, {360, 470}},
-    {"restart.png", "restart_touch.png", 10, {920, 470}},
-    {"settingsbutton.png", "settings_touch.png", 11, {360, 165}},
-    {"mainmenu.png", "mainmenu_touch.png", 12, {920, 165}},
+    {"resume.png", "resume_touch.png", DeliveryLayer::kResume, {360, 470}},
+    {"restart.png", "restart_touch.png", DeliveryLayer::kRestart, {920, 470}},
+    {"settingsbutton.png", "settings_touch.png", DeliveryLayer::kSettings, {360, 165}},
+    {"mainmenu.png", "mainmenu_touch.png", DeliveryLayer::kMainMenu, {920, 165}},
 };
 
 }  // namespace

@@ -30,6 +30,9 @@ public:
     static constexpr engine::Vec2 kScoreAnchor{0.5f, 0.35f};
     // The run markers along the boundary, in the order they are kept.
     enum Marker { kSixMarker, kFourMarker, kThreeMarker, kTwoMarker, kOneMarker, kMarkerCount };
+    // The tags of a pause panel's buttons, as pauseMethods tells them apart; a scene's other
+    // panels may give their own restart button kRestart too.
+    enum PauseTag { kResume = 9, kRestart = 10, kSettings = 11, kMainMenu = 12 };
 
     // --- state the autoplayer and the tests read --------------------------------------------
     const std::shared_ptr<Match>& getMatch() const { return match; }
@@ -138,8 +141,7 @@ protected:
     void addPauseButton(int z);
     // What the pause button does, while it shows and the scene is not paused already.
     bool pressPause();
-    // The four buttons of a pause panel (resume 9, restart 10, settings 11, main menu 12) on
-    // "pausepanal.png", all calling pauseMethods.
+    // The four buttons of a pause panel on "pausepanal.png", all calling pauseMethods.
     void fillPausePanel(engine::Node* panel);
     virtual void pauseMethods(engine::Ref* sender) = 0;
     // The tag of the button that was pressed (-1 for anything else).

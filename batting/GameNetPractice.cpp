@@ -14,8 +14,6 @@ namespace {
 const char* const kRunSound = "sounds/runsound.mp3";
 const char* const kBoundary = "sounds/six.mp3";
 
-enum PanelTag { kResume = 9, kRestart = 10, kSettings = 11, kMainMenu = 12 };
-
 engine::Audio& audio() { return engine::Audio::instance(); }
 
 }  // namespace

@@ -34,9 +34,6 @@ const char* const kOhh = "sounds/ohh.mp3";
 const char* const kApplause = "sounds/applause.mp3";
 const char* const kRunSound = "sounds/runsound.mp3";
 
-// Panel buttons, handled by pauseMethods.
-enum PanelTag { kResume = 9, kRestart = 10, kSettings = 11, kMainMenu = 12, kContinue = 14 };
-
 engine::Audio& audio() { return engine::Audio::instance(); }
 engine::Preferences& preferences() { return engine::Preferences::instance(); }
 

@@ -65,7 +65,9 @@ public:
     const LiveScoreboard& getBoard() const { return board; }
     engine::Sprite* getGround() const { return ground.get(); }
     engine::Sprite* getDialPanel() const { return dialPanel.get(); }
+    // The panel shown after an over or a wicket: restart (kRestart) and continue (kContinue).
     engine::Sprite* getOverPanel() const { return overPanel.get(); }
+    static constexpr int kContinue = 14;
     engine::Label* getOverTitle() const { return overTitle.get(); }
     engine::Sprite* getInningsPanel() const { return inningsPanel.get(); }
     engine::Sprite* getHelpPicture() const { return helpPicture.get(); }

@@ -29,7 +29,7 @@ DeliveryList Over::getOvers(int level, int balls) {
     const Group group = groupFor(level, coin);
     const int groups = (balls / 6) * 6;
     if (groups > 0) {
-        const engine::PlistDict document = ListManager::getInstance()->GetPlistData("bowling");
+        const engine::PlistDict document = ListManager::getInstance()->GetPlistData(kBowlingDocument.key);
         for (int g = 0; g < groups; ++g)
             for (const char* difficulty : group)
                 pool.push_back(Bowling::createBowling(document, difficulty, int(engine::random32() % 3u)));

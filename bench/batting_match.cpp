@@ -11,6 +11,7 @@
 #include "batting/GamePlay.h"
 #include "batting/ShotTable.h"
 #include "competition/Match.h"
+#include "data/GameSheets.h"
 #include "data/ListManager.h"
 #include "data/PreferenceKeys.h"
 #include "engine/platform/Preferences.h"
@@ -25,16 +26,12 @@ struct Ground {
 
     Ground() {
         ListManager::getInstance()->clearForTests();
-        for (const auto& [file, key] : {std::pair{"Schedule.plist", "schedule"}, {"Team.plist", "team"},
-                                        {"TeamNames.plist", "about"}, {"Bowling.plist", "bowling"},
-                                        {"MatchList.plist", "matchlist"}}) {
+        for (const auto& [file, key] : kGameDocuments) {
             std::filesystem::copy_file(std::string(CREASE_RESOURCE_DIR) + "/" + file, game.writablePath() + file);
             ListManager::getInstance()->AddPlistData(file, key);
         }
         auto& frames = engine::SpriteFrameCache::instance();
-        frames.addSpriteFramesWithFile("worldcup0.plist", "worldcup0.png");
-        frames.addSpriteFramesWithFile("worldcup1.plist", "worldcup1.png");
-        frames.addSpriteFramesWithFile("ipl.plist", "ipl.png");
+        for (const GameSheet& sheet : kGameSheets) frames.addSpriteFramesWithFile(sheet.frames, sheet.picture);
         engine::Preferences::instance().setBool(PreferenceKeys::kFirstHelp, false);
     }
     ~Ground() {

@@ -18,10 +18,6 @@
 
 namespace {
 
-const std::pair<const char*, const char*> kDocuments[] = {
-    {"Schedule.plist", "schedule"}, {"Team.plist", "team"}, {"TeamNames.plist", "about"},
-    {"Bowling.plist", "bowling"},   {"MatchList.plist", "matchlist"}};
-
 void BM_GameOverFirstMatchIsFixture42(benchmark::State& state) {
     char pattern[] = "/tmp/crease-bench-XXXXXX";
     if (!mkdtemp(pattern)) {
@@ -32,15 +28,15 @@ void BM_GameOverFirstMatchIsFixture42(benchmark::State& state) {
     files.setWritablePath(pattern);
     engine::Preferences::instance().open(files.writablePath() + "preferences.plist");
     engine::Preferences::instance().setString(PreferenceKeys::kMyTeam, "Sri Lanka");
-    engine::PlistDict shipped[std::size(kDocuments)];
-    for (std::size_t i = 0; i < std::size(kDocuments); ++i)
-        shipped[i] = files.readDictionary(kDocuments[i].first);
+    engine::PlistDict shipped[std::size(kGameDocuments)];
+    for (std::size_t i = 0; i < std::size(kGameDocuments); ++i)
+        shipped[i] = files.readDictionary(kGameDocuments[i].file);
     engine::seedRandom(1);
 
     for (auto _ : state) {
         state.PauseTiming();
-        for (std::size_t i = 0; i < std::size(kDocuments); ++i)
-            ListManager::getInstance()->resetMap(shipped[i], kDocuments[i].second);
+        for (std::size_t i = 0; i < std::size(kGameDocuments); ++i)
+            ListManager::getInstance()->resetMap(shipped[i], kGameDocuments[i].key);
         std::shared_ptr<Match> match =
             MatchSchedule::createMatchSchedule("Sri Lanka")->getTeamSchedule().at(5);
         match->setIsWcup(true);

@@ -12,7 +12,7 @@ namespace {
 
 void registerShippedTeams() {
     engine::PlistReadResult teams = engine::readPlistFile(engine::Files::instance().fullPath("Team.plist"));
-    ListManager::getInstance()->resetMap(teams.root.asDict(), "team");
+    ListManager::getInstance()->resetMap(teams.root.asDict(), kTeamDocument.key);
 }
 
 void BM_TeamCounterChange(benchmark::State& state) {
@@ -29,7 +29,7 @@ BENCHMARK(BM_TeamCounterChange);
 void BM_GetTeamDocument(benchmark::State& state) {
     registerShippedTeams();
     for (auto _ : state) {
-        engine::PlistDict copy = ListManager::getInstance()->GetPlistData("team");
+        engine::PlistDict copy = ListManager::getInstance()->GetPlistData(kTeamDocument.key);
         benchmark::DoNotOptimize(copy);
     }
 }

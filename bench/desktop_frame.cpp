@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "backends/sdl/SdlBackend.h"
+#include "data/GameSheets.h"
 #include "engine/actions/Actions.h"
 #include "engine/director/Director.h"
 #include "engine/platform/Files.h"
@@ -48,9 +49,9 @@ FinishFunction finisher(SDL_Renderer* renderer) {
 
 std::vector<std::string> frameNames() {
     std::vector<std::string> names;
-    for (const char* sheet : {"worldcup0.plist", "worldcup1.plist", "ipl.plist"}) {
-        SpriteFrameCache::instance().addSpriteFramesWithFile(sheet);
-        PlistDict doc = Files::instance().readDictionary(sheet);
+    for (const GameSheet& sheet : kGameSheets) {
+        SpriteFrameCache::instance().addSpriteFramesWithFile(sheet.frames);
+        PlistDict doc = Files::instance().readDictionary(sheet.frames);
         if (auto it = doc.find("frames"); it != doc.end())
             for (const auto& [name, value] : it->second.asDict()) names.push_back(name);
     }
@@ -164,9 +165,9 @@ void BM_PlainSdlFrame(benchmark::State& state, const char* renderDriver) {
     const std::string root = std::string(CREASE_RESOURCE_DIR) + "/";
     std::vector<PlainSprite> sprites;
     std::vector<PlainSprite> frames;
-    for (const char* name : {"worldcup0", "worldcup1", "ipl"}) {
-        SDL_Texture* sheet = IMG_LoadTexture(renderer, (root + name + ".png").c_str());
-        PlistDict doc = Files::instance().readDictionary(root + name + ".plist");
+    for (const GameSheet& game : kGameSheets) {
+        SDL_Texture* sheet = IMG_LoadTexture(renderer, (root + game.picture).c_str());
+        PlistDict doc = Files::instance().readDictionary(root + game.frames);
         if (!sheet || !doc.count("frames")) {
             state.SkipWithError("the sprite sheets cannot be read");
             return;

@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+#include "app/LoadingScene.h"
+
 extern char** environ;
 
 namespace {
@@ -43,7 +45,7 @@ int plainFirstFrame() {
                                     : nullptr;
     if (!renderer) return 1;
     std::vector<SDL_Texture*> pictures;
-    for (const char* name : {"loading.jpg", "worldcup0.png", "worldcup1.png", "ipl.png"}) {
+    for (const std::string& name : LoadingScene::pictures()) {
         SDL_Texture* t = IMG_LoadTexture(renderer, (std::string(CREASE_RESOURCE_DIR) + "/" + name).c_str());
         if (!t) return 1;
         pictures.push_back(t);

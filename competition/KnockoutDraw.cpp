@@ -101,7 +101,7 @@ void undraw(const Stage& stage, const PlistDict& shippedResults, const PlistDict
     ResultList::store(matches);
 
     ListManager* registry = ListManager::getInstance();
-    PlistDict schedule = registry->GetPlistData("schedule");
+    PlistDict schedule = registry->GetPlistData(kScheduleDocument.key);
     auto shippedList = shippedSchedule.find(stage.name);
     if (shippedList != shippedSchedule.end()) schedule[stage.name] = shippedList->second;
     const PlistDict shippedPools = ResultList::entry(ResultList::entry(shippedSchedule, "Teams"), "Pool");
@@ -124,7 +124,7 @@ void undraw(const Stage& stage, const PlistDict& shippedResults, const PlistDict
     }
     teams["Pool"] = PlistValue(std::move(pools));
     schedule["Teams"] = PlistValue(std::move(teams));
-    registry->resetMap(schedule, "schedule");
+    registry->resetMap(schedule, kScheduleDocument.key);
 }
 
 }  // namespace
@@ -143,8 +143,8 @@ void Match::finalTeams() {
 
 void KnockoutDraw::withdraw(const std::string& stage) {
     engine::Files& files = engine::Files::instance();
-    const PlistDict shippedResults = files.readDictionary(ResultList::kFile);
-    const PlistDict shippedSchedule = files.readDictionary("Schedule.plist");
+    const PlistDict shippedResults = files.readDictionary(kMatchListDocument.file);
+    const PlistDict shippedSchedule = files.readDictionary(kScheduleDocument.file);
     if (shippedResults.empty() || shippedSchedule.empty()) {
         engine::logLine("knockout: the shipped documents cannot be read; the " + stage + " draw stands");
         return;

@@ -67,10 +67,10 @@ bool PointTable::init() {
     if (!Layer::init()) return false;
 
     ListManager* registry = ListManager::getInstance();
-    const PlistDict about = registry->GetPlistData("about");
+    const PlistDict about = registry->GetPlistData(kAboutDocument.key);
     teamNames = about.count("Names") ? about.at("Names").asArray() : engine::PlistArray{};
     teamFlags = about.count("Flags") ? about.at("Flags").asArray() : engine::PlistArray{};
-    teamDocument = registry->GetPlistData("team");
+    teamDocument = registry->GetPlistData(kTeamDocument.key);
     columnTitles.assign(kColumnTitles.begin(), kColumnTitles.end());
 
     if (RefPtr<Sprite> background = Sprite::create("point_screen.jpg")) {
@@ -121,7 +121,7 @@ void PointTable::setTexture() {
 void PointTable::sortPoints() {
     gVA.clear();
     gVB.clear();
-    const PlistDict teams = ListManager::getInstance()->GetPlistData("team");
+    const PlistDict teams = ListManager::getInstance()->GetPlistData(kTeamDocument.key);
     for (int group : {0, 1}) {
         std::vector<PlistValue>& standings = group == 0 ? gVA : gVB;
         sortedIndices[group].clear();
@@ -159,8 +159,9 @@ void PointTable::addGroupView(int group) {
     RefPtr<engine::ScrollView> view = engine::ScrollView::create();
     view->setDirection(engine::ScrollView::Direction::Vertical);
     view->setBounceEnabled(true);
-    view->setContentSize({1280.0f, kViewHeight});
-    view->setInnerContainerSize({1280.0f, kInnerHeight});
+    const float width = engine::Director::instance().designSize().width;
+    view->setContentSize({width, kViewHeight});
+    view->setInnerContainerSize({width, kInnerHeight});
     view->setPosition(0.0f, 0.0f);
 
     const std::string myTeam = engine::Preferences::instance().getString(PreferenceKeys::kMyTeam);

@@ -7,20 +7,20 @@ using engine::PlistDict;
 using engine::PlistValue;
 
 PlistDict ResultList::matches() {
-    return entry(ListManager::getInstance()->GetPlistData(kDocument), "Matches");
+    return entry(ListManager::getInstance()->GetPlistData(kMatchListDocument.key), "Matches");
 }
 
 void ResultList::store(const PlistDict& matches) {
     ListManager* registry = ListManager::getInstance();
-    PlistDict document = registry->GetPlistData(kDocument);
+    PlistDict document = registry->GetPlistData(kMatchListDocument.key);
     document["Matches"] = PlistValue(matches);
-    registry->resetMap(document, kDocument);
+    registry->resetMap(document, kMatchListDocument.key);
 }
 
 void ResultList::save() {
     engine::Files& files = engine::Files::instance();
-    files.writeDictionary(ListManager::getInstance()->GetPlistData(kDocument),
-                          files.writablePath() + kFile);
+    files.writeDictionary(ListManager::getInstance()->GetPlistData(kMatchListDocument.key),
+                          files.writablePath() + kMatchListDocument.file);
 }
 
 PlistDict ResultList::entry(const PlistDict& matches, const std::string& key) {

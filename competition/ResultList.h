@@ -10,8 +10,6 @@
 
 class ResultList {
 public:
-    static constexpr const char* kDocument = "matchlist";
-    static constexpr const char* kFile = "MatchList.plist";
     // Fixtures of the league stage are numbered 1 to this.
     static constexpr int kLeagueFixtures = 42;
 

@@ -67,8 +67,8 @@ std::vector<std::size_t> Standings::ascendingOrder(const PlistDict& teamDocument
 
 std::vector<PlistValue> Standings::ascendingNames(const std::vector<int>& group) {
     ListManager* registry = ListManager::getInstance();
-    const PlistDict teams = registry->GetPlistData("team");
-    const PlistDict about = registry->GetPlistData("about");
+    const PlistDict teams = registry->GetPlistData(kTeamDocument.key);
+    const PlistDict about = registry->GetPlistData(kAboutDocument.key);
     auto namesIt = about.find("Names");
     const PlistArray names = namesIt == about.end() ? PlistArray{} : namesIt->second.asArray();
     std::vector<PlistValue> out;

@@ -369,7 +369,7 @@ void checkPreferences(const CareerCheck::Career& career, CareerCheck::Report& re
         }
     if (firstPlay != 1 || myTeam.empty()) return;  // no World Cup career: the stages mean nothing
     // The furthest stage reached must hold a drawn match of the player's team.
-    auto it = career.documents.find("MatchList.plist");
+    auto it = career.documents.find(kMatchListDocument.file);
     const PlistDict* matches = nullptr;
     if (it != career.documents.end() && it->second.count("Matches")) matches = it->second.at("Matches").dict();
     const std::vector<std::vector<const char*>> stageMatches = {{"QF1", "QF2", "QF3", "QF4"}, {"SF1", "SF2"}, {"Final"}};
@@ -430,29 +430,29 @@ CareerCheck::Report CareerCheck::check(const Career& career) {
         auto it = career.documents.find(file);
         return it == career.documents.end() ? nullptr : &it->second;
     };
-    const PlistDict* team = document("Team.plist");
+    const PlistDict* team = document(kTeamDocument.file);
     std::string t20Team;
     if (auto it = career.preferences.find(PreferenceKeys::kMyTeamT20); it != career.preferences.end())
         t20Team = it->second.asString();
 
-    if (const PlistDict* about = document("TeamNames.plist")) {
-        FileCheck c(report, "TeamNames.plist", Part::WorldCup);
+    if (const PlistDict* about = document(kAboutDocument.file)) {
+        FileCheck c(report, kAboutDocument.file, Part::WorldCup);
         checkAbout(*about, team, c, names);
     }
     if (team) {
-        FileCheck c(report, "Team.plist", Part::WorldCup);
+        FileCheck c(report, kTeamDocument.file, Part::WorldCup);
         checkTeams(*team, c, names, t20Team);
     }
-    if (const PlistDict* schedule = document("Schedule.plist")) {
-        FileCheck c(report, "Schedule.plist", Part::WorldCup);
+    if (const PlistDict* schedule = document(kScheduleDocument.file)) {
+        FileCheck c(report, kScheduleDocument.file, Part::WorldCup);
         checkSchedule(*schedule, c, names);
     }
-    if (const PlistDict* matchList = document("MatchList.plist")) {
-        FileCheck c(report, "MatchList.plist", Part::WorldCup);
+    if (const PlistDict* matchList = document(kMatchListDocument.file)) {
+        FileCheck c(report, kMatchListDocument.file, Part::WorldCup);
         checkResults(*matchList, c, names);
     }
-    if (const PlistDict* bowling = document("Bowling.plist")) {
-        FileCheck c(report, "Bowling.plist", Part::WorldCup);
+    if (const PlistDict* bowling = document(kBowlingDocument.file)) {
+        FileCheck c(report, kBowlingDocument.file, Part::WorldCup);
         checkBowling(*bowling, c);
     }
     checkPreferences(career, report, names);

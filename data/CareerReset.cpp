@@ -21,7 +21,7 @@ namespace {
 // career has a team the document knows.
 std::shared_ptr<TeamData> storedT20Team() {
     std::string name = Preferences::instance().getString(PreferenceKeys::kMyTeamT20);
-    if (name.empty() || !ListManager::getInstance()->GetPlistData("team").count(name)) return nullptr;
+    if (name.empty() || !ListManager::getInstance()->GetPlistData(kTeamDocument.key).count(name)) return nullptr;
     std::shared_ptr<TeamData> team = TeamData::createTeamData(name);
     team->setCurrentMatchStatus(true);
     return team;

@@ -77,7 +77,7 @@ void mend(const CareerCheck::Career& career, const CareerCheck::Report& report,
         // A damaged team document may still hold a sound entry of the T20 franchise.
         const std::string t20 = Preferences::instance().getString(PreferenceKeys::kMyTeamT20);
         auto read = career.documents.find(doc.file);
-        if (std::string(doc.key) == "team" && !report.damages(Part::T20) && !t20.empty() &&
+        if (std::string(doc.key) == kTeamDocument.key && !report.damages(Part::T20) && !t20.empty() &&
             read != career.documents.end() && read->second.count(t20))
             shipped[t20] = read->second.at(t20);
         registry->resetMap(shipped, doc.key);

@@ -55,8 +55,15 @@ PlistDict repairWorkingCopy(const std::string& file, const std::string& path, co
 
 }  // namespace
 
+bool ListManager::checkKnown(const std::string& key) const {
+    for (const GameDocument& document : kGameDocuments)
+        if (key == document.key) return true;
+    if (reportedKeys.insert(key).second) engine::logLine("documents: no document is known as \"" + key + "\"");
+    return false;
+}
+
 void ListManager::AddPlistData(const std::string& file, const std::string& key) {
-    if (documents.count(key)) return;
+    if (documents.count(key) || !checkKnown(key)) return;
     std::string path = Files::instance().writablePath() + file;
     PlistDict document;
     std::string why = readWorkingCopy(path, document);
@@ -66,9 +73,16 @@ void ListManager::AddPlistData(const std::string& file, const std::string& key) 
 
 PlistDict ListManager::GetPlistData(const std::string& key) const {
     auto it = documents.find(key);
-    return it == documents.end() ? PlistDict() : it->second;
+    if (it != documents.end()) return it->second;
+    checkKnown(key);
+    return PlistDict();
 }
 
-void ListManager::resetMap(PlistDict dict, const std::string& key) { documents[key] = std::move(dict); }
+void ListManager::resetMap(PlistDict dict, const std::string& key) {
+    if (checkKnown(key)) documents[key] = std::move(dict);
+}
 
-void ListManager::clearForTests() { documents.clear(); }
+void ListManager::clearForTests() {
+    documents.clear();
+    reportedKeys.clear();
+}

@@ -1,12 +1,15 @@
 // The registry of the game's data documents: one in-memory copy of each, under its document
-// key ("schedule", "team", "about", "bowling", "matchlist"), for the life of the process.
+// key (the keys of kGameDocuments, GameDocuments.h), for the life of the process.
 // Readers take a copy with GetPlistData, change it and put it back with resetMap; only
-// the code that saves a document writes its file.
+// the code that saves a document writes its file. A key that is none of the game's documents
+// is a mistake in the code: it is logged (once per key) and nothing is read or kept under it.
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 
+#include "data/GameDocuments.h"
 #include "engine/plist/PlistValue.h"
 
 class ListManager {
@@ -38,5 +41,9 @@ private:
 
     static ListManager* m_pInstance;
 
+    // False, after one log line, for a key that is none of the game's documents.
+    bool checkKnown(const std::string& key) const;
+
     std::map<std::string, engine::PlistDict> documents;
+    mutable std::set<std::string> reportedKeys;
 };

@@ -11,8 +11,6 @@ using engine::PlistValue;
 
 namespace {
 
-const char* const kScheduleDocument = "schedule";
-
 const PlistValue& valueOf(const PlistDict& dict, const std::string& key) {
     static const PlistValue missing;
     auto it = dict.find(key);
@@ -33,7 +31,7 @@ std::shared_ptr<MatchSchedule> MatchSchedule::createMatchSchedule(const std::str
 
 void MatchSchedule::initialise(const std::string& name) {
     teamName = name;
-    PlistDict pools = poolsOf(ListManager::getInstance()->GetPlistData(kScheduleDocument));
+    PlistDict pools = poolsOf(ListManager::getInstance()->GetPlistData(kScheduleDocument.key));
     for (const char* pool : {"A", "B"}) {
         PlistDict members = valueOf(pools, pool).asDict();
         auto it = members.find(name);
@@ -75,7 +73,7 @@ std::vector<std::shared_ptr<Match>> MatchSchedule::getTeamSchedule() {
 }
 
 int MatchSchedule::getSpecialMatchNum(const std::string& key) const {
-    PlistDict pools = poolsOf(ListManager::getInstance()->GetPlistData(kScheduleDocument));
+    PlistDict pools = poolsOf(ListManager::getInstance()->GetPlistData(kScheduleDocument.key));
     PlistDict entry = valueOf(valueOf(pools, teamPool).asDict(), teamName).asDict();
     return valueOf(entry, key).asInt();
 }
@@ -86,7 +84,7 @@ void MatchSchedule::setSpecialMatchNum(const std::string& key, int n) {
         return;
     }
     ListManager* registry = ListManager::getInstance();
-    PlistDict schedule = registry->GetPlistData(kScheduleDocument);
+    PlistDict schedule = registry->GetPlistData(kScheduleDocument.key);
     PlistDict teams = valueOf(schedule, "Teams").asDict();
     PlistDict pools = valueOf(teams, "Pool").asDict();
     PlistDict pool = valueOf(pools, teamPool).asDict();
@@ -96,12 +94,12 @@ void MatchSchedule::setSpecialMatchNum(const std::string& key, int n) {
     pools[teamPool] = PlistValue(std::move(pool));
     teams["Pool"] = PlistValue(std::move(pools));
     schedule["Teams"] = PlistValue(std::move(teams));
-    registry->resetMap(schedule, kScheduleDocument);
+    registry->resetMap(schedule, kScheduleDocument.key);
 }
 
 std::shared_ptr<Match> MatchSchedule::getSpecialMatchSchedule(const std::string& key) const {
     int i = getSpecialMatchNum(key);
-    PlistArray list = valueOf(ListManager::getInstance()->GetPlistData(kScheduleDocument), key).asArray();
+    PlistArray list = valueOf(ListManager::getInstance()->GetPlistData(kScheduleDocument.key), key).asArray();
     PlistDict fixture;
     if (i >= 0 && static_cast<std::size_t>(i) < list.size()) {
         fixture = list[static_cast<std::size_t>(i)].asDict();
@@ -126,7 +124,7 @@ void MatchSchedule::setSpecialMatch(const std::string& key, const std::string& o
     }
     int i = getSpecialMatchNum(key);
     ListManager* registry = ListManager::getInstance();
-    PlistDict schedule = registry->GetPlistData(kScheduleDocument);
+    PlistDict schedule = registry->GetPlistData(kScheduleDocument.key);
     PlistArray list = valueOf(schedule, key).asArray();
     if (i < 0 || static_cast<std::size_t>(i) >= list.size()) {
         engine::logLine("schedule: " + key + " has no entry " + std::to_string(i) + " for " + teamName);
@@ -137,12 +135,13 @@ void MatchSchedule::setSpecialMatch(const std::string& key, const std::string& o
     fixture["TeamB"] = PlistValue(opponent);
     list[static_cast<std::size_t>(i)] = PlistValue(std::move(fixture));
     schedule[key] = PlistValue(std::move(list));
-    registry->resetMap(schedule, kScheduleDocument);
+    registry->resetMap(schedule, kScheduleDocument.key);
 }
 
 void MatchSchedule::onCommite() {
     ListManager* registry = ListManager::getInstance();
-    PlistDict schedule = registry->GetPlistData(kScheduleDocument);
-    registry->resetMap(schedule, kScheduleDocument);
-    engine::Files::instance().writeDictionary(schedule, engine::Files::instance().writablePath() + "Schedule.plist");
+    PlistDict schedule = registry->GetPlistData(kScheduleDocument.key);
+    registry->resetMap(schedule, kScheduleDocument.key);
+    engine::Files::instance().writeDictionary(schedule,
+                                              engine::Files::instance().writablePath() + kScheduleDocument.file);
 }

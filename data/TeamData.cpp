@@ -12,7 +12,6 @@ using engine::PlistValue;
 
 namespace {
 
-const char* const kTeamDocument = "team";
 const char* const kWorldCup = "World Cup";
 
 const PlistValue& valueOf(const PlistDict& dict, const std::string& key) {
@@ -31,7 +30,7 @@ std::shared_ptr<TeamData> TeamData::createTeamData(const std::string& name) {
 
 void TeamData::initialise(const std::string& name) {
     entryKey = name;
-    entry = valueOf(ListManager::getInstance()->GetPlistData(kTeamDocument), name).asDict();
+    entry = valueOf(ListManager::getInstance()->GetPlistData(kTeamDocument.key), name).asDict();
 }
 
 std::string TeamData::getTeamName() { return teamName = valueOf(entry, "Name").asString(); }
@@ -79,14 +78,14 @@ void TeamData::setNextMatch(int n) {
 void TeamData::writeData() {
     if (entryKey.empty()) return;
     ListManager* registry = ListManager::getInstance();
-    PlistDict document = registry->GetPlistData(kTeamDocument);
+    PlistDict document = registry->GetPlistData(kTeamDocument.key);
     document[entryKey] = PlistValue(entry);
-    registry->resetMap(std::move(document), kTeamDocument);
+    registry->resetMap(std::move(document), kTeamDocument.key);
 }
 
 void TeamData::commite() {
     ListManager* registry = ListManager::getInstance();
-    PlistDict document = registry->GetPlistData(kTeamDocument);
-    engine::Files::instance().writeDictionary(document, engine::Files::instance().writablePath() + "Team.plist");
-    registry->resetMap(document, kTeamDocument);
+    PlistDict document = registry->GetPlistData(kTeamDocument.key);
+    engine::Files::instance().writeDictionary(document, engine::Files::instance().writablePath() + kTeamDocument.file);
+    registry->resetMap(document, kTeamDocument.key);
 }

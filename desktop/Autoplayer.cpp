@@ -409,7 +409,7 @@ void Autoplayer::playMatch(Autoplayer& a, GamePlay& match) {
         return;
     }
     if (shown(match.getOverPanel())) {
-        if (engine::MenuItemImage* next = buttonTagged(match.getOverPanel(), 14)) {
+        if (engine::MenuItemImage* next = buttonTagged(match.getOverPanel(), GamePlay::kContinue)) {
             a.wait(kReadPanel);
             a.tapNode(*next);
         }

@@ -10,6 +10,7 @@
 #include "data/MatchSchedule.h"
 #include "data/TeamData.h"
 #include "desktop/Autoplayer.h"
+#include "engine/director/DesignSize.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "screens/CrossMatch.h"
@@ -30,7 +31,8 @@ using engine::Vec2;
 constexpr double kLook = 0.8;
 // The arrows that step the team pickers on.
 constexpr Vec2 kWorldCupNextArrow{1130, 360};
-constexpr Vec2 kT20NextArrow{1280 * 0.882f, 720 * 0.5f};
+constexpr Vec2 kT20NextArrow{engine::kDesignSize.width * 0.882f, engine::kDesignSize.height * 0.5f};
+constexpr Vec2 kT20PreviousArrow{engine::kDesignSize.width * 0.117f, engine::kDesignSize.height * 0.486f};
 // The points table's group headers.
 constexpr Vec2 kFirstGroupHeader{320, 567};
 constexpr Vec2 kSecondGroupHeader{957, 567};
@@ -222,7 +224,7 @@ void CareerAutoplay::installT20(Autoplayer& a) {
             if (!picker.isLocked(page)) target = page;
         const int current = pages.currentPageIndex();
         if (current != target) {
-            a.tap(current < target ? kT20NextArrow : Vec2{1280 * 0.117f, 720 * 0.486f});
+            a.tap(current < target ? kT20NextArrow : kT20PreviousArrow);
             a.wait(0.5);
             return;
         }

@@ -7,13 +7,12 @@
 #include <sstream>
 #include <system_error>
 
+#include "engine/director/DesignSize.h"
+
 namespace {
 
 using Kind = ScriptCommand::Kind;
 using Type = engine::InputEvent::Type;
-
-constexpr float kDesignWidth = 1280.0f;
-constexpr float kDesignHeight = 720.0f;
 
 struct Usage {
     const char* word;
@@ -172,7 +171,7 @@ std::optional<Script> Script::parse(const std::string& text, const std::string& 
             // A finger already down may wander off the screen; everything else starts on it.
             const bool onScreen = command.kind != Kind::Touch || command.event.type == Type::TouchBegan;
             const bool isX = coordinates.size() % 2 == 0;
-            const float limit = isX ? kDesignWidth : kDesignHeight;
+            const float limit = isX ? engine::kDesignSize.width : engine::kDesignSize.height;
             if (onScreen && (v < 0 || v > limit)) {
                 std::ostringstream what;
                 what << (isX ? "x " : "y ") << w[i] << " is off the screen (0.." << limit << ")";

@@ -29,7 +29,7 @@ using ScreenParts::playClick;
 const char* const kSlotFrame = "tnmbtn.png";
 
 engine::PlistDict drawnFixture(const std::string& fixture) {
-    engine::PlistDict matches = ListManager::getInstance()->GetPlistData("matchlist")["Matches"].asDict();
+    engine::PlistDict matches = ListManager::getInstance()->GetPlistData(kMatchListDocument.key)["Matches"].asDict();
     return matches[fixture].asDict();
 }
 

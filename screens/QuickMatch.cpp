@@ -58,7 +58,7 @@ QuickMatch::~QuickMatch() { engine::TextureCache::instance().removeAllTextures()
 bool QuickMatch::init() {
     if (!Layer::init()) return false;
 
-    engine::PlistDict about = ListManager::getInstance()->GetPlistData("about");
+    engine::PlistDict about = ListManager::getInstance()->GetPlistData(kAboutDocument.key);
     names = about["Names"].asArray();
     flags = about["Flags"].asArray();
 
@@ -159,7 +159,7 @@ void QuickMatch::sickBar() {
     battingBarB = bar(panelB.get(), {189, 134});
     bowlingBarB = bar(panelB.get(), {190, 90});
 
-    engine::PlistDict teams = ListManager::getInstance()->GetPlistData("team");
+    engine::PlistDict teams = ListManager::getInstance()->GetPlistData(kTeamDocument.key);
     battingScale.clear();
     bowlingScale.clear();
     for (const engine::PlistValue& name : names) {

@@ -49,7 +49,7 @@ bool SelectOpponent::init() {
 
     unLokedLevel();
 
-    pageView = FixturePages::createView({1280, 720}, {640, 360});
+    pageView = FixturePages::createView(engine::kDesignSize, {640, 360});
     seekBar();
     for (int i = 0; i < int(fixtures.size()); ++i) pageView->addPage(buildPage(i));
 
@@ -85,7 +85,7 @@ bool SelectOpponent::init() {
 }
 
 void SelectOpponent::unLokedLevel() {
-    engine::PlistDict results = ListManager::getInstance()->GetPlistData("matchlist")["Matches"].asDict();
+    engine::PlistDict results = ListManager::getInstance()->GetPlistData(kMatchListDocument.key)["Matches"].asDict();
     auto& prefs = engine::Preferences::instance();
     for (int i = 0; i + 1 < int(fixtures.size()); ++i) {
         const std::string key = std::to_string(fixtures[std::size_t(i)]->getMatchNum());
@@ -98,7 +98,7 @@ void SelectOpponent::unLokedLevel() {
 }
 
 void SelectOpponent::seekBar() {
-    const engine::PlistDict teams = ListManager::getInstance()->GetPlistData("team");
+    const engine::PlistDict teams = ListManager::getInstance()->GetPlistData(kTeamDocument.key);
     batting.clear();
     bowling.clear();
     for (const std::shared_ptr<Match>& fixture : fixtures)
@@ -106,7 +106,7 @@ void SelectOpponent::seekBar() {
 }
 
 RefPtr<engine::Node> SelectOpponent::buildPage(int i) {
-    static const FixturePages::Layout kLayout{{1280, 720},         {640, 308}, {610, 490}, {560, 190},
+    static const FixturePages::Layout kLayout{engine::kDesignSize, {640, 308}, {610, 490}, {560, 190},
                                               {824.33f, 283.5f},   {505.24f, 392.22f}, 508.43f, 292.15f,
                                               245.06f};
     const std::size_t at = std::size_t(i);

@@ -51,7 +51,7 @@ bool SelectT20Opponent::init() {
 
     fixture = Match::createMatch();
     names = engine::Files::instance().readArray("TeamName.plist");
-    teams = ListManager::getInstance()->GetPlistData("team");
+    teams = ListManager::getInstance()->GetPlistData(kTeamDocument.key);
 
     auto& prefs = engine::Preferences::instance();
     prefs.setBool(PreferenceKeys::kLevel0, true);

@@ -35,7 +35,7 @@ bool T20::init() {
     if (names.size() < std::size_t(kTeamCount))
         engine::logLine("T20: \"TeamName.plist\" lists " + std::to_string(names.size()) +
                         " franchises instead of at least 8");
-    teams = ListManager::getInstance()->GetPlistData("team");
+    teams = ListManager::getInstance()->GetPlistData(kTeamDocument.key);
 
     ScreenParts::addPopInBackground(this, "iplpanel.jpg", {w * 0.5f, h * 0.5f});
 

@@ -160,7 +160,7 @@ void TossClass::headOrTail(engine::Ref* sender) {
 
 void TossClass::coinAnimationCallback() {
     coin->runAction(engine::RepeatForever::create(engine::Animate::create(coinSpin)));
-    coin->runAction(engine::MoveTo::create(0.5f, {coin->position().x, 720}));
+    coin->runAction(engine::MoveTo::create(0.5f, {coin->position().x, engine::kDesignSize.height}));
     hand->runAction(engine::MoveTo::create(0.3f, {hand->position().x, -180}));
     runAction(engine::Sequence::create(engine::DelayTime::create(0.5f),
                                        engine::CallFunc::create([this] { moveCoinBack(); }),

@@ -35,7 +35,7 @@ bool Tournament::init() {
     if (!Layer::init()) return false;
     visibleSize = engine::Director::instance().visibleSize();
 
-    engine::PlistDict about = ListManager::getInstance()->GetPlistData("about");
+    engine::PlistDict about = ListManager::getInstance()->GetPlistData(kAboutDocument.key);
     names = about["Names"].asArray();
     flags = about["Flags"].asArray();
 
@@ -94,7 +94,7 @@ void Tournament::seekBar() {
     battingBar = ScreenParts::addStrengthBar(panel.get(), {329, 87}, 0.0f);
     bowlingBar = ScreenParts::addStrengthBar(panel.get(), {330, 40}, 0.0f);
 
-    const engine::PlistDict teams = ListManager::getInstance()->GetPlistData("team");
+    const engine::PlistDict teams = ListManager::getInstance()->GetPlistData(kTeamDocument.key);
     batting.clear();
     bowling.clear();
     for (const engine::PlistValue& name : names) ScreenParts::appendStrengths(teams, name.asString(), batting, bowling);

@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "balance_model: cannot read %s: %s\n", file.c_str(), read.error.c_str());
         return 1;
     }
-    ListManager::getInstance()->resetMap(read.root.asDict(), "bowling");
+    ListManager::getInstance()->resetMap(read.root.asDict(), kBowlingDocument.key);
     const BalanceModel model;
 
     std::printf("%d matches per row; batting and bowling are per 5-over innings.\n\n", matches);

@@ -8,13 +8,15 @@
 
 #include "backends/sdl/SdlTexture.h"
 #include "engine/base/Log.h"
+#include "engine/director/DesignSize.h"
 
 namespace engine {
 
 namespace {
 
-constexpr int kWindowWidth = 1280;
-constexpr int kWindowHeight = 720;
+// The window opens at the design size.
+constexpr int kWindowWidth = int(kDesignSize.width);
+constexpr int kWindowHeight = int(kDesignSize.height);
 
 KeyCode keyOf(SDL_Keycode key) {
     switch (key) {

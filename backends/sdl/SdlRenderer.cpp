@@ -6,13 +6,11 @@
 
 #include "backends/sdl/SdlTexture.h"
 #include "engine/base/Log.h"
+#include "engine/director/DesignSize.h"
 
 namespace engine {
 
 namespace {
-
-constexpr float kDesignWidth = 1280.0f;
-constexpr float kDesignHeight = 720.0f;
 
 SDL_BlendMode sdlBlend(BlendMode blend) {
     return blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
@@ -39,8 +37,8 @@ void SdlRenderer::begin(const SDL_Rect& viewport) {
     SDL_RenderClear(renderer_);
 
     viewport_ = viewport;
-    scaleX_ = float(viewport.w) / kDesignWidth;
-    scaleY_ = float(viewport.h) / kDesignHeight;
+    scaleX_ = float(viewport.w) / kDesignSize.width;
+    scaleY_ = float(viewport.h) / kDesignSize.height;
     clips_.assign(1, viewport);
     applyClip();
 }
@@ -68,7 +66,7 @@ void SdlRenderer::keepFrame() {
 
 SDL_FPoint SdlRenderer::toPixels(Vec2 design) const {
     return {float(viewport_.x) + design.x * scaleX_,
-            float(viewport_.y) + (kDesignHeight - design.y) * scaleY_};
+            float(viewport_.y) + (kDesignSize.height - design.y) * scaleY_};
 }
 
 void SdlRenderer::applyClip() {

@@ -6,13 +6,11 @@
 
 #include "backends/web/WebTexture.h"
 #include "engine/base/Log.h"
+#include "engine/director/DesignSize.h"
 
 namespace engine {
 
 namespace {
-
-constexpr float kDesignWidth = 1280.0f;
-constexpr float kDesignHeight = 720.0f;
 
 const char* const kVertexShader = R"(#version 300 es
 layout(location = 0) in vec2 position;
@@ -107,10 +105,10 @@ void WebRenderer::begin(int bufferWidth, int bufferHeight, PixelRect viewport) {
     glClear(GL_COLOR_BUFFER_BIT);
 
     viewport_ = viewport;
-    scale_ = float(viewport.width) / kDesignWidth;
+    scale_ = float(viewport.width) / kDesignSize.width;
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     glUseProgram(program_);
-    glUniform2f(scaleUniform_, 2.0f / kDesignWidth, 2.0f / kDesignHeight);
+    glUniform2f(scaleUniform_, 2.0f / kDesignSize.width, 2.0f / kDesignSize.height);
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
     glActiveTexture(GL_TEXTURE0);

@@ -5,7 +5,8 @@
 // actions, transitions, asynchronous texture completions, pending scene change, drawing, screen
 // capture. Everything saved while one tick runs is committed together when it ends (one
 // Saves batch per tick), and a save that failed is told to the player from the next tick, in
-// a notice drawn over every screen for a few seconds. Design resolution 1280 x 720, show-all (letter-box) policy.
+// a notice drawn over every screen for a few seconds. Design resolution 1280 x 720 (DesignSize.h),
+// show-all (letter-box) policy.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +17,7 @@
 
 #include "engine/actions/ActionManager.h"
 #include "engine/base/Geometry.h"
+#include "engine/director/DesignSize.h"
 #include "engine/director/EventDispatcher.h"
 #include "engine/director/Scheduler.h"
 #include "engine/platform/Input.h"
@@ -43,7 +45,7 @@ public:
     const std::string& viewTitle() const { return viewTitle_; }
 
     // --- design space ----------------------------------------------------------------------
-    Size designSize() const { return {1280.0f, 720.0f}; }
+    Size designSize() const { return kDesignSize; }
     Size visibleSize() const { return designSize(); }
     Vec2 visibleOrigin() const { return {0.0f, 0.0f}; }
     // The window's size in pixels (the backend reports it); the viewport is the largest
@@ -130,7 +132,7 @@ private:
     Backend* backend_ = nullptr;
     Application* application_ = nullptr;
     std::string viewTitle_;
-    Size windowSize_{1280.0f, 720.0f};
+    Size windowSize_ = kDesignSize;
     double animationInterval_ = 1.0 / 60.0;
 
     std::vector<RefPtr<Scene>> stack_;

@@ -52,7 +52,7 @@ TEST_F(StartupTest, FirstLaunchInstallsDocumentsBeforeTheFirstFrame) {
         EXPECT_EQ(engine::readPlistFile(game.writablePath() + file).root,
                   engine::readPlistFile(std::string(CREASE_RESOURCE_DIR) + "/" + file).root)
             << file;
-    for (const char* key : {"schedule", "team", "about", "bowling", "matchlist"})
+    for (const auto& [file, key] : kGameDocuments)
         EXPECT_FALSE(ListManager::getInstance()->GetPlistData(key).empty()) << key;
     EXPECT_FALSE(prefs.getBool("isFirst", true));
     EXPECT_EQ(engine::Audio::instance().currentMusic(), "sounds/Gamebgmusic.mp3");
@@ -121,7 +121,7 @@ TEST_F(StartupTest, TruncatedTeamDocumentIsKeptAsideAndReplaced) {
     EXPECT_TRUE(game.layer<GameMenu>());
     EXPECT_TRUE(std::filesystem::exists(game.writablePath() + "Team.plist.corrupt"));
     EXPECT_EQ(contents(game.writablePath() + "Team.plist.corrupt"), team.substr(0, team.size() / 2));
-    EXPECT_TRUE(ListManager::getInstance()->GetPlistData("team").count("India"));
+    EXPECT_TRUE(ListManager::getInstance()->GetPlistData(kTeamDocument.key).count("India"));
     EXPECT_TRUE(game.logged("Team.plist"));
 }
 

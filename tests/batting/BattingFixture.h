@@ -16,6 +16,7 @@
 #include "batting/ShotTable.h"
 #include "bridge/desktop/DesktopServices.h"
 #include "competition/Match.h"
+#include "data/GameSheets.h"
 #include "data/ListManager.h"
 #include "data/PreferenceKeys.h"
 #include "engine/platform/Files.h"
@@ -34,9 +35,7 @@ protected:
         ListManager::getInstance()->clearForTests();
         installShippedDocuments(game.writablePath());
         auto& frames = engine::SpriteFrameCache::instance();
-        frames.addSpriteFramesWithFile("worldcup0.plist", "worldcup0.png");
-        frames.addSpriteFramesWithFile("worldcup1.plist", "worldcup1.png");
-        frames.addSpriteFramesWithFile("ipl.plist", "ipl.png");
+        for (const GameSheet& sheet : kGameSheets) frames.addSpriteFramesWithFile(sheet.frames, sheet.picture);
         services().clearRecordedCalls();
         services().setSignedIn(false);
         prefs().setBool(PreferenceKeys::kFirstHelp, false);
@@ -57,7 +56,7 @@ protected:
         for (const char* difficulty : {"Easy", "Medium", "Difficult"}) types[difficulty] = engine::PlistValue(three);
         engine::PlistDict document;
         document["Ball Types"] = engine::PlistValue(types);
-        ListManager::getInstance()->resetMap(document, "bowling");
+        ListManager::getInstance()->resetMap(document, kBowlingDocument.key);
     }
 
     // An entry of the shipped "Bowling.plist".

@@ -71,11 +71,11 @@ TEST_F(DialTest, AStrokeStillDueWhenTheBallHitsTheStumpsIsNotCountedAgain) {
     for (auto& [key, value] : slow)
         if (key != "Position") value = engine::PlistValue(value.asDouble() * 3);
     useDeliveryEverywhere(quick);
-    engine::PlistDict document = ListManager::getInstance()->GetPlistData("bowling");
+    engine::PlistDict document = ListManager::getInstance()->GetPlistData(kBowlingDocument.key);
     engine::PlistDict types = document["Ball Types"].asDict();
     types["Easy"] = engine::PlistValue(engine::PlistArray(3, engine::PlistValue(slow)));
     document["Ball Types"] = engine::PlistValue(types);
-    ListManager::getInstance()->resetMap(document, "bowling");
+    ListManager::getInstance()->resetMap(document, kBowlingDocument.key);
 
     GamePlay* play = startMatch(quickMatch(false, 2));
     bool afterSlowSix = false;

@@ -129,8 +129,8 @@ TEST_F(NetPracticeTest, ThePlanIsRefilledWhenItRunsOut) {
 
 TEST_F(NetPracticeTest, NothingIsRecorded) {
     const std::map<std::string, std::string> before = savedFiles();
-    const engine::PlistDict team = ListManager::getInstance()->GetPlistData("team");
-    const engine::PlistDict results = ListManager::getInstance()->GetPlistData("matchlist");
+    const engine::PlistDict team = ListManager::getInstance()->GetPlistData(kTeamDocument.key);
+    const engine::PlistDict results = ListManager::getInstance()->GetPlistData(kMatchListDocument.key);
     services().setSignedIn(true);
 
     practise(true);
@@ -139,8 +139,8 @@ TEST_F(NetPracticeTest, NothingIsRecorded) {
     playBalls({R::Six, R::Four, R::BowledEarly, R::Caught});
 
     EXPECT_EQ(savedFiles(), before);
-    EXPECT_EQ(ListManager::getInstance()->GetPlistData("team"), team);
-    EXPECT_EQ(ListManager::getInstance()->GetPlistData("matchlist"), results);
+    EXPECT_EQ(ListManager::getInstance()->GetPlistData(kTeamDocument.key), team);
+    EXPECT_EQ(ListManager::getInstance()->GetPlistData(kMatchListDocument.key), results);
     EXPECT_EQ(callCount("submitScore"), 0u);
     EXPECT_EQ(callCount("showInterstitialAD"), 0u);
     EXPECT_EQ(callCount("vibrate"), 0u);

@@ -83,7 +83,7 @@ protected:
     }
 
     static engine::PlistDict drawn(const std::string& fixture) {
-        return ListManager::getInstance()->GetPlistData("matchlist")["Matches"].asDict()[fixture].asDict();
+        return ListManager::getInstance()->GetPlistData(kMatchListDocument.key)["Matches"].asDict()[fixture].asDict();
     }
 
     engine::HeadlessGame game;

@@ -38,7 +38,7 @@ protected:
         record->commite();
     }
     static int nextMatch(const std::string& team) {
-        return ListManager::getInstance()->GetPlistData("team")[team].asDict()["NextMatch"].asInt();
+        return ListManager::getInstance()->GetPlistData(kTeamDocument.key)[team].asDict()["NextMatch"].asInt();
     }
 
     SelectT20Opponent* openFixtures(const std::string& team) {
@@ -92,7 +92,7 @@ protected:
 
 TEST_F(T20Screens, CarouselWrapsRoundTheEightFranchises) {
     ASSERT_NE(open<T20>(T20::scene()), nullptr);
-    engine::PlistDict teams = ListManager::getInstance()->GetPlistData("team");
+    engine::PlistDict teams = ListManager::getInstance()->GetPlistData(kTeamDocument.key);
     auto expectShowing = [&](int index) {
         const std::string name = kFranchises[index];
         const engine::PlistDict entry = teams[name].asDict();

@@ -27,8 +27,8 @@ protected:
     }
     // The label, both pictures and both bars show the team at this carousel place.
     void expectShowing(int index) {
-        engine::PlistDict about = ListManager::getInstance()->GetPlistData("about");
-        engine::PlistDict teams = ListManager::getInstance()->GetPlistData("team");
+        engine::PlistDict about = ListManager::getInstance()->GetPlistData(kAboutDocument.key);
+        engine::PlistDict teams = ListManager::getInstance()->GetPlistData(kTeamDocument.key);
         const std::string name = about["Names"].asArray().at(std::size_t(index)).asString();
         const std::string stem = about["Flags"].asArray().at(std::size_t(index)).asString();
         EXPECT_EQ(picker()->getIndex(), index);

@@ -64,10 +64,10 @@ protected:
         return ListManager::getInstance()->GetPlistData(key);
     }
     static engine::PlistDict resultOf(const std::string& fixture) {
-        return document("matchlist")["Matches"].asDict()[fixture].asDict();
+        return document(kMatchListDocument.key)["Matches"].asDict()[fixture].asDict();
     }
     static engine::PlistDict worldCupOf(const std::string& team) {
-        return document("team")[team].asDict()["World Cup"].asDict();
+        return document(kTeamDocument.key)[team].asDict()["World Cup"].asDict();
     }
     static int counter(const std::string& team, const std::string& key) {
         return worldCupOf(team)[key].asInt();

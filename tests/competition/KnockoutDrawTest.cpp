@@ -35,7 +35,7 @@ class Knockout : public CareerFixture {
 protected:
     // Points 0, 3, ..., 18 up each group's list.
     static void setStandings() {
-        PlistDict teams = document("team");
+        PlistDict teams = document(kTeamDocument.key);
         for (const auto* group : {&kFirstGroup, &kSecondGroup}) {
             for (std::size_t place = 0; place < group->size(); ++place) {
                 PlistDict entry = teams[(*group)[place]].asDict();
@@ -45,15 +45,15 @@ protected:
                 teams[(*group)[place]] = PlistValue(entry);
             }
         }
-        ListManager::getInstance()->resetMap(teams, "team");
+        ListManager::getInstance()->resetMap(teams, kTeamDocument.key);
     }
 
     static void setWinningPercentage(const std::string& team, int percentage) {
-        PlistDict teams = document("team");
+        PlistDict teams = document(kTeamDocument.key);
         PlistDict entry = teams[team].asDict();
         entry["WinningPercentage"] = PlistValue(percentage);
         teams[team] = PlistValue(entry);
-        ListManager::getInstance()->resetMap(teams, "team");
+        ListManager::getInstance()->resetMap(teams, kTeamDocument.key);
     }
 
     // The record the bracket builds for the player's match of the stage.
@@ -80,7 +80,7 @@ protected:
     }
 
     static PlistDict scheduleEntry(const std::string& stage, int index) {
-        return document("schedule").at(stage).asArray().at(static_cast<std::size_t>(index)).asDict();
+        return document(kScheduleDocument.key).at(stage).asArray().at(static_cast<std::size_t>(index)).asDict();
     }
 };
 
@@ -106,8 +106,8 @@ TEST_P(KnockoutDraw, PairsEachStageFromTheStandingsWithThePlayerAsTeamA) {
             EXPECT_EQ(MatchSchedule::createMatchSchedule(team)->getSpecialMatchNum(p.stage), p.index)
                 << p.key << " " << team;
     }
-    EXPECT_EQ(onDisk("MatchList.plist"), document("matchlist"));
-    EXPECT_EQ(onDisk("Schedule.plist"), document("schedule"));
+    EXPECT_EQ(onDisk("MatchList.plist"), document(kMatchListDocument.key));
+    EXPECT_EQ(onDisk("Schedule.plist"), document(kScheduleDocument.key));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -152,7 +152,7 @@ TEST_F(Knockout, EachDrawSavesTheScheduleAndTheResultListAsOneSave) {
             EXPECT_TRUE(saves.staged(path + "MatchList.plist"));
         }
         EXPECT_EQ(saves.commitCount(), before + 1);
-        for (const auto& [file, key] : {std::pair{"Schedule.plist", "schedule"}, {"MatchList.plist", "matchlist"}})
+        for (const auto& [file, key] : {kScheduleDocument, kMatchListDocument})
             EXPECT_EQ(engine::readPlistFile(path + file).root, engine::PlistValue(ListManager::getInstance()->GetPlistData(key)))
                 << file;
     }
@@ -187,7 +187,7 @@ TEST_P(KnockoutRun, EachWinDrawsTheNextStageAndALossEndsTheRun) {
                   lose ? match->getTeamB()->getTeamName() : "South Africa");
         EXPECT_TRUE(resultOf(key).at("Status").asBool());
         for (const char* other : step.keys) EXPECT_TRUE(resultOf(other).at("Played").asBool()) << other;
-        EXPECT_EQ(onDisk("MatchList.plist"), document("matchlist"));
+        EXPECT_EQ(onDisk("MatchList.plist"), document(kMatchListDocument.key));
         if (!step.reachedKey) continue;
         EXPECT_EQ(preference(step.reachedKey), !lose);
         EXPECT_EQ(resultOf(step.nextKey).at("TeamA").asString(), lose ? "" : "South Africa");
@@ -221,9 +221,9 @@ TEST_F(Knockout, ASimulatedKnockoutTieHasNoWinner) {
     for (const char* team : {"England", "West Indies"}) setWinningPercentage(team, 5);
     startCareer("South Africa");
     Match::createMatch()->quaterFinalTeams();
-    const PlistDict teams = document("team");
+    const PlistDict teams = document(kTeamDocument.key);
     finish(*knockoutMatch("South Africa", "QuarterFinal"), Outcome::Win);
-    EXPECT_EQ(document("team"), teams) << "knockout results count in no statistics";
+    EXPECT_EQ(document(kTeamDocument.key), teams) << "knockout results count in no statistics";
     const PlistDict qf2 = resultOf("QF2");
     EXPECT_EQ(qf2.at("Winner").asString(), "No");
     EXPECT_FALSE(qf2.at("Status").asBool());
@@ -313,7 +313,7 @@ TEST_F(Knockout, AWinThatBeatsTheSeedingStillLeadsToTheNextMatch) {
     EXPECT_EQ(final_->getTeamB()->getTeamName(), "South Africa");
     EXPECT_EQ(resultOf("Final").at("TeamA").asString(), "West Indies");
     EXPECT_EQ(resultOf("Final").at("TeamB").asString(), "South Africa");
-    EXPECT_EQ(onDisk("Schedule.plist"), document("schedule"));
+    EXPECT_EQ(onDisk("Schedule.plist"), document(kScheduleDocument.key));
 
     // A quarter-final won from the third place takes the seeded side of the first semi-final.
     startOver("third");

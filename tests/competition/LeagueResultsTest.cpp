@@ -29,7 +29,7 @@ TEST_F(LeagueResults, FirstMatchOfACareerDecidesEveryEarlierFixtureInOrderWithOn
     const std::uint32_t nextDraw = engine::random32();
 
     // The same sequence again, one draw per fixture 1 to 6, decided by the rule alone.
-    const PlistDict teams = document("team");
+    const PlistDict teams = document(kTeamDocument.key);
     const PlistDict shipped = engine::Files::instance().readDictionary("MatchList.plist");
     engine::seedRandom(7);
     for (int k = 1; k <= 6; ++k) {
@@ -55,8 +55,8 @@ TEST_F(LeagueResults, FirstMatchOfACareerDecidesEveryEarlierFixtureInOrderWithOn
     EXPECT_EQ(counter("Netherlands", "Points"), 0);
     EXPECT_EQ(counter("Netherlands", "Lost"), 1);
     EXPECT_FALSE(resultOf("8").at("Played").asBool());
-    EXPECT_EQ(onDisk("MatchList.plist"), document("matchlist"));
-    EXPECT_EQ(onDisk("Team.plist"), document("team"));
+    EXPECT_EQ(onDisk("MatchList.plist"), document(kMatchListDocument.key));
+    EXPECT_EQ(onDisk("Team.plist"), document(kTeamDocument.key));
 }
 
 class WholeLeague : public CareerFixture, public ::testing::WithParamInterface<const char*> {};
@@ -83,7 +83,7 @@ TEST_P(WholeLeague, SixWinsCompleteTheLeagueAndDrawThePlayerIntoTheQuarterFinals
     }
 
     int points = 0;
-    for (const PlistValue& name : document("about").at("Names").asArray()) {
+    for (const PlistValue& name : document(kAboutDocument.key).at("Names").asArray()) {
         const PlistDict record = worldCupOf(name.asString());
         EXPECT_EQ(record.at("Matches").asInt(), 6) << name.asString();
         EXPECT_EQ(record.at("Won").asInt() + record.at("Lost").asInt() + record.at("Tie").asInt(), 6)
@@ -102,11 +102,11 @@ TEST_P(WholeLeague, SixWinsCompleteTheLeagueAndDrawThePlayerIntoTheQuarterFinals
     const int index = firstGroup ? 0 : 3;
     EXPECT_EQ(resultOf(firstGroup ? "QF1" : "QF4").at("TeamA").asString(), team);
     EXPECT_EQ(schedule->getSpecialMatchNum("QuarterFinal"), index);
-    EXPECT_EQ(document("schedule").at("QuarterFinal").asArray()[index].asDict().at("TeamA").asString(),
+    EXPECT_EQ(document(kScheduleDocument.key).at("QuarterFinal").asArray()[index].asDict().at("TeamA").asString(),
               team);
-    EXPECT_EQ(onDisk("MatchList.plist"), document("matchlist"));
-    EXPECT_EQ(onDisk("Team.plist"), document("team"));
-    EXPECT_EQ(onDisk("Schedule.plist"), document("schedule"));
+    EXPECT_EQ(onDisk("MatchList.plist"), document(kMatchListDocument.key));
+    EXPECT_EQ(onDisk("Team.plist"), document(kTeamDocument.key));
+    EXPECT_EQ(onDisk("Schedule.plist"), document(kScheduleDocument.key));
 }
 
 // Afghanistan's last fixture is 41, so fixture 42 is left for the close of the league;
@@ -115,13 +115,13 @@ INSTANTIATE_TEST_SUITE_P(BothGroups, WholeLeague, ::testing::Values("Afghanistan
 
 TEST_F(LeagueResults, TheClosingFixtureIsDecidedBetweenItsOwnTeams) {
     // Scotland and Sri Lanka both under ten per cent: the rule can only tie them.
-    PlistDict teams = document("team");
+    PlistDict teams = document(kTeamDocument.key);
     for (const char* name : {"Scotland", "Sri Lanka"}) {
         PlistDict entry = teams[name].asDict();
         entry["WinningPercentage"] = PlistValue(5);
         teams[name] = PlistValue(entry);
     }
-    ListManager::getInstance()->resetMap(teams, "team");
+    ListManager::getInstance()->resetMap(teams, kTeamDocument.key);
 
     startCareer("Afghanistan");
     for (int i = 0; i < 6; ++i) playLeague("Afghanistan", i, Outcome::Win);
@@ -137,7 +137,7 @@ TEST_F(LeagueResults, TheClosingFixtureIsDecidedBetweenItsOwnTeams) {
         EXPECT_EQ(counter(name, "Points"), 1) << name;
     }
     EXPECT_EQ(counter("Afghanistan", "Matches"), 6);
-    EXPECT_EQ(onDisk("MatchList.plist"), document("matchlist"));
+    EXPECT_EQ(onDisk("MatchList.plist"), document(kMatchListDocument.key));
 }
 
 TEST_F(LeagueResults, LosingTheSixthFixtureClosesTheLeagueWithoutAQuarterFinalDraw) {
@@ -149,15 +149,15 @@ TEST_F(LeagueResults, LosingTheSixthFixtureClosesTheLeagueWithoutAQuarterFinalDr
     EXPECT_TRUE(resultOf("42").at("Played").asBool());
     EXPECT_FALSE(preference(PreferenceKeys::kIsQuaterFinal));
     EXPECT_EQ(resultOf("QF1").at("TeamA").asString(), "");
-    EXPECT_EQ(document("schedule"), onDisk("Schedule.plist"));
+    EXPECT_EQ(document(kScheduleDocument.key), onDisk("Schedule.plist"));
     EXPECT_EQ(onDisk("Schedule.plist"),
               engine::Files::instance().readDictionary("Schedule.plist"));
 }
 
 TEST_F(LeagueResults, AWorldCupRecordWithNoFixtureToRecordChangesNothing) {
     startCareer("India");
-    const PlistDict teams = document("team");
-    const PlistDict results = document("matchlist");
+    const PlistDict teams = document(kTeamDocument.key);
+    const PlistDict results = document(kMatchListDocument.key);
     std::shared_ptr<Match> noFixture = leagueMatch("India", 0);
     noFixture->setMatchnum(0);
     std::shared_ptr<Match> noKnockoutKey = leagueMatch("India", 0);
@@ -165,24 +165,24 @@ TEST_F(LeagueResults, AWorldCupRecordWithNoFixtureToRecordChangesNothing) {
     noKnockoutKey->setSpecialMatch("");
     for (Match* match : {noFixture.get(), noKnockoutKey.get()}) {
         finish(*match, Outcome::Win);
-        EXPECT_EQ(document("team"), teams);
-        EXPECT_EQ(document("matchlist"), results);
+        EXPECT_EQ(document(kTeamDocument.key), teams);
+        EXPECT_EQ(document(kMatchListDocument.key), results);
     }
 }
 
 TEST_F(LeagueResults, ATeamWhoseNameDiffersFromItsKeyStillRecordsItsResults) {
-    PlistDict teams = document("team");
+    PlistDict teams = document(kTeamDocument.key);
     PlistDict entry = teams["Sri Lanka"].asDict();
     entry["Name"] = PlistValue("Lanka Lions");
     teams["Sri Lanka"] = PlistValue(entry);
-    ListManager::getInstance()->resetMap(teams, "team");
+    ListManager::getInstance()->resetMap(teams, kTeamDocument.key);
 
     startCareer("Sri Lanka");
     playLeague("Sri Lanka", 1, Outcome::Win);
     EXPECT_EQ(counter("Sri Lanka", "Won"), 1);
     EXPECT_EQ(counter("Sri Lanka", "Points"), 3);
     EXPECT_EQ(counter("India", "Lost"), 1);
-    EXPECT_FALSE(document("team").count("Lanka Lions")) << "a stray entry under the name";
+    EXPECT_FALSE(document(kTeamDocument.key).count("Lanka Lions")) << "a stray entry under the name";
     EXPECT_EQ(resultOf("10").at("Winner").asString(), "Lanka Lions");
 }
 
@@ -224,7 +224,7 @@ TEST_P(Replay, TakesTheEarlierResultBackBeforeAddingTheNewOne) {
     // counted, so a stale copy of India would lose it again on the replay.
     startCareer("Sri Lanka");
     std::shared_ptr<Match> match = playLeague("Sri Lanka", 1, c.first);
-    PlistDict expected = document("team");
+    PlistDict expected = document(kTeamDocument.key);
     count(expected, "Sri Lanka", c.first, -1);
     count(expected, "India", reversed(c.first), -1);
     count(expected, "Sri Lanka", c.replay, +1);
@@ -233,7 +233,7 @@ TEST_P(Replay, TakesTheEarlierResultBackBeforeAddingTheNewOne) {
     if (!c.sameRecord) match = leagueMatch("Sri Lanka", 1);
     finish(*match, c.replay);
 
-    EXPECT_EQ(document("team"), expected);
+    EXPECT_EQ(document(kTeamDocument.key), expected);
     EXPECT_EQ(onDisk("Team.plist"), expected);
     const PlistDict result = resultOf("10");
     const char* winner = c.replay == Outcome::Win ? "Sri Lanka" : c.replay == Outcome::Loss ? "India" : "No";

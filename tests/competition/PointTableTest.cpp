@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "competition/PointTable.h"
+#include "data/GameSheets.h"
 #include "data/ListManager.h"
 #include "data/PreferenceKeys.h"
 #include "engine/platform/Files.h"
@@ -28,12 +29,12 @@ protected:
     void SetUp() override {
         ListManager::getInstance()->clearForTests();
         installShippedDocuments(game.writablePath());
-        for (const char* sheet : {"worldcup0.plist", "worldcup1.plist", "ipl.plist"})
-            ASSERT_TRUE(engine::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet));
+        for (const GameSheet& sheet : kGameSheets)
+            ASSERT_TRUE(engine::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet.frames));
     }
 
     static void setRecord(const std::string& team, int matches, int won, int points) {
-        PlistDict teams = ListManager::getInstance()->GetPlistData("team");
+        PlistDict teams = ListManager::getInstance()->GetPlistData(kTeamDocument.key);
         PlistDict entry = teams[team].asDict();
         PlistDict record = entry["World Cup"].asDict();
         record["Matches"] = PlistValue(matches);
@@ -41,7 +42,7 @@ protected:
         record["Points"] = PlistValue(points);
         entry["World Cup"] = PlistValue(record);
         teams[team] = PlistValue(entry);
-        ListManager::getInstance()->resetMap(teams, "team");
+        ListManager::getInstance()->resetMap(teams, kTeamDocument.key);
     }
 
     PointTable* open() {

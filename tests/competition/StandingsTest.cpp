@@ -16,8 +16,8 @@ protected:
     // Gives the teams of the group these points (and wins), in group-list order.
     static void setGroup(const std::vector<int>& group, const std::vector<int>& points,
                          const std::vector<int>& wins = {}) {
-        const PlistArray names = document("about").at("Names").asArray();
-        PlistDict teams = document("team");
+        const PlistArray names = document(kAboutDocument.key).at("Names").asArray();
+        PlistDict teams = document(kTeamDocument.key);
         for (std::size_t i = 0; i < group.size(); ++i) {
             const std::string name = names.at(static_cast<std::size_t>(group[i])).asString();
             PlistDict entry = teams[name].asDict();
@@ -27,14 +27,14 @@ protected:
             entry["World Cup"] = PlistValue(record);
             teams[name] = PlistValue(entry);
         }
-        ListManager::getInstance()->resetMap(teams, "team");
+        ListManager::getInstance()->resetMap(teams, kTeamDocument.key);
     }
 
     // The group's indices (into "Names"), fewest points first.
     static std::vector<int> ascendingIndices(const std::vector<int>& group) {
         std::vector<int> out;
         for (std::size_t position : Standings::ascendingOrder(
-                 document("team"), document("about").at("Names").asArray(), group))
+                 document(kTeamDocument.key), document(kAboutDocument.key).at("Names").asArray(), group))
             out.push_back(group[position]);
         return out;
     }

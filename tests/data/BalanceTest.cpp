@@ -17,7 +17,7 @@ protected:
         ListManager::getInstance()->clearForTests();
         engine::PlistReadResult read = engine::readPlistFile(std::string(CREASE_RESOURCE_DIR) + "/Bowling.plist");
         ASSERT_TRUE(read.ok) << read.error;
-        ListManager::getInstance()->resetMap(read.root.asDict(), "bowling");
+        ListManager::getInstance()->resetMap(read.root.asDict(), kBowlingDocument.key);
         model = new BalanceModel();
     }
     static void TearDownTestSuite() {

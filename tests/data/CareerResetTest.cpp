@@ -51,13 +51,13 @@ protected:
         TeamData::createTeamData("")->commite();
 
         ListManager* registry = ListManager::getInstance();
-        PlistDict matchList = registry->GetPlistData("matchlist");
+        PlistDict matchList = registry->GetPlistData(kMatchListDocument.key);
         PlistDict matches = matchList["Matches"].asDict();
         PlistDict first = matches["1"].asDict();
         first["Played"] = PlistValue(true);
         matches["1"] = PlistValue(first);
         matchList["Matches"] = PlistValue(matches);
-        registry->resetMap(matchList, "matchlist");
+        registry->resetMap(matchList, kMatchListDocument.key);
         engine::Files::instance().writeDictionary(matchList, folder + "MatchList.plist");
         std::filesystem::remove(folder + "TeamNames.plist");
         { std::ofstream(folder + "Bowling.plist") << "scribbled over"; }
@@ -96,7 +96,7 @@ protected:
 
 TEST_F(CareerResetTest, WorldCupResetKeepsTheT20CareerStatisticsAndSettings) {
     playSomeCareers("Lotus Kings");
-    PlistDict t20Entry = ListManager::getInstance()->GetPlistData("team")["Lotus Kings"].asDict();
+    PlistDict t20Entry = ListManager::getInstance()->GetPlistData(kTeamDocument.key)["Lotus Kings"].asDict();
 
     CareerReset::resetData();
     relaunch();
@@ -111,7 +111,7 @@ TEST_F(CareerResetTest, WorldCupResetKeepsTheT20CareerStatisticsAndSettings) {
     EXPECT_EQ(at(expectedTeams, {"Lotus Kings", "NextMatch"}).asInt(), 4);
     for (auto& [file, key] : kGameDocuments) {
         SCOPED_TRACE(file);
-        PlistDict expected = std::string(key) == "team" ? expectedTeams : shipped(file);
+        PlistDict expected = std::string(key) == kTeamDocument.key ? expectedTeams : shipped(file);
         EXPECT_EQ(onDisk(file), expected);
         EXPECT_EQ(ListManager::getInstance()->GetPlistData(key), expected);
     }
@@ -141,13 +141,13 @@ TEST_F(CareerResetTest, AShippedDocumentThatCannotBeReadLeavesTheCurrentOneInPla
     for (auto& [file, key] : kGameDocuments) std::filesystem::copy_file(std::string(CREASE_RESOURCE_DIR) + "/" + file, resources + file);
     { std::ofstream(resources + "Bowling.plist") << "<plist><dict>"; }
     engine::Files::instance().setResourceRoot(resources);
-    PlistDict bowling = ListManager::getInstance()->GetPlistData("bowling");
+    PlistDict bowling = ListManager::getInstance()->GetPlistData(kBowlingDocument.key);
     logLines.clear();
 
     CareerReset::resetData();
     engine::Files::instance().setResourceRoot(CREASE_RESOURCE_DIR);
 
-    EXPECT_EQ(ListManager::getInstance()->GetPlistData("bowling"), bowling);
+    EXPECT_EQ(ListManager::getInstance()->GetPlistData(kBowlingDocument.key), bowling);
     EXPECT_EQ(onDisk("Bowling.plist"), bowling);
     ASSERT_EQ(logLines.size(), 1u);
     EXPECT_NE(logLines[0].find("Bowling.plist"), std::string::npos);
@@ -156,7 +156,7 @@ TEST_F(CareerResetTest, AShippedDocumentThatCannotBeReadLeavesTheCurrentOneInPla
 
 TEST_F(CareerResetTest, T20RestartSendsTheFranchiseBackToItsFirstFixtureOnly) {
     playSomeCareers("Ember Bulls");
-    PlistDict before = ListManager::getInstance()->GetPlistData("team");
+    PlistDict before = ListManager::getInstance()->GetPlistData(kTeamDocument.key);
 
     CareerReset::restartT20();
     relaunch();
@@ -169,10 +169,10 @@ TEST_F(CareerResetTest, T20RestartSendsTheFranchiseBackToItsFirstFixtureOnly) {
     PlistDict bulls = expected["Ember Bulls"].asDict();
     bulls["NextMatch"] = PlistValue(0);
     expected["Ember Bulls"] = PlistValue(bulls);
-    EXPECT_EQ(ListManager::getInstance()->GetPlistData("team"), expected);
+    EXPECT_EQ(ListManager::getInstance()->GetPlistData(kTeamDocument.key), expected);
 
     // Without a stored franchise only the preferences change.
     CareerReset::restartT20();
-    EXPECT_EQ(ListManager::getInstance()->GetPlistData("team"), expected);
+    EXPECT_EQ(ListManager::getInstance()->GetPlistData(kTeamDocument.key), expected);
     EXPECT_TRUE(Preferences::instance().getBool(keys::kFirstPlayT20, false));
 }

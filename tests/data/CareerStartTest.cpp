@@ -71,7 +71,7 @@ protected:
         CareerStart::prepare();
     }
     static PlistDict registered(const char* key) { return ListManager::getInstance()->GetPlistData(key); }
-    static int indiaPoints() { return at(registered("team"), {"India", "World Cup", "Points"}).asInt(); }
+    static int indiaPoints() { return at(registered(kTeamDocument.key), {"India", "World Cup", "Points"}).asInt(); }
     bool logged(const std::string& text) const {
         for (const std::string& line : logLines)
             if (line.find(text) != std::string::npos) return true;
@@ -127,7 +127,7 @@ TEST_P(CareerShapeTest, ADamagedDocumentIsKeptAsideAndTheWorldCupStartsAgainKeep
     EXPECT_EQ(prefs.getString(K::kMyTeam), "");
     EXPECT_EQ(indiaPoints(), 0);
     EXPECT_EQ(prefs.getString(K::kMyTeamT20), fault.t20Kept ? kT20Team : "");
-    EXPECT_EQ(at(registered("team"), {kT20Team, "NextMatch"}).asInt(), fault.t20Kept ? 3 : 0);
+    EXPECT_EQ(at(registered(kTeamDocument.key), {kT20Team, "NextMatch"}).asInt(), fault.t20Kept ? 3 : 0);
     EXPECT_EQ(prefs.getInt(K::kTotalRuns), 50);
     for (const auto& [file, key] : kGameDocuments) EXPECT_EQ(onDisk(file), registered(key)) << file;
 }
@@ -193,7 +193,7 @@ TEST_F(CareerStartTest, LostOrBrokenPreferencesNeverBringTheShippedDocumentsBack
         fs::remove(folder + "preferences.plist");
         restart();
         EXPECT_EQ(indiaPoints(), 6) << "with nothing to go back to, the documents stay";
-        EXPECT_EQ(onDisk("MatchList.plist"), registered("matchlist"));
+        EXPECT_EQ(onDisk("MatchList.plist"), registered(kMatchListDocument.key));
     }
 }
 

@@ -12,24 +12,41 @@ TEST_F(ListManagerTest, CopiesAreIndependentOfTheRegistryUntilPutBack) {
     ListManager* registry = ListManager::getInstance();
     EXPECT_EQ(registry, ListManager::getInstance());
 
-    PlistDict copy = registry->GetPlistData("team");
+    PlistDict copy = registry->GetPlistData(kTeamDocument.key);
     PlistDict india = copy["India"].asDict();
     india["NextMatch"] = PlistValue(4);
     copy["India"] = PlistValue(india);
-    EXPECT_EQ(at(registry->GetPlistData("team"), {"India", "NextMatch"}).asInt(), 0);
+    EXPECT_EQ(at(registry->GetPlistData(kTeamDocument.key), {"India", "NextMatch"}).asInt(), 0);
 
-    registry->resetMap(copy, "team");
+    registry->resetMap(copy, kTeamDocument.key);
     copy["India"] = PlistValue(PlistDict());  // the registry keeps its own copy
-    EXPECT_EQ(at(registry->GetPlistData("team"), {"India", "NextMatch"}).asInt(), 4);
+    EXPECT_EQ(at(registry->GetPlistData(kTeamDocument.key), {"India", "NextMatch"}).asInt(), 4);
     EXPECT_EQ(at(onDisk("Team.plist"), {"India", "NextMatch"}).asInt(), 0);  // no file written
     EXPECT_TRUE(registry->GetPlistData("never registered").empty());
 }
 
 TEST_F(ListManagerTest, ASecondRegistrationUnderTheSameKeyKeepsTheFirst) {
     installAndRegister();
-    ListManager::getInstance()->AddPlistData("Bowling.plist", "team");
-    EXPECT_TRUE(ListManager::getInstance()->GetPlistData("team").count("India"));
-    EXPECT_FALSE(ListManager::getInstance()->GetPlistData("team").count("Ball Types"));
+    ListManager::getInstance()->AddPlistData(kBowlingDocument.file, kTeamDocument.key);
+    EXPECT_TRUE(ListManager::getInstance()->GetPlistData(kTeamDocument.key).count("India"));
+    EXPECT_FALSE(ListManager::getInstance()->GetPlistData(kTeamDocument.key).count("Ball Types"));
+}
+
+// A mistyped key would otherwise read an empty document and keep changes nobody reads again.
+TEST_F(ListManagerTest, AKeyThatIsNoneOfTheGamesDocumentsIsRefusedAndToldOnce) {
+    installAndRegister();
+    ListManager* registry = ListManager::getInstance();
+    logLines.clear();
+    registry->resetMap(registry->GetPlistData(kTeamDocument.key), "teams");
+    registry->AddPlistData(kTeamDocument.file, "teams");
+    EXPECT_TRUE(registry->GetPlistData("teams").empty());
+    EXPECT_EQ(logLines, std::vector<std::string>{"documents: no document is known as \"teams\""});
+
+    // One of the game's documents not registered yet reads empty without a word.
+    registry->clearForTests();
+    logLines.clear();
+    EXPECT_TRUE(registry->GetPlistData(kBowlingDocument.key).empty());
+    EXPECT_TRUE(logLines.empty());
 }
 
 // A working copy the game cannot use is kept aside and the shipped one takes its place, on
@@ -53,9 +70,9 @@ TEST_F(ListManagerTest, AnUnreadableWorkingCopyIsKeptAsideAndReplacedByTheShippe
         logLines.clear();
         { std::ofstream(folder + "Team.plist", std::ios::binary) << c.bytes; }
 
-        ListManager::getInstance()->AddPlistData("Team.plist", "team");
+        ListManager::getInstance()->AddPlistData(kTeamDocument.file, kTeamDocument.key);
 
-        EXPECT_EQ(ListManager::getInstance()->GetPlistData("team"), shipped("Team.plist"));
+        EXPECT_EQ(ListManager::getInstance()->GetPlistData(kTeamDocument.key), shipped("Team.plist"));
         EXPECT_EQ(onDisk("Team.plist"), shipped("Team.plist"));
         EXPECT_EQ(engine::Files::instance().readText(folder + aside), c.bytes);
         ASSERT_EQ(logLines.size(), 1u);
@@ -64,8 +81,8 @@ TEST_F(ListManagerTest, AnUnreadableWorkingCopyIsKeptAsideAndReplacedByTheShippe
 }
 
 TEST_F(ListManagerTest, AMissingWorkingCopyIsInstalledWithNothingKeptAside) {
-    ListManager::getInstance()->AddPlistData("MatchList.plist", "matchlist");
-    EXPECT_EQ(ListManager::getInstance()->GetPlistData("matchlist"), shipped("MatchList.plist"));
+    ListManager::getInstance()->AddPlistData(kMatchListDocument.file, kMatchListDocument.key);
+    EXPECT_EQ(ListManager::getInstance()->GetPlistData(kMatchListDocument.key), shipped("MatchList.plist"));
     EXPECT_EQ(onDisk("MatchList.plist"), shipped("MatchList.plist"));
     EXPECT_FALSE(std::filesystem::exists(folder + "MatchList.plist.corrupt"));
     EXPECT_EQ(logLines.size(), 1u);
@@ -78,7 +95,7 @@ TEST_F(ListManagerTest, AWorkingCopyWithProgressIsLoadedAsItIs) {
     saved["India"] = PlistValue(india);
     ASSERT_TRUE(engine::Files::instance().writeDictionary(saved, folder + "Team.plist"));
 
-    ListManager::getInstance()->AddPlistData("Team.plist", "team");
-    EXPECT_EQ(ListManager::getInstance()->GetPlistData("team"), saved);
+    ListManager::getInstance()->AddPlistData(kTeamDocument.file, kTeamDocument.key);
+    EXPECT_EQ(ListManager::getInstance()->GetPlistData(kTeamDocument.key), saved);
     EXPECT_TRUE(logLines.empty());
 }

@@ -18,7 +18,7 @@ protected:
     static void addToPool(const std::string& pool, const std::string& team, const std::string& opponent,
                           double time) {
         ListManager* registry = ListManager::getInstance();
-        PlistDict schedule = registry->GetPlistData("schedule");
+        PlistDict schedule = registry->GetPlistData(kScheduleDocument.key);
         PlistDict teams = schedule["Teams"].asDict();
         PlistDict pools = teams["Pool"].asDict();
         PlistDict members = pools[pool].asDict();
@@ -29,7 +29,7 @@ protected:
         pools[pool] = PlistValue(members);
         teams["Pool"] = PlistValue(pools);
         schedule["Teams"] = PlistValue(teams);
-        registry->resetMap(schedule, "schedule");
+        registry->resetMap(schedule, kScheduleDocument.key);
     }
 };
 
@@ -93,7 +93,7 @@ TEST_F(MatchScheduleTest, KnockoutFixturesAreWrittenIntoTheRegistryOnlyUntilComm
     EXPECT_EQ(semi->getdaynight(), "Night");
     EXPECT_EQ(semi->getSpecialMatch(), "SF2");
     EXPECT_EQ(semi->getOver(), 5);
-    PlistDict registered = ListManager::getInstance()->GetPlistData("schedule");
+    PlistDict registered = ListManager::getInstance()->GetPlistData(kScheduleDocument.key);
     EXPECT_EQ(registered["SemiFinal"].asArray()[1].asDict()["TeamA"].asString(), "England");
     EXPECT_EQ(registered["SemiFinal"].asArray()[0], shipped("Schedule.plist")["SemiFinal"].asArray()[0]);
 
@@ -106,6 +106,6 @@ TEST_F(MatchScheduleTest, KnockoutWritesForATeamInNeitherPoolChangeNothing) {
     auto stranger = MatchSchedule::createMatchSchedule("Nowhere");
     stranger->setSpecialMatchNum("Final", 0);
     stranger->setSpecialMatch("Final", "India");
-    EXPECT_EQ(ListManager::getInstance()->GetPlistData("schedule"), shipped("Schedule.plist"));
+    EXPECT_EQ(ListManager::getInstance()->GetPlistData(kScheduleDocument.key), shipped("Schedule.plist"));
     EXPECT_EQ(stranger->getSpecialMatchNum("Final"), 0);
 }

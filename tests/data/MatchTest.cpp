@@ -37,5 +37,6 @@ TEST_F(MatchTest, SettingASideAgainGivesANewRecordAndTheOldOneStaysUsable) {
     EXPECT_NE(match->getTeamA(), old);
     EXPECT_EQ(match->getTeamA()->getNumWin(), 1);  // the change stays in the document
     old->setNumWin(1);                             // a screen still holding the old one is safe
-    EXPECT_EQ(at(ListManager::getInstance()->GetPlistData("team"), {"India", "World Cup", "Won"}).asInt(), 2);
+    EXPECT_EQ(at(ListManager::getInstance()->GetPlistData(kTeamDocument.key), {"India", "World Cup", "Won"}).asInt(),
+              2);
 }

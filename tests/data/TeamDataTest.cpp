@@ -12,7 +12,7 @@ protected:
         DataFixture::SetUp();
         installAndRegister();
     }
-    static PlistDict registered() { return ListManager::getInstance()->GetPlistData("team"); }
+    static PlistDict registered() { return ListManager::getInstance()->GetPlistData(kTeamDocument.key); }
 };
 
 TEST_F(TeamDataTest, ReadsTheEntryOfItsTeam) {

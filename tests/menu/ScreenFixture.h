@@ -8,6 +8,7 @@
 #include <string>
 
 #include "bridge/desktop/DesktopServices.h"
+#include "data/GameSheets.h"
 #include "data/ListManager.h"
 #include "engine/platform/Files.h"
 #include "engine/scene/SpriteFrameCache.h"
@@ -18,13 +19,9 @@ protected:
     ScreenFixture() {
         ListManager::getInstance()->clearForTests();
         auto& frames = engine::SpriteFrameCache::instance();
-        for (const char* sheet : {"worldcup0", "worldcup1", "ipl"})
-            frames.addSpriteFramesWithFile(std::string(sheet) + ".plist", std::string(sheet) + ".png");
+        for (const GameSheet& sheet : kGameSheets) frames.addSpriteFramesWithFile(sheet.frames, sheet.picture);
         auto& files = engine::Files::instance();
-        const char* documents[5][2] = {{"Schedule.plist", "schedule"}, {"Team.plist", "team"},
-                                       {"TeamNames.plist", "about"},   {"Bowling.plist", "bowling"},
-                                       {"MatchList.plist", "matchlist"}};
-        for (auto& [file, key] : documents) {
+        for (const auto& [file, key] : kGameDocuments) {
             files.writeDictionary(files.readDictionary(file), files.writablePath() + file);
             ListManager::getInstance()->AddPlistData(file, key);
         }

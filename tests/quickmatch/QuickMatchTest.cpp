@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "competition/Match.h"
+#include "data/GameSheets.h"
 #include "data/ListManager.h"
 #include "engine/platform/Files.h"
 #include "engine/scene/SpriteFrameCache.h"
@@ -35,8 +36,8 @@ protected:
     void SetUp() override {
         ListManager::getInstance()->clearForTests();
         installShippedDocuments(game.writablePath());
-        for (const char* sheet : {"worldcup0.plist", "worldcup1.plist", "ipl.plist"})
-            ASSERT_TRUE(engine::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet));
+        for (const GameSheet& sheet : kGameSheets)
+            ASSERT_TRUE(engine::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet.frames));
     }
     void TearDown() override { ListManager::getInstance()->clearForTests(); }
 
@@ -112,7 +113,7 @@ TEST_F(QuickMatchScreens, AWholeLapShowsEveryTeamButTheOpponentsWithItsPicturesA
     ASSERT_NE(picker, nullptr);
     game.clearAudio();
     auto& frames = engine::SpriteFrameCache::instance();
-    const engine::PlistDict teams = ListManager::getInstance()->GetPlistData("team");
+    const engine::PlistDict teams = ListManager::getInstance()->GetPlistData(kTeamDocument.key);
     std::set<int> visited;
     for (int i = 0; i < 13; ++i) {
         game.tap(kArrows[QuickMatch::kAForward].x, 350);

@@ -12,8 +12,10 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "data/GameSheets.h"
 #include "engine/plist/PlistIO.h"
 
 namespace {
@@ -173,6 +175,15 @@ TEST(Resources, EveryNameInTheManifestIsAReadableFile) {
         }
     }
     EXPECT_TRUE(problems.empty()) << joined(problems);
+}
+
+// The manifest's sheets are what the game loads, so its frames are the frames the screens find.
+TEST(Resources, TheGameLoadsTheSheetsTheManifestLists) {
+    std::vector<std::pair<std::string, std::string>> listed, loaded;
+    for (const Entry& e : readManifest())
+        if (e.kind == "sheet") listed.emplace_back(e.name, e.sheet + ".png");
+    for (const GameSheet& sheet : kGameSheets) loaded.emplace_back(sheet.frames, sheet.picture);
+    EXPECT_EQ(loaded, listed);
 }
 
 TEST(Resources, FramesSitInTheirSheetAtTheSizeOfTheirPicture) {

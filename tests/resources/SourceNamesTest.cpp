@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/GameSheets.h"
 #include "engine/plist/PlistIO.h"
 
 namespace {
@@ -36,8 +37,8 @@ const std::set<std::string> kWrittenByTheGame = {"screenshot.png", "preferences.
 
 std::set<std::string> sheetFrames() {
     std::set<std::string> frames;
-    for (const char* sheet : {"worldcup0.plist", "worldcup1.plist", "ipl.plist"}) {
-        engine::PlistReadResult read = engine::readPlistFile(kResources + "/" + sheet);
+    for (const GameSheet& sheet : kGameSheets) {
+        engine::PlistReadResult read = engine::readPlistFile(kResources + "/" + sheet.frames);
         EXPECT_TRUE(read.ok) << read.error;
         const engine::PlistDict* root = read.root.dict();
         if (!root || !root->count("frames")) continue;

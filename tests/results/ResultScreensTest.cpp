@@ -13,6 +13,7 @@
 #include "bridge/desktop/DesktopServices.h"
 #include "competition/Match.h"
 #include "competition/PointTable.h"
+#include "data/GameSheets.h"
 #include "data/ListManager.h"
 #include "data/PreferenceKeys.h"
 #include "data/TeamData.h"
@@ -48,8 +49,8 @@ protected:
     void SetUp() override {
         ListManager::getInstance()->clearForTests();
         installShippedDocuments(game.writablePath());
-        for (const char* sheet : {"worldcup0.plist", "worldcup1.plist", "ipl.plist"})
-            ASSERT_TRUE(engine::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet));
+        for (const GameSheet& sheet : kGameSheets)
+            ASSERT_TRUE(engine::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet.frames));
         services().clearRecordedCalls();
         // The match scene's first-time help would pause a replay.
         Preferences::instance().setBool(PreferenceKeys::kFirstHelp, false);
