@@ -1,7 +1,8 @@
 // The longest league update at the end of a match: the player's first match of a fresh
 // career is fixture 42, so all 41 earlier fixtures are simulated (two team records each and
 // a registry copy per counter change), both documents are saved, and the win draws the
-// quarter-finals, which saves the schedule and the result list again.
+// quarter-finals, which saves the schedule and the result list again. As in the game, the update
+// runs inside one frame, so everything it writes is saved together when the frame ends.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -15,6 +16,7 @@
 #include "engine/base/Random.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
+#include "engine/storage/Saves.h"
 
 namespace {
 
@@ -44,11 +46,13 @@ void BM_GameOverFirstMatchIsFixture42(benchmark::State& state) {
         match->setWinnerTeam("Sri Lanka");
         state.ResumeTiming();
 
+        engine::Saves::Batch frame;
         match->gameOver(match.get());
     }
     std::filesystem::remove_all(pattern);
 }
-BENCHMARK(BM_GameOverFirstMatchIsFixture42)->Unit(benchmark::kMillisecond);
+// The whole process's CPU: the saves sync their files on helper threads.
+BENCHMARK(BM_GameOverFirstMatchIsFixture42)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

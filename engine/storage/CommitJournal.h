@@ -1,13 +1,17 @@
 // How a set of whole files is saved into one folder all or nothing, and how start-up finishes
 // or drops a save that was cut short. A commit:
-//   1. writes each new file to ".NAME.new" beside it and syncs it;
+//   1. writes each new file to ".NAME.new" beside it;
 //   2. unless told to keep it, builds ".previous.new/": every file of the generation as it is
 //      now (the set the game is about to replace), linked where that keeps it apart from the
-//      live file and copied where not, synced;
-//   3. writes the journal ".commit-journal" (the names, then "end"), syncs it and the folder:
-//      from here on the save has happened, whatever comes next;
+//      live file and copied where not;
+//   3. writes the journal ".commit-journal" (a fingerprint of every file it puts in place and
+//      of every file it keeps, then "end") and syncs it, the files of steps 1 and 2, and both
+//      folders, all at once: from here on the save has happened, whatever comes next;
 //   4. ".previous.new" becomes ".previous", each ".NAME.new" is renamed over NAME, the folder
 //      is synced and the journal deleted.
+// Because the syncs of step 3 run together, the journal may reach the disk before one of the
+// files it names: start-up counts a journal only when every file it names is there with its
+// fingerprint (as the temporary, or already renamed into place), and drops it otherwise.
 // Recovery rolls a whole journal forward (step 4 again: every part of it can be repeated), and
 // then removes what no journal names: temporaries, half-built previous generations, and the
 // ".NAME.tmp-XXXXXX" files of single-file writes. So after a crash at any instant the folder

@@ -4,17 +4,22 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace engine::durable {
 
-bool writeSynced(const std::string& path, const std::string& bytes, int& error) {
+namespace {
+
+// The open file with every byte written, or -1 with `error` set.
+int writeOpen(const std::string& path, const std::string& bytes, int& error) {
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         error = errno;
-        return false;
+        return -1;
     }
     const char* p = bytes.data();
     std::size_t left = bytes.size();
@@ -24,11 +29,19 @@ bool writeSynced(const std::string& path, const std::string& bytes, int& error) 
         if (n <= 0) {
             error = n < 0 ? errno : EIO;
             ::close(fd);
-            return false;
+            return -1;
         }
         p += n;
         left -= static_cast<std::size_t>(n);
     }
+    return fd;
+}
+
+}  // namespace
+
+bool writeSynced(const std::string& path, const std::string& bytes, int& error) {
+    int fd = writeOpen(path, bytes, error);
+    if (fd < 0) return false;
     if (::fsync(fd) != 0) {
         error = errno;
         ::close(fd);
@@ -47,6 +60,60 @@ bool syncFolder(const std::string& folder) {
     bool ok = ::fsync(fd) == 0;
     ::close(fd);
     return ok;
+}
+
+SyncGroup::~SyncGroup() {
+    for (int fd : files_) ::close(fd);
+    for (int fd : folders_) ::close(fd);
+}
+
+bool SyncGroup::write(const std::string& path, const std::string& bytes, int& error) {
+    int fd = writeOpen(path, bytes, error);
+    if (fd < 0) return false;
+    files_.push_back(fd);
+    return true;
+}
+
+bool SyncGroup::addFolder(const std::string& folder, int& error) {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        error = errno;
+        return false;
+    }
+    folders_.push_back(fd);
+    return true;
+}
+
+bool SyncGroup::sync(int& error) {
+    // A file needs only its bytes and size (fdatasync): its name is its folder's to keep.
+    struct Job {
+        int fd;
+        bool folder;
+        int error = 0;
+    };
+    std::vector<Job> jobs;
+    for (int fd : files_) jobs.push_back({fd, false});
+    for (int fd : folders_) jobs.push_back({fd, true});
+    files_.clear();
+    folders_.clear();
+    auto run = [](Job& job) {
+        if ((job.folder ? ::fsync(job.fd) : ::fdatasync(job.fd)) != 0) job.error = errno;
+        if (::close(job.fd) != 0 && !job.error) job.error = errno;
+    };
+#if defined(__EMSCRIPTEN__)
+    for (Job& job : jobs) run(job);  // no threads in the page, and its files live in memory
+#else
+    std::vector<std::thread> helpers;
+    for (std::size_t i = 1; i < jobs.size(); ++i) helpers.emplace_back(run, std::ref(jobs[i]));
+    if (!jobs.empty()) run(jobs[0]);
+    for (std::thread& helper : helpers) helper.join();
+#endif
+    for (const Job& job : jobs)
+        if (job.error) {
+            error = job.error;
+            return false;
+        }
+    return true;
 }
 
 std::optional<std::string> readWhole(const std::string& path) {

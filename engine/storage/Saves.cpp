@@ -53,10 +53,21 @@ Saves::Batch::~Batch() {
 }
 
 bool Saves::commit() {
-    if (staged_.empty()) return true;
+    // A file staged with the bytes it holds already needs no saving (it is still kept in the
+    // previous generation, as one the commit wrote), and a frame that changed nothing makes no
+    // commit.
     CommitJournal::Plan plan;
-    plan.files = staged_;
     plan.generation = generation_;
+    for (auto it = staged_.begin(); it != staged_.end();) {
+        if (durable::readWhole(folder_ + it->first) != it->second) {
+            ++it;
+            continue;
+        }
+        plan.generation.push_back(it->first);
+        it = staged_.erase(it);
+    }
+    if (staged_.empty()) return true;
+    plan.files = staged_;
     if (!commitPlan(std::move(plan))) return false;
     staged_.clear();
     return true;

@@ -51,7 +51,8 @@ public:
         Batch(const Batch&) = delete;
         Batch& operator=(const Batch&) = delete;
     };
-    // Commits what is staged now. True when nothing is left staged.
+    // Commits what is staged now; a file that holds those bytes already is left alone. True
+    // when nothing is left staged.
     bool commit();
     // Puts the previous generation's files back as the current ones (the previous generation is
     // kept as it is) and drops anything staged. False when there is no whole previous

@@ -126,6 +126,87 @@ INSTANTIATE_TEST_SUITE_P(Stages, SavesCrashTest,
                                            CrashCase{CommitJournal::Stage::Renaming, "three"},
                                            CrashCase{CommitJournal::Stage::Done, "three"}));
 
+// A power cut while a commit's files and its journal were being synced together: the journal
+// reached the disk, one of the files it names did not (whole).
+TEST_F(SavesTest, RecoveryDropsAJournalWhoseFilesDidNotAllReachTheDisk) {
+    writeSet("one");
+    writeSet("two");
+    saves.setStageHookForTesting([](int, CommitJournal::Stage stage) {
+        if (stage == CommitJournal::Stage::Journaled) throw Crash{};
+    });
+    {
+        Saves::Batch event;
+        for (const std::string& name : kSet) saves.write(folder.file(name), name + " three");
+        EXPECT_THROW(saves.commit(), Crash);
+        saves.resetForTesting();
+    }
+    folder.write(".MatchList.plist.new", "MatchList.plist thr");
+    CommitJournal::Recovery recovery = saves.recover();
+    EXPECT_TRUE(recovery.droppedIncompleteJournal);
+    EXPECT_FALSE(recovery.rolledForward);
+    EXPECT_EQ(contents(), set("two"));
+    EXPECT_EQ(contents(".previous/"), set("one"));
+    EXPECT_TRUE(strays().empty()) << strays().front();
+}
+
+// A journal whose removal was lost comes back beside the temporaries and the half-built
+// previous generation of the next commit, cut off before its own journal: none of those are
+// its own, so nothing of the later commit is put in place.
+TEST_F(SavesTest, AJournalThatComesBackTakesNothingOfALaterCommit) {
+    writeSet("one");
+    std::string journal;
+    saves.setStageHookForTesting([&](int, CommitJournal::Stage stage) {
+        if (stage == CommitJournal::Stage::Journaled) journal = folder.read(".commit-journal");
+    });
+    writeSet("two");
+    saves.setStageHookForTesting([](int, CommitJournal::Stage stage) {
+        if (stage == CommitJournal::Stage::Prepared) throw Crash{};
+    });
+    {
+        Saves::Batch event;
+        for (const std::string& name : kSet) saves.write(folder.file(name), name + " three");
+        EXPECT_THROW(saves.commit(), Crash);
+        saves.resetForTesting();
+    }
+    ASSERT_FALSE(journal.empty());
+    folder.write(".commit-journal", journal);
+    CommitJournal::Recovery recovery = saves.recover();
+    EXPECT_FALSE(recovery.droppedIncompleteJournal);
+    EXPECT_EQ(contents(), set("two"));
+    EXPECT_EQ(contents(".previous/"), set("one"));
+    EXPECT_TRUE(strays().empty()) << strays().front();
+}
+
+// A commit whose renames failed leaves its journal for start-up; a later commit of the same
+// session finishes it before writing its own temporaries over the earlier ones. (The journal
+// here is in the form an older build wrote, which start-up still reads.)
+TEST_F(SavesTest, AnUnfinishedCommitIsPutInPlaceBeforeTheNextOne) {
+    writeSet("one");
+    folder.write(".commit-journal", "crease save 1\nfile MatchList.plist\nend\n");
+    folder.write(".MatchList.plist.new", "MatchList.plist two");
+    saves.write(folder.file("Team.plist"), "Team.plist three");
+    EXPECT_EQ(contents(), (std::map<std::string, std::string>{{"Team.plist", "Team.plist three"},
+                                                              {"MatchList.plist", "MatchList.plist two"},
+                                                              {"preferences.plist", "preferences.plist one"}}));
+    EXPECT_TRUE(strays().empty()) << strays().front();
+}
+
+TEST_F(SavesTest, AFileStagedWithTheBytesItHoldsMakesNoCommit) {
+    writeSet("one");
+    const int before = saves.commitCount();
+    writeSet("one");
+    EXPECT_EQ(saves.commitCount(), before);
+    EXPECT_FALSE(saves.hasStaged());
+    {
+        Saves::Batch event;
+        saves.write(folder.file("Team.plist"), "Team.plist one");
+        saves.write(folder.file("preferences.plist"), "preferences.plist two");
+    }
+    EXPECT_EQ(saves.commitCount(), before + 1);
+    EXPECT_EQ(folder.read("preferences.plist"), "preferences.plist two");
+    EXPECT_EQ(contents(".previous/"), set("one"));
+}
+
 TEST_F(SavesTest, RecoveryDropsAJournalCutShortAndEveryStrayTemporary) {
     writeSet("one");
     folder.write(".commit-journal", "crease save 1\nfile Team.plist\n");  // no "end"
