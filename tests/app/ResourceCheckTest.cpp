@@ -8,7 +8,7 @@
 
 #include "engine/platform/Files.h"
 #include "engine/plist/PlistIO.h"
-#include "tests/platform/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

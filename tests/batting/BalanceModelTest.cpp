@@ -1,7 +1,7 @@
 // The balance model plays by the scene's own rules: a stroke touched in a given frame, and the
 // needle after a given time, come out in the model as they do on the pitch.
 
-#include "tests/batting/BattingFixture.h"
+#include "tests/support/BattingFixture.h"
 
 #include <cmath>
 #include <set>

@@ -1,7 +1,7 @@
 // Batting: the player's touch on a ball in flight fixes the shot time; only the first touch of
 // a ball counts, and only up to "oneTime1".
 
-#include "tests/batting/BattingFixture.h"
+#include "tests/support/BattingFixture.h"
 
 #include <algorithm>
 #include <cmath>

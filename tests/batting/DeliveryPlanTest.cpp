@@ -1,7 +1,7 @@
 // The delivery planner: the mix of difficulties a team strength gets, the pool that keeps
 // every delivery, and one delivery's path.
 
-#include "tests/batting/BattingFixture.h"
+#include "tests/support/BattingFixture.h"
 
 #include <map>
 #include <set>

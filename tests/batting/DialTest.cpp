@@ -1,6 +1,6 @@
 // Bowling: where the needle stops on the dial picks the computer batsman's shot time.
 
-#include "tests/batting/BattingFixture.h"
+#include "tests/support/BattingFixture.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 // The flow of a match: balls to overs and innings, the chase, the result in the record, the
 // career statistics and the screen that follows.
 
-#include "tests/batting/BattingFixture.h"
+#include "tests/support/BattingFixture.h"
 
 #include <limits>
 

@@ -1,7 +1,7 @@
 // The big board's live text: the batting side's score and overs, the run rate or what a chase
 // still needs, and how a wicket fell.
 
-#include "tests/batting/BattingFixture.h"
+#include "tests/support/BattingFixture.h"
 
 #include "batting/LiveScoreboard.h"
 

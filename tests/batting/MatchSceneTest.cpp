@@ -1,7 +1,7 @@
 // The match scene around the balls: the first-time help, the ground, the dial at the start of
 // a bowling innings, restarting, and the pause panel with the settings screen over it.
 
-#include "tests/batting/BattingFixture.h"
+#include "tests/support/BattingFixture.h"
 
 #include <functional>
 #include <set>

@@ -1,7 +1,7 @@
 // Net practice: the menu's choice, endless balls with no innings and no result, and nothing
 // kept afterwards.
 
-#include "tests/batting/BattingFixture.h"
+#include "tests/support/BattingFixture.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,6 +1,6 @@
 // The match record, its team records and the deliveries go once no screen can use them.
 
-#include "tests/batting/BattingFixture.h"
+#include "tests/support/BattingFixture.h"
 
 #include "batting/GameNetPractice.h"
 #include "batting/NetPractice.h"

@@ -1,7 +1,7 @@
 // What the match scene shows and plays for each result: the crowd's sound (which depends on
 // who bats), the picture in the middle, the marker pulse and the stars.
 
-#include "tests/batting/BattingFixture.h"
+#include "tests/support/BattingFixture.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 // The order in which a shot time is tried against a delivery's windows.
 
-#include "tests/batting/BattingFixture.h"
+#include "tests/support/BattingFixture.h"
 
 #include "batting/Bowling.h"
 

@@ -10,6 +10,7 @@
 #include "bridge/NativeUtils.h"
 #include "bridge/desktop/DesktopServices.h"
 #include "engine/base/Log.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -37,17 +38,7 @@ public:
     std::vector<NativeArgument> arguments;
 };
 
-class LogCapture {
-public:
-    LogCapture() {
-        previous_ = engine::setLogSink([this](std::string_view line) { lines.emplace_back(line); });
-    }
-    ~LogCapture() { engine::setLogSink(std::move(previous_)); }
-    std::vector<std::string> lines;
-
-private:
-    engine::LogSink previous_;
-};
+using crease_test::LogCapture;
 
 class NativeUtilsTest : public testing::Test {
 protected:

@@ -20,6 +20,7 @@
 #include "bridge/NativeUtils.h"
 #include "bridge/jni/JniServices.h"
 #include "engine/base/Log.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -122,18 +123,7 @@ void failNextJavaCall() {
     env->DeleteLocalRef(javaClass);
 }
 
-// Collects the log lines written while it lives.
-class LogCapture {
-public:
-    LogCapture() {
-        previous_ = engine::setLogSink([this](std::string_view line) { lines.emplace_back(line); });
-    }
-    ~LogCapture() { engine::setLogSink(std::move(previous_)); }
-    std::vector<std::string> lines;
-
-private:
-    engine::LogSink previous_;
-};
+using crease_test::LogCapture;
 
 using testing::ElementsAre;
 using testing::HasSubstr;

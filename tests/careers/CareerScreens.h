@@ -11,7 +11,7 @@
 
 #include "app/LoadingScene.h"
 #include "competition/Match.h"
-#include "tests/competition/MatchEnding.h"
+#include "tests/support/MatchEnding.h"
 #include "data/CareerReset.h"
 #include "data/ListManager.h"
 #include "data/MatchSchedule.h"

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "competition/Match.h"
-#include "tests/competition/MatchEnding.h"
+#include "tests/support/MatchEnding.h"
 #include "data/ListManager.h"
 #include "data/MatchSchedule.h"
 #include "data/PreferenceKeys.h"
@@ -18,27 +18,23 @@
 #include "engine/base/Random.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
-#include "tests/data/InstallDocuments.h"
+#include "tests/support/Documents.h"
+#include "tests/support/TempFolder.h"
 
 class CareerFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        namespace fs = std::filesystem;
-        char pattern[] = "/tmp/crease-competition-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder = pattern;
         engine::Files& files = engine::Files::instance();
         files.setResourceRoot(CREASE_RESOURCE_DIR);
-        ASSERT_TRUE(files.setWritablePath(folder));
+        ASSERT_TRUE(files.setWritablePath(folder.path()));
         engine::Preferences::instance().open(files.writablePath() + "preferences.plist");
         ListManager::getInstance()->clearForTests();
-        installShippedDocuments(files.writablePath());
+        crease_test::installShippedDocuments(files.writablePath());
         engine::seedRandom(7);
     }
 
     void TearDown() override {
         engine::Files::instance().setBeforeRenameHookForTesting(nullptr);
-        std::filesystem::remove_all(folder);
     }
 
     // The career of this team has begun (the fixture picker stores the team when it opens).
@@ -80,6 +76,5 @@ protected:
         return files.readDictionary(files.writablePath() + file);
     }
 
-
-    std::string folder;
+    crease_test::TempFolder folder{"crease-competition"};
 };

@@ -69,13 +69,13 @@ protected:
 
     // A second career from the start, in a folder of its own, with the same random draws.
     void startOver(const std::string& name) {
-        const std::string path = folder + "/" + name;
+        const std::string path = folder.file(name);
         std::filesystem::create_directories(path);
         engine::Files& files = engine::Files::instance();
         ASSERT_TRUE(files.setWritablePath(path));
         engine::Preferences::instance().open(files.writablePath() + "preferences.plist");
         ListManager::getInstance()->clearForTests();
-        installShippedDocuments(files.writablePath());
+        crease_test::installShippedDocuments(files.writablePath());
         engine::seedRandom(7);
     }
 

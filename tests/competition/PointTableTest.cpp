@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "competition/PointTable.h"
-#include "data/GameSheets.h"
 #include "data/ListManager.h"
 #include "data/PreferenceKeys.h"
 #include "engine/platform/Files.h"
@@ -17,7 +16,8 @@
 #include "testing/HeadlessGame.h"
 #include "engine/ui/ScrollView.h"
 #include "screens/SelectOpponent.h"
-#include "tests/data/InstallDocuments.h"
+#include "tests/support/Documents.h"
+#include "tests/support/SpriteSheets.h"
 
 using engine::PlistDict;
 using engine::PlistValue;
@@ -28,9 +28,8 @@ class PointTableScreen : public ::testing::Test {
 protected:
     void SetUp() override {
         ListManager::getInstance()->clearForTests();
-        installShippedDocuments(game.writablePath());
-        for (const GameSheet& sheet : kGameSheets)
-            ASSERT_TRUE(engine::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet.frames));
+        crease_test::installShippedDocuments(game.writablePath());
+        ASSERT_TRUE(crease_test::loadSpriteSheets());
     }
 
     static void setRecord(const std::string& team, int matches, int won, int points) {

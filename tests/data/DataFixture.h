@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,31 +13,27 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 #include "engine/plist/PlistIO.h"
-#include "tests/data/InstallDocuments.h"
+#include "tests/support/Documents.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 class DataFixture : public ::testing::Test {
 protected:
 
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "crease-data-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder = pattern + "/";
         engine::Files::instance().setResourceRoot(CREASE_RESOURCE_DIR);
         ASSERT_TRUE(engine::Files::instance().setWritablePath(folder));
         engine::Preferences::instance().open(folder + "preferences.plist");
-        previousSink = engine::setLogSink([this](std::string_view line) { logLines.emplace_back(line); });
         ListManager::getInstance()->clearForTests();
     }
 
     void TearDown() override {
-        engine::setLogSink(previousSink);
         ListManager::getInstance()->clearForTests();
-        std::filesystem::remove_all(folder);
     }
 
     // What the loading scene does on a first launch: install the shipped copies, register them.
     void installAndRegister() {
-        installShippedDocuments(folder);
+        crease_test::installShippedDocuments(folder);
     }
 
     engine::PlistDict onDisk(const std::string& file) const {
@@ -52,9 +46,10 @@ protected:
         return engine::readPlistFile(std::string(CREASE_RESOURCE_DIR) + "/" + file).root.asDict();
     }
 
-    std::string folder;
-    std::vector<std::string> logLines;
-    engine::LogSink previousSink;
+    crease_test::TempFolder temporary{"crease-data"};
+    const std::string folder = temporary.path();  // ends with '/'
+    crease_test::LogCapture log;
+    std::vector<std::string>& logLines = log.lines;
 };
 
 // Nested lookup in a document: at(doc, {"World Cup", "Points"}).

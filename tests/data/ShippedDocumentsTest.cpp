@@ -4,7 +4,12 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <set>
+
+#include "batting/Bowling.h"
+#include "batting/ShotTable.h"
+#include "tests/support/LogCapture.h"
 
 using engine::PlistArray;
 using engine::PlistDict;
@@ -232,81 +237,39 @@ TEST(ShippedDocuments, KnockoutListsAndResultEntriesLineUp) {
 
 namespace {
 
-enum class Outcome { Bowled, Caught, Dot, One, Two, Three, Four, Six };
-
-// The bowling dial: needle offset d in [from, to) gives a shot time from the delivery. With a
-// and b the shot time is their mid-point, with only a it is half of a, with neither it is 0.
-struct Band {
-    double from, to;
-    const char* a;
-    const char* b;
-    Outcome outcome;
-};
-const Band kBands[] = {
-    {0, 35, "sixTime1", "sixTime2", Outcome::Six},
-    {35, 39, "catchTime1", "catchTime2", Outcome::Caught},
-    {39, 86, "noRunTime1", "noRunTime2", Outcome::Dot},
-    {86, 91, "catchTime1", nullptr, Outcome::Bowled},
-    {91, 156, "twoTime1", "twoTime2", Outcome::Two},
-    {156, 162, "catchTime1", "catchTime2", Outcome::Caught},
-    {162, 245, "threeTime1", "threeTime2", Outcome::Three},
-    {245, 253, "oneTime2", "ballTimeFull", Outcome::Bowled},
-    {253, 341, "fourTime1", "fourTime2", Outcome::Four},
-    {341, 372, nullptr, nullptr, Outcome::Bowled},
-    {372, 467, "sixTime1", "sixTime2", Outcome::Six},
-    {467, 498, "catchTime1", "catchTime2", Outcome::Caught},
-    {498, 586, "fourTime1", "fourTime2", Outcome::Four},
-    {586, 596, nullptr, nullptr, Outcome::Bowled},
-    {596, 676, "threeTime1", "threeTime2", Outcome::Three},
-    {676, 685, "catchTime1", nullptr, Outcome::Bowled},
-    {685, 747, "twoTime1", "twoTime2", Outcome::Two},
-    {747, 753, "catchTime1", "catchTime2", Outcome::Caught},
-    {753, 801, "preRunTime1", "preRunTime2", Outcome::One},
-    {801, 806, "catchTime1", nullptr, Outcome::Bowled},
-    {806, 840, "fourTime1", "fourTime2", Outcome::Four},
-};
-
-// How a shot time is judged, first row that holds: at or before "catchTime1" bowled; then the
-// windows (lower bound open, upper closed) in this order; anything else is bowled.
-const std::pair<const char*, Outcome> kWindowOrder[] = {
-    {"catch", Outcome::Caught}, {"noRun", Outcome::Dot},   {"preRun", Outcome::One}, {"six", Outcome::Six},
-    {"four", Outcome::Four},    {"three", Outcome::Three}, {"two", Outcome::Two},    {"one", Outcome::One},
-};
-const char* const kTimeKeys[] = {
-    "halfBallTime", "ballTimeFull", "catchTime1", "catchTime2", "catchHitTime", "noRunTime1", "noRunTime2",
-    "noRunHitTime", "preRunTime1", "preRunTime2", "preRunHitTime", "sixTime1", "sixTime2", "sixHitTime",
-    "fourTime1", "fourTime2", "fourHitTime", "threeTime1", "threeTime2", "threeHitTime", "twoTime1",
-    "twoTime2", "twoHitTime", "oneTime1", "oneTime2", "oneHitTime",
-};
+// The scoring windows of the game's shot table: every row with a lower bound that scores or
+// is caught (the bowled rows before and after them are no window of their own).
+std::vector<ShotWindow> scoringWindows() {
+    std::vector<ShotWindow> windows;
+    for (const ShotWindow& row : kShotOrder)
+        if (row.above && !isBowled(row.result)) windows.push_back(row);
+    return windows;
+}
 
 struct Delivery {
-    PlistDict entry;
-    double operator[](const std::string& key) const { return entry.at(key).asFloat(); }
-    double width(const std::string& window) const { return (*this)[window + "Time2"] - (*this)[window + "Time1"]; }
+    std::string name;  // "Medium 2"
+    std::shared_ptr<Bowling> played;
+    double operator[](const char* key) const { return played->getBallAtrribute(key); }
+    double width(BallResult result) const {
+        for (const ShotWindow& w : kShotOrder)
+            if (w.result == result && w.above) return (*this)[w.upTo] - (*this)[w.above];
+        ADD_FAILURE() << "no window gives " << resultName(result);
+        return 0;
+    }
 };
 
-Outcome judge(const Delivery& d, double t) {
-    if (t <= d["catchTime1"]) return Outcome::Bowled;
-    for (const auto& [window, outcome] : kWindowOrder)
-        if (d[std::string(window) + "Time1"] < t && t <= d[std::string(window) + "Time2"]) return outcome;
-    return Outcome::Bowled;
-}
-
-double shotTimeForNeedle(const Delivery& d, double offset) {
-    for (const Band& band : kBands) {
-        if (offset < band.from || offset >= band.to) continue;
-        if (!band.a) return 0.0;
-        if (!band.b) return d[band.a] / 2;
-        return (d[band.a] + d[band.b]) / 2;
-    }
-    ADD_FAILURE() << "no band at " << offset;
-    return -1;
-}
-
+// Every shipped delivery as the match scene reads it; reading one logs what it lacks.
 std::map<std::string, std::vector<Delivery>> deliveries() {
+    const PlistDict document = read("Bowling.plist");
     std::map<std::string, std::vector<Delivery>> all;
-    for (const auto& [difficulty, list] : read("Bowling.plist")["Ball Types"].asDict())
-        for (const PlistValue& e : list.asArray()) all[difficulty].push_back({e.asDict()});
+    for (const auto& [difficulty, list] : at(document, {"Ball Types"}).asDict()) {
+        for (std::size_t i = 0; i < list.asArray().size(); ++i) {
+            crease_test::LogCapture log;
+            all[difficulty].push_back(
+                {difficulty + " " + std::to_string(i), Bowling::createBowling(document, difficulty, int(i))});
+            EXPECT_TRUE(log.lines.empty()) << all[difficulty].back().name << ": " << log.lines.front();
+        }
+    }
     return all;
 }
 
@@ -314,11 +277,15 @@ std::map<std::string, std::vector<Delivery>> deliveries() {
 
 TEST(ShippedDeliveries, EveryBandOfTheDialGivesTheOutcomePaintedOnIt) {
     for (const auto& [difficulty, list] : deliveries()) {
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            SCOPED_TRACE(difficulty + " " + std::to_string(i));
-            for (const Band& band : kBands) {
-                for (double d : {band.from, (band.from + band.to) / 2, band.to - 0.01}) {
-                    EXPECT_EQ(judge(list[i], shotTimeForNeedle(list[i], d)), band.outcome) << "needle at " << d;
+        for (const Delivery& d : list) {
+            SCOPED_TRACE(d.name);
+            for (const DialBand& band : kDialBands) {
+                for (float offset : {band.from, (band.from + band.to) / 2, std::nextafter(band.to, band.from)}) {
+                    const DialBand* found = dialBandAt(offset);
+                    ASSERT_EQ(found, &band) << "needle at " << offset;
+                    const ShotDecision decision = evaluateShot(*d.played, bandShotTime(*found, *d.played));
+                    EXPECT_EQ(resultName(decision.result), std::string(resultName(band.painted)))
+                        << "needle at " << offset;
                 }
             }
         }
@@ -327,28 +294,26 @@ TEST(ShippedDeliveries, EveryBandOfTheDialGivesTheOutcomePaintedOnIt) {
 
 TEST(ShippedDeliveries, WindowsAreSeparateAndStrokesPlayOutInTheSwingOfTheBat) {
     const double W = 1280, H = 720, batX = 205, startX = W - 24, startY = H * 0.25;
+    const std::vector<ShotWindow> windows = scoringWindows();
     auto all = deliveries();
     ASSERT_EQ(all.size(), 3u);
     for (const char* difficulty : {"Easy", "Medium", "Difficult"}) {
         ASSERT_GE(all[difficulty].size(), 3u) << difficulty;
-        for (std::size_t i = 0; i < all[difficulty].size(); ++i) {
-            const Delivery& d = all[difficulty][i];
-            SCOPED_TRACE(std::string(difficulty) + " " + std::to_string(i));
-            for (const char* key : kTimeKeys) ASSERT_TRUE(d.entry.count(key)) << key;
-
-            std::vector<std::pair<double, double>> windows;
-            for (const auto& [window, outcome] : kWindowOrder) {
-                windows.emplace_back(d[std::string(window) + "Time1"], d[std::string(window) + "Time2"]);
-                EXPECT_LT(windows.back().first, windows.back().second) << window;
+        for (const Delivery& d : all[difficulty]) {
+            SCOPED_TRACE(d.name);
+            std::vector<std::pair<double, double>> spans;
+            for (const ShotWindow& w : windows) {
+                spans.emplace_back(d[w.above], d[w.upTo]);
+                EXPECT_LT(spans.back().first, spans.back().second) << resultName(w.result);
             }
-            std::sort(windows.begin(), windows.end());
-            for (std::size_t w = 1; w < windows.size(); ++w) EXPECT_LE(windows[w - 1].second, windows[w].first);
+            std::sort(spans.begin(), spans.end());
+            for (std::size_t w = 1; w < spans.size(); ++w) EXPECT_LE(spans[w - 1].second, spans[w].first);
             EXPECT_GT(d["catchTime1"], 0.0);
             EXPECT_LT(d["oneTime2"], d["ballTimeFull"]);
             EXPECT_LT(d["halfBallTime"], d["ballTimeFull"]);
 
             // From the right edge, down to the pitch, up to the stumps.
-            PlistArray path = d.entry.at("Position").asArray();
+            PlistArray path = d.played->entry().at("Position").asArray();
             ASSERT_EQ(path.size(), 2u);
             PlistDict pitch = path[0].asDict(), stumps = path[1].asDict();
             EXPECT_NEAR(stumps["x"].asDouble() * W, 90, 5);
@@ -364,11 +329,11 @@ TEST(ShippedDeliveries, WindowsAreSeparateAndStrokesPlayOutInTheSwingOfTheBat) {
                 return t <= half ? startX + (pitchX - startX) * t / half
                                  : pitchX + (stumpsX - pitchX) * std::min(1.0, (t - half) / (full - half));
             };
-            for (const auto& [window, outcome] : kWindowOrder) {
-                double hit = d[std::string(window) + "HitTime"];
-                EXPECT_GE(ballX(hit), batX) << window;
-                EXPECT_LE(ballX(hit), 350) << window;
-                EXPECT_LT(hit, full) << window;
+            for (const ShotWindow& w : windows) {
+                double hit = d[w.playsOutAt];
+                EXPECT_GE(ballX(hit), batX) << resultName(w.result);
+                EXPECT_LE(ballX(hit), 350) << resultName(w.result);
+                EXPECT_LT(hit, full) << resultName(w.result);
             }
         }
     }
@@ -385,11 +350,13 @@ TEST(ShippedDeliveries, WindowsAreSeparateAndStrokesPlayOutInTheSwingOfTheBat) {
     };
     EXPECT_LT(slowest("Medium"), fastest("Easy"));
     EXPECT_LT(slowest("Difficult"), fastest("Medium"));
-    for (const char* window : {"six", "four", "three", "two", "preRun"}) {
+    for (BallResult window : {BallResult::Six, BallResult::Four, BallResult::Three, BallResult::Two,
+                              BallResult::PushedSingle}) {
         for (auto [easier, harder] : {std::pair{"Easy", "Medium"}, {"Medium", "Difficult"}}) {
             for (const Delivery& e : all[easier])
-                for (const Delivery& h : all[harder]) EXPECT_LT(h.width(window), e.width(window)) << window;
+                for (const Delivery& h : all[harder])
+                    EXPECT_LT(h.width(window), e.width(window)) << resultName(window);
         }
     }
-    for (const Delivery& e : all["Easy"]) EXPECT_GE(e.width("six"), 0.12 - 1e-6);
+    for (const Delivery& e : all["Easy"]) EXPECT_GE(e.width(BallResult::Six), 0.12 - 1e-6);
 }

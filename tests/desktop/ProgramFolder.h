@@ -7,13 +7,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 
 #include "tests/desktop/Drivers.h"
+#include "tests/support/TempFolder.h"
 
 namespace programtest {
 
@@ -39,13 +42,12 @@ protected:
 
     void SetUp() override {
         useTestDrivers();
-        dir_ = fs::temp_directory_path() /
-               (prefix_ + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        std::string name = prefix_ + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '-');  // a parameterised test's "Name/0"
+        folder_ = std::make_unique<crease_test::TempFolder>(name);
+        dir_ = fs::path(folder_->path()).parent_path();
     }
-    void TearDown() override { fs::remove_all(dir_); }
+    void TearDown() override { folder_.reset(); }
 
     // args is pasted into a shell command line as it stands; env is given to env(1) first.
     ProgramRun run(const std::string& args, const std::string& env = "") const {
@@ -63,6 +65,7 @@ protected:
 
 private:
     std::string prefix_;
+    std::unique_ptr<crease_test::TempFolder> folder_;
 };
 
 }  // namespace programtest

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tests/support/TempFolder.h"
+
 namespace {
 
 using Kind = ScriptCommand::Kind;
@@ -174,8 +176,8 @@ TEST(Script, FrameLengthsAndPointsComeBackAsTheSameFloats) {
 }
 
 TEST(Script, LoadReadsAFileAndRefusesAMissingOne) {
-    auto dir = std::filesystem::temp_directory_path() / "crease-script-test";
-    std::filesystem::create_directories(dir);
+    crease_test::TempFolder folder("crease-script-test");
+    const std::filesystem::path dir = folder.path();
     auto path = (dir / "ok.txt").string();
     std::ofstream(path) << "wait 1\nquit\n";
 
@@ -186,8 +188,8 @@ TEST(Script, LoadReadsAFileAndRefusesAMissingOne) {
 
     EXPECT_FALSE(Script::load((dir / "missing.txt").string(), error));
     EXPECT_EQ(error, "script " + (dir / "missing.txt").string() + ": cannot be read");
-    EXPECT_FALSE(Script::load(dir.string(), error));
-    EXPECT_EQ(error, "script " + dir.string() + ": cannot be read");
+    EXPECT_FALSE(Script::load(folder.path(), error));
+    EXPECT_EQ(error, "script " + folder.path() + ": cannot be read");
 
     // Comment lines up to exactly 1 MB are read; one byte more is refused unparsed.
     std::string full = "quit\n";
@@ -201,7 +203,6 @@ TEST(Script, LoadReadsAFileAndRefusesAMissingOne) {
     std::ofstream(large, std::ios::binary) << full << "\n";
     EXPECT_FALSE(Script::load(large, error));
     EXPECT_EQ(error, "script " + large + ": larger than 1 MB");
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -16,6 +16,8 @@
 #include "engine/director/Director.h"
 #include "engine/platform/Files.h"
 #include "tests/desktop/Drivers.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -46,11 +48,7 @@ class SdlBackendTest : public ::testing::Test {
 protected:
     void SetUp() override {
         useTestDrivers();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("crease-sdl-test-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir_);
         engine::Files::instance().setResourceRoot(CREASE_SOURCE_DIR "/resources");
-        previousSink_ = engine::setLogSink([this](std::string_view line) { log_.emplace_back(line); });
         if (const char* driver = renderDriver())
             SDL_SetHint(SDL_HINT_RENDER_DRIVER, driver);
         else
@@ -67,8 +65,6 @@ protected:
         backend_.reset();
         SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
         engine::Director::instance().setWindowSize({1280, 720});
-        engine::setLogSink(previousSink_);
-        std::filesystem::remove_all(dir_);
     }
 
     // The director hears of the new size as the main loop would.
@@ -116,10 +112,11 @@ protected:
         return backend_->loadTexture(path);
     }
 
-    std::filesystem::path dir_;
+    crease_test::TempFolder folder_{"crease-sdl-test"};
+    const std::filesystem::path dir_ = std::filesystem::path(folder_.path()).parent_path();
     std::unique_ptr<engine::SdlBackend> backend_;
-    std::vector<std::string> log_;
-    engine::LogSink previousSink_;
+    crease_test::LogCapture capture_;
+    const std::vector<std::string>& log_ = capture_.lines;
     std::vector<std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>> surfaces_;
 };
 

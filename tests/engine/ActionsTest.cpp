@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "Support.h"
+#include "tests/support/EngineFixtures.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"

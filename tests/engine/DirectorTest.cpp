@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "Support.h"
+#include "tests/support/EngineFixtures.h"
 #include "engine/actions/Actions.h"
 #include "engine/director/Transition.h"
 #include "engine/scene/Layer.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Support.h"
+#include "tests/support/EngineFixtures.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Menu.h"
 #include "testing/HeadlessGame.h"

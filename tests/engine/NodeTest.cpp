@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "Support.h"
+#include "tests/support/EngineFixtures.h"
 #include "engine/scene/Sprite.h"
 #include "testing/HeadlessGame.h"
 

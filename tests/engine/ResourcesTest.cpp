@@ -5,20 +5,22 @@
 
 #include <fstream>
 
-#include "Support.h"
+#include "tests/support/EngineFixtures.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/TextureCache.h"
 #include "testing/HeadlessGame.h"
+#include "tests/support/TempFolder.h"
 
 using namespace engine;
 
 namespace {
 
 struct ResourcesTest : ::testing::Test {
-    std::string root = (std::filesystem::temp_directory_path() / ("crease-res-" + std::to_string(::getpid()))).string() + "/";
+    crease_test::TempFolder folder{"crease-res"};
+    const std::string root = folder.path();
     std::unique_ptr<HeadlessGame> game;
 
     void SetUp() override {
@@ -47,7 +49,6 @@ struct ResourcesTest : ::testing::Test {
     }
     void TearDown() override {
         game.reset();
-        std::filesystem::remove_all(root);
     }
 };
 

@@ -4,7 +4,7 @@
 #include <map>
 #include <vector>
 
-#include "Support.h"
+#include "tests/support/EngineFixtures.h"
 #include "engine/actions/Actions.h"
 #include "testing/HeadlessGame.h"
 

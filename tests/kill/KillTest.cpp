@@ -25,6 +25,7 @@
 #include "data/CareerCheck.h"
 #include "engine/platform/Files.h"
 #include "engine/storage/CommitJournal.h"
+#include "tests/support/TempFolder.h"
 
 extern char** environ;
 
@@ -126,9 +127,9 @@ struct Tally {
 // Every save of the career at every stage; the saves are numbered as the seeded run makes them,
 // and the first number the career finishes without reaching is one past the last.
 void killEverywhere(const std::string& mode, Tally& tally) {
-    const fs::path root = fs::path(fs::exists("/dev/shm") ? "/dev/shm" : fs::temp_directory_path()) /
-                          ("crease-kill-" + std::to_string(getpid()) + "-" + mode);
-    fs::remove_all(root);
+    // In memory where there is a memory file system: the careers sync at every save.
+    crease_test::TempFolder rootFolder("crease-kill-" + mode, fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::path());
+    const fs::path root = rootFolder.path();
     std::atomic<int> next{0};
     std::atomic<int> last{1 << 30};
     const int workers = std::max(2u, std::min(12u, std::thread::hardware_concurrency()));
@@ -164,6 +165,8 @@ void killEverywhere(const std::string& mode, Tally& tally) {
         });
     for (std::thread& t : threads) t.join();
     tally.saves = last - 1;
+    // The careers that went wrong stay for a look.
+    if (!tally.bad.empty()) rootFolder.keep();
 }
 
 class KillTest : public ::testing::TestWithParam<const char*> {};
@@ -183,16 +186,11 @@ INSTANTIATE_TEST_SUITE_P(Careers, KillTest, ::testing::Values("worldcup", "t20")
 class DamagedCareerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  ("crease-damaged-" + std::to_string(getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
         ASSERT_TRUE(runCrease(folder_, "worldcup", "9:done").killed);
     }
-    void TearDown() override { fs::remove_all(folder_); }
     fs::path data() const { return folder_ / "data"; }
-    fs::path folder_;
+    crease_test::TempFolder temporary_{"crease-damaged"};
+    const fs::path folder_ = fs::path(temporary_.path()).parent_path();
 };
 
 TEST_F(DamagedCareerTest, AnUnreadableDocumentIsKeptAsideAndTheCareerPlaysToItsEnd) {

@@ -29,7 +29,7 @@
 #include "screens/StatsClass.h"
 #include "screens/T20.h"
 #include "screens/Tournament.h"
-#include "tests/menu/ScreenFixture.h"
+#include "tests/support/ScreenFixture.h"
 
 namespace {
 

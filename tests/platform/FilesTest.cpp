@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/plist/PlistIO.h"
-#include "tests/platform/TempFolder.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 using namespace engine;
 

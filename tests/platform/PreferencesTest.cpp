@@ -6,7 +6,8 @@
 
 #include "engine/platform/Files.h"
 #include "engine/plist/PlistIO.h"
-#include "tests/platform/TempFolder.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 using namespace engine;
 

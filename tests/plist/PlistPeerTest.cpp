@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 #include "engine/plist/PlistIO.h"
-#include "tests/platform/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "tests/plist/Samples.h"
 
 using namespace engine;

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "competition/Match.h"
-#include "data/GameSheets.h"
 #include "data/ListManager.h"
 #include "engine/platform/Files.h"
 #include "engine/scene/SpriteFrameCache.h"
@@ -20,7 +19,8 @@
 #include "screens/QuickMatch.h"
 #include "screens/QuickMatchDetails.h"
 #include "screens/TossClass.h"
-#include "tests/data/InstallDocuments.h"
+#include "tests/support/Documents.h"
+#include "tests/support/SpriteSheets.h"
 
 namespace {
 
@@ -35,9 +35,8 @@ class QuickMatchScreens : public ::testing::Test {
 protected:
     void SetUp() override {
         ListManager::getInstance()->clearForTests();
-        installShippedDocuments(game.writablePath());
-        for (const GameSheet& sheet : kGameSheets)
-            ASSERT_TRUE(engine::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet.frames));
+        crease_test::installShippedDocuments(game.writablePath());
+        ASSERT_TRUE(crease_test::loadSpriteSheets());
     }
     void TearDown() override { ListManager::getInstance()->clearForTests(); }
 

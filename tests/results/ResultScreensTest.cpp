@@ -13,7 +13,6 @@
 #include "bridge/desktop/DesktopServices.h"
 #include "competition/Match.h"
 #include "competition/PointTable.h"
-#include "data/GameSheets.h"
 #include "data/ListManager.h"
 #include "data/PreferenceKeys.h"
 #include "data/TeamData.h"
@@ -28,7 +27,8 @@
 #include "screens/GameOver.h"
 #include "screens/ResultLines.h"
 #include "screens/WinningScene.h"
-#include "tests/data/InstallDocuments.h"
+#include "tests/support/Documents.h"
+#include "tests/support/SpriteSheets.h"
 
 namespace {
 
@@ -48,9 +48,8 @@ class ResultScreens : public ::testing::Test {
 protected:
     void SetUp() override {
         ListManager::getInstance()->clearForTests();
-        installShippedDocuments(game.writablePath());
-        for (const GameSheet& sheet : kGameSheets)
-            ASSERT_TRUE(engine::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet.frames));
+        crease_test::installShippedDocuments(game.writablePath());
+        ASSERT_TRUE(crease_test::loadSpriteSheets());
         services().clearRecordedCalls();
         // The match scene's first-time help would pause a replay.
         Preferences::instance().setBool(PreferenceKeys::kFirstHelp, false);

@@ -20,7 +20,7 @@
 #include "screens/HelpScreen.h"
 #include "screens/Settings.h"
 #include "screens/StatsClass.h"
-#include "tests/menu/ScreenFixture.h"
+#include "tests/support/ScreenFixture.h"
 
 namespace {
 

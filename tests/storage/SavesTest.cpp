@@ -10,7 +10,8 @@
 
 #include "engine/platform/Files.h"
 #include "engine/plist/PlistIO.h"
-#include "tests/platform/TempFolder.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 #include "tests/storage/FullDisk.h"
 
 using engine::CommitJournal;

@@ -1,7 +1,7 @@
 // The coin toss: a fair coin whatever the call, the choice of who bats first, and the match
 // scene opened with the record completed.
 
-#include "tests/batting/BattingFixture.h"
+#include "tests/support/BattingFixture.h"
 
 #include <set>
 

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "testing/HeadlessGame.h"
-#include "tests/engine/Support.h"
+#include "tests/support/EngineFixtures.h"
 #include "tests/ui/RecordingRenderer.h"
 
 using namespace engine;

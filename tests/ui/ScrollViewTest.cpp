@@ -6,7 +6,7 @@
 
 #include "engine/scene/Sprite.h"
 #include "testing/HeadlessGame.h"
-#include "tests/engine/Support.h"
+#include "tests/support/EngineFixtures.h"
 #include "tests/ui/RecordingRenderer.h"
 
 using namespace engine;

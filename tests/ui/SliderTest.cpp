@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "testing/HeadlessGame.h"
-#include "tests/engine/Support.h"
+#include "tests/support/EngineFixtures.h"
 
 using namespace engine;
 

@@ -16,7 +16,6 @@
 #include "batting/ShotTable.h"
 #include "bridge/desktop/DesktopServices.h"
 #include "competition/Match.h"
-#include "data/GameSheets.h"
 #include "data/ListManager.h"
 #include "data/PreferenceKeys.h"
 #include "engine/platform/Files.h"
@@ -24,7 +23,8 @@
 #include "engine/plist/PlistIO.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "testing/HeadlessGame.h"
-#include "tests/data/InstallDocuments.h"
+#include "tests/support/Documents.h"
+#include "tests/support/SpriteSheets.h"
 
 class BattingFixture : public ::testing::Test {
 protected:
@@ -33,9 +33,8 @@ protected:
 
     void SetUp() override {
         ListManager::getInstance()->clearForTests();
-        installShippedDocuments(game.writablePath());
-        auto& frames = engine::SpriteFrameCache::instance();
-        for (const GameSheet& sheet : kGameSheets) frames.addSpriteFramesWithFile(sheet.frames, sheet.picture);
+        crease_test::installShippedDocuments(game.writablePath());
+        ASSERT_TRUE(crease_test::loadSpriteSheets());
         services().clearRecordedCalls();
         services().setSignedIn(false);
         prefs().setBool(PreferenceKeys::kFirstHelp, false);

@@ -1,4 +1,4 @@
-// Helpers shared by the engine tests: tiny picture files, a sprite sheet, and nodes that report
+// Helpers shared by the engine and widget tests: tiny picture files, a sprite sheet, and nodes that report
 // when they are destroyed.
 #pragma once
 

@@ -8,9 +8,13 @@
 #include "data/GameDocuments.h"
 #include "data/ListManager.h"
 
+namespace crease_test {
+
 inline void installShippedDocuments(const std::string& folder) {
     for (const auto& [file, key] : kGameDocuments) {
         std::filesystem::copy_file(std::string(CREASE_RESOURCE_DIR) + "/" + file, folder + file);
         ListManager::getInstance()->AddPlistData(file, key);
     }
 }
+
+}  // namespace crease_test

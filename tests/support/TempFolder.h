@@ -1,30 +1,37 @@
-// A fresh folder under the system temporary folder for one test, removed afterwards; and a
-// capture of the log lines written while it lives.
+// A fresh folder of its own under the system temporary folder for one test (mkdtemp: parallel
+// runs never share one), removed afterwards.
 #pragma once
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
-#include <string_view>
 #include <vector>
-
-#include "engine/base/Log.h"
 
 namespace crease_test {
 
 class TempFolder {
 public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "crease-test-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data()) ? pattern + "/" : std::string();
+    // prefix starts the folder's name, to tell whose folder it is; under: the folder to make it
+    // in (default: the system's temporary folder).
+    explicit TempFolder(const std::string& prefix = "crease-test", std::filesystem::path under = {}) {
+        if (under.empty()) under = std::filesystem::temp_directory_path();
+        std::string pattern = (under / (prefix + "-XXXXXX")).string();
+        // Without its folder a test would write into the working folder instead.
+        if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder " + pattern);
+        path_ = pattern + "/";
     }
     ~TempFolder() {
+        if (kept_) return;
         std::error_code ec;
         std::filesystem::remove_all(path_, ec);
     }
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
+
+    // Left on disk when the test ends (what a failed test leaves for a look).
+    void keep() { kept_ = true; }
 
     // Ends with '/'.
     const std::string& path() const { return path_; }
@@ -47,21 +54,7 @@ public:
 
 private:
     std::string path_;
-};
-
-class LogCapture {
-public:
-    LogCapture() {
-        previous_ = engine::setLogSink([this](std::string_view line) { lines.emplace_back(line); });
-    }
-    ~LogCapture() { engine::setLogSink(std::move(previous_)); }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    std::vector<std::string> lines;
-
-private:
-    engine::LogSink previous_;
+    bool kept_ = false;
 };
 
 }  // namespace crease_test

@@ -8,23 +8,17 @@
 #include <string>
 
 #include "bridge/desktop/DesktopServices.h"
-#include "data/GameSheets.h"
 #include "data/ListManager.h"
-#include "engine/platform/Files.h"
-#include "engine/scene/SpriteFrameCache.h"
 #include "testing/HeadlessGame.h"
+#include "tests/support/Documents.h"
+#include "tests/support/SpriteSheets.h"
 
 class ScreenFixture : public ::testing::Test {
 protected:
     ScreenFixture() {
         ListManager::getInstance()->clearForTests();
-        auto& frames = engine::SpriteFrameCache::instance();
-        for (const GameSheet& sheet : kGameSheets) frames.addSpriteFramesWithFile(sheet.frames, sheet.picture);
-        auto& files = engine::Files::instance();
-        for (const auto& [file, key] : kGameDocuments) {
-            files.writeDictionary(files.readDictionary(file), files.writablePath() + file);
-            ListManager::getInstance()->AddPlistData(file, key);
-        }
+        crease_test::loadSpriteSheets();
+        crease_test::installShippedDocuments(game.writablePath());
         services().clearRecordedCalls();
         services().setSignedIn(false);
     }
