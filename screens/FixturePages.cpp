@@ -1,19 +1,9 @@
 #include "screens/FixturePages.h"
 
-#include "engine/actions/Actions.h"
 #include "screens/ScreenParts.h"
 
 using engine::RefPtr;
 using engine::Sprite;
-
-RefPtr<engine::PageView> FixturePages::createView(engine::Size size, engine::Vec2 at) {
-    RefPtr<engine::PageView> view = engine::PageView::create();
-    view->setAnchorPoint({0.5f, 0.5f});
-    view->setContentSize(size);
-    view->setPosition(at);
-    view->setScale(0.2f);
-    return view;
-}
 
 FixturePages::Page FixturePages::buildPage(const Layout& layout, RefPtr<Sprite> panel, const Opponent& opponent) {
     Page page;
@@ -51,23 +41,4 @@ FixturePages::Page FixturePages::buildPage(const Layout& layout, RefPtr<Sprite> 
     page.lock->setVisible(opponent.locked);
     page.node->addChild(page.lock);
     return page;
-}
-
-void FixturePages::show(engine::Node* layer, engine::PageView* view, int page, engine::PageView::Listener listener) {
-    view->runAction(engine::ScaleTo::create(0.2f, 1.0f));
-    view->scrollToPage(page);
-    view->setCustomScrollThreshold(40);
-    view->addEventListener(std::move(listener));
-    layer->addChild(view, 3);
-}
-
-FixturePages::Buttons FixturePages::addButtons(engine::PageView* view, engine::Vec2 playAt,
-                                               engine::MenuItemImage::Callback play, engine::Vec2 backAt,
-                                               engine::MenuItemImage::Callback back) {
-    RefPtr<engine::Menu> menu = engine::Menu::create();
-    Buttons buttons;
-    buttons.play = ScreenParts::addButton("bringiton.png", "bringiton_touch.png", playAt, std::move(play), menu.get());
-    buttons.back = ScreenParts::addButton("back_btn.png", "back_touch.png", backAt, std::move(back), menu.get());
-    view->addChild(menu);
-    return buttons;
 }

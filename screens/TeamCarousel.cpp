@@ -1,0 +1,126 @@
+#include "screens/TeamCarousel.h"
+
+#include "data/ListManager.h"
+#include "engine/actions/Actions.h"
+#include "engine/director/Director.h"
+#include "engine/director/EventListener.h"
+#include "screens/GameMenu.h"
+#include "screens/ScreenParts.h"
+
+using engine::RefPtr;
+using ScreenParts::frameSprite;
+using ScreenParts::playClick;
+
+namespace {
+
+std::string stemAt(const std::vector<std::string>& stems, int place) {
+    return place >= 0 && place < int(stems.size()) ? stems[std::size_t(place)] : std::string();
+}
+
+}  // namespace
+
+std::string TeamCarousel::nameAt(int place) const {
+    return place >= 0 && place < int(roster.names.size()) ? roster.names[std::size_t(place)].asString() : std::string();
+}
+
+bool TeamCarousel::build(const Look& chosen, Roster teams) {
+    look = chosen;
+    roster = std::move(teams);
+    const engine::Size visible = engine::Director::instance().visibleSize();
+
+    ScreenParts::addPopInBackground(this, look.background, {visible.width * 0.5f, visible.height * 0.5f});
+
+    // The panel and everything on it pops in.
+    panel = look.panelIsFile ? ScreenParts::fileSprite("world_cup.png") : frameSprite("world_cup.png");
+    panel->setPosition(look.panel);
+    panel->setScale(0.2f);
+    panel->runAction(engine::ScaleTo::create(0.2f, 1.0f));
+    addChild(panel, 0);
+
+    teamPicture = frameSprite(stemAt(roster.pictureStems, 0) + "_team.png");
+    teamPicture->setScale(1.2f);
+    teamPicture->setPosition(look.picture);
+    panel->addChild(teamPicture);
+    flag = frameSprite(stemAt(roster.flagStems, 0) + ".png");
+    flag->setScale(1.6f);
+    flag->setPosition(look.flag);
+    panel->addChild(flag);
+
+    seekBar();
+    battingBar->setScaleX(ScreenParts::strengthAt(batting, 0));
+    bowlingBar->setScaleX(ScreenParts::strengthAt(bowling, 0));
+
+    creatImages();
+
+    // Hidden behind the background: it only keeps the choice that begin reads.
+    nameLabel = engine::Label::createWithTTF(nameAt(0), look.nameFont, 42);
+    nameLabel->setAnchorPoint({0.0f, 0.0f});
+    nameLabel->setPosition(look.name);
+    addChild(nameLabel, -1);
+    // What the player reads: the same name on the panel, under the flag.
+    shownName = ScreenParts::addTeamName(panel.get(), ScreenParts::kPickerNameAt, nameLabel->getString());
+
+    RefPtr<engine::Menu> menu = engine::Menu::create();
+    ScreenParts::addArrows(menu.get(), look.previousArrow, kPrevious, look.nextArrow, kNext,
+                           [this](engine::Ref* sender) { leftRightButtonClicked(sender); });
+    backButton = ScreenParts::addButton(
+        "back_btn.png", "back_touch.png", look.backFrom, [this](engine::Ref* sender) { keyBackClicked(sender); },
+        menu.get());
+    if (backButton) backButton->runAction(engine::MoveTo::create(0.2f, look.backTo));
+    beginButton = ScreenParts::addButton(
+        "begin.png", "begin.png", look.beginFrom, [this](engine::Ref* sender) { playClicked(sender); }, menu.get());
+    if (beginButton) beginButton->runAction(engine::MoveTo::create(0.2f, look.beginTo));
+    addChild(menu, 0);
+
+    auto touches = engine::TouchListenerAllAtOnce::create();
+    touches->onTouchesBegan = [this](const std::vector<engine::Touch*>& t) { touchesBegan(t); };
+    addEventListener(touches);
+    ScreenParts::listenForBackKey(this, [this] { keyBackClicked(this); });
+    return true;
+}
+
+void TeamCarousel::seekBar() {
+    battingBar = ScreenParts::addStrengthBar(panel.get(), look.battingBar, 0.0f);
+    bowlingBar = ScreenParts::addStrengthBar(panel.get(), look.bowlingBar, 0.0f);
+
+    const engine::PlistDict teams = ListManager::getInstance()->GetPlistData(kTeamDocument.key);
+    batting.clear();
+    bowling.clear();
+    for (const engine::PlistValue& name : roster.names)
+        ScreenParts::appendStrengths(teams, name.asString(), batting, bowling);
+}
+
+void TeamCarousel::creatImages() {
+    teamTemplates.clear();
+    flagTemplates.clear();
+    for (int place = 0; place < count; ++place) {
+        teamTemplates.push_back(frameSprite(stemAt(roster.pictureStems, place) + "_team.png"));
+        flagTemplates.push_back(frameSprite(stemAt(roster.flagStems, place) + ".png"));
+    }
+}
+
+void TeamCarousel::teamNameFunction() {
+    playClick(ScreenParts::kPageClick);
+    nameLabel->setString(nameAt(index));
+    shownName->setString(nameLabel->getString());
+    ScreenParts::showTeam(teamTemplates, flagTemplates, batting, bowling, index, teamPicture.get(), flag.get(),
+                          battingBar.get(), bowlingBar.get());
+}
+
+void TeamCarousel::step(int direction) {
+    index = ScreenParts::wrapStep(index, direction, count);
+    teamNameFunction();
+}
+
+void TeamCarousel::leftRightButtonClicked(engine::Ref* sender) {
+    if (const int direction = ScreenParts::arrowDirection(sender, kPrevious, kNext)) step(direction);
+}
+
+void TeamCarousel::touchesBegan(const std::vector<engine::Touch*>& touches) {
+    ScreenParts::stepOnHalves(touches, look.previousHalf, look.nextHalf, [this](int direction) { step(direction); });
+}
+
+void TeamCarousel::keyBackClicked(engine::Ref*) {
+    playClick();
+    engine::Director::instance().replaceScene(GameMenu::scene());
+}

@@ -1,0 +1,97 @@
+// TeamCarousel: a career's team picker (the World Cup's national teams, the T20 league's
+// franchises). A carousel of a fixed number of teams, each shown on a panel with its kit
+// picture, its flag or badge and its batting and bowling strength bars; the arrows, or a touch
+// on the left or right half of the panel band, step it round, wrapping. Begin hands the team on
+// show to the career's start (the screen deriving from it says which career); back (button or
+// device key) returns to the main menu. The deriving screen also says which teams it offers and
+// where everything stands.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/director/Touch.h"
+#include "engine/plist/PlistValue.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/Sprite.h"
+
+class TeamCarousel : public engine::Layer {
+public:
+    enum ArrowTag { kPrevious = 1, kNext = 2 };
+
+    // The template pictures and flags the carousel copies from, one of each per place.
+    void creatImages();
+    // The two strength bars on the panel, and every listed team's strengths.
+    void seekBar();
+    // Shows the team at the carousel index (with the page-turn click).
+    void teamNameFunction();
+    void leftRightButtonClicked(engine::Ref* sender);
+    // Begin: the career starts with the team whose name the hidden label holds.
+    virtual void playClicked(engine::Ref* sender) = 0;
+    void keyBackClicked(engine::Ref* sender);
+
+    // --- what the tests and the built-in player read ------------------------------------------
+    int getIndex() const { return index; }
+    const engine::PlistArray& getNames() const { return roster.names; }
+    engine::Label* getNameLabel() const { return nameLabel.get(); }
+    // The name as shown on the panel.
+    engine::Label* getShownName() const { return shownName.get(); }
+    engine::Sprite* getPanel() const { return panel.get(); }
+    engine::Sprite* getTeamPicture() const { return teamPicture.get(); }
+    engine::Sprite* getFlag() const { return flag.get(); }
+    engine::Sprite* getBattingBar() const { return battingBar.get(); }
+    engine::Sprite* getBowlingBar() const { return bowlingBar.get(); }
+    engine::MenuItemImage* getBeginButton() const { return beginButton.get(); }
+    engine::MenuItemImage* getBackButton() const { return backButton.get(); }
+    const std::vector<float>& getBattingStrengths() const { return batting; }
+
+protected:
+    // Where the parts stand (the pictures and bars in the panel's coordinates, the rest in the
+    // layer's) and the few pictures and fonts that differ between careers.
+    struct Look {
+        const char* background = nullptr;  // a picture file
+        bool panelIsFile = false;          // "world_cup.png" as a picture file, not a sheet frame
+        engine::Vec2 panel, picture, flag, battingBar, bowlingBar;
+        const char* nameFont = nullptr;  // of the hidden label that keeps the choice
+        engine::Vec2 name;
+        engine::Vec2 previousArrow, nextArrow;
+        engine::Vec2 backFrom, backTo, beginFrom, beginTo;  // the buttons slide in
+        engine::Rect previousHalf, nextHalf;                // touches that step the carousel
+    };
+    // The teams on offer: every name's strengths are read, but only the first `count` names
+    // have a place; each place has the stems of its kit picture and flag frames.
+    struct Roster {
+        engine::PlistArray names;
+        std::vector<std::string> pictureStems;
+        std::vector<std::string> flagStems;
+    };
+
+    explicit TeamCarousel(int count) : count(count) {}
+    // Builds the screen; the deriving screen's init() calls it.
+    bool build(const Look& look, Roster teams);
+
+private:
+    std::string nameAt(int place) const;
+    void step(int direction);
+    void touchesBegan(const std::vector<engine::Touch*>& touches);
+
+    const int count;
+    Look look;
+    Roster roster;
+    int index = 0;
+    engine::RefPtr<engine::Label> nameLabel;
+    engine::RefPtr<engine::Label> shownName;
+    std::vector<engine::RefPtr<engine::Sprite>> teamTemplates;
+    std::vector<engine::RefPtr<engine::Sprite>> flagTemplates;
+    std::vector<float> batting;
+    std::vector<float> bowling;
+    engine::RefPtr<engine::Sprite> panel;
+    engine::RefPtr<engine::Sprite> teamPicture;
+    engine::RefPtr<engine::Sprite> flag;
+    engine::RefPtr<engine::Sprite> battingBar;
+    engine::RefPtr<engine::Sprite> bowlingBar;
+    engine::RefPtr<engine::MenuItemImage> beginButton;
+    engine::RefPtr<engine::MenuItemImage> backButton;
+};
