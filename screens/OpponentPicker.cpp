@@ -105,7 +105,8 @@ void OpponentPicker::pageViewEvent(engine::Ref*, engine::PageView::EventType typ
 }
 
 void OpponentPicker::leftButtonClicked(engine::Ref* sender) {
-    ScreenParts::turnPage(pageView.get(), sender, kPreviousPage, kNextPage);
+    if (const int direction = ScreenParts::arrowDirection(sender, kPreviousPage, kNextPage))
+        pageView->scrollToPage(pageView->currentPageIndex() + direction);
 }
 
 void OpponentPicker::playClicked(engine::Ref*) {

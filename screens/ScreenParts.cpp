@@ -95,20 +95,6 @@ void appendStrengths(const engine::PlistDict& teams, const std::string& team, st
     bowling.push_back(entry["BowlingPower"].asFloat() / 100.0f);
 }
 
-float strengthAt(const std::vector<float>& strengths, int index) {
-    return index >= 0 && index < int(strengths.size()) ? strengths[std::size_t(index)] : 0.0f;
-}
-
-void showTeam(const std::vector<RefPtr<Sprite>>& pictureTemplates, const std::vector<RefPtr<Sprite>>& flagTemplates,
-              const std::vector<float>& batting, const std::vector<float>& bowling, int index, Sprite* picture,
-              Sprite* flag, Sprite* battingBar, Sprite* bowlingBar) {
-    const std::size_t at = std::size_t(index);
-    picture->setSpriteFrame(pictureTemplates.at(at)->getSpriteFrame().get());
-    flag->setSpriteFrame(flagTemplates.at(at)->getSpriteFrame().get());
-    battingBar->setScaleX(strengthAt(batting, index));
-    bowlingBar->setScaleX(strengthAt(bowling, index));
-}
-
 RefPtr<engine::Label> addTeamName(engine::Node* parent, Vec2 at, const std::string& name) {
     RefPtr<engine::Label> label = engine::Label::createWithTTF(name, "fonts/Teko-Regular.ttf", 42);
     label->setTextColor(engine::Color(22, 46, 84));
@@ -136,31 +122,11 @@ void listenForBackKey(engine::Node* layer, std::function<void()> onBack) {
     layer->addEventListener(keys);
 }
 
-int wrapStep(int index, int direction, int count) {
-    if (direction < 0) return index < 1 ? count - 1 : index - 1;
-    return index > count - 2 ? 0 : index + 1;
-}
-
-void stepOnHalves(const std::vector<engine::Touch*>& touches, const engine::Rect& previousHalf,
-                  const engine::Rect& nextHalf, const std::function<void(int)>& step) {
-    for (engine::Touch* touch : touches) {
-        if (previousHalf.contains(touch->location()))
-            step(-1);
-        else if (nextHalf.contains(touch->location()))
-            step(+1);
-    }
-}
-
 int arrowDirection(engine::Ref* sender, int previousTag, int nextTag) {
     auto* node = dynamic_cast<engine::Node*>(sender);
     if (!node) return 0;
     if (node->tag() == previousTag) return -1;
     return node->tag() == nextTag ? +1 : 0;
-}
-
-void turnPage(engine::PageView* pageView, engine::Ref* sender, int previousTag, int nextTag) {
-    if (const int direction = arrowDirection(sender, previousTag, nextTag))
-        pageView->scrollToPage(pageView->currentPageIndex() + direction);
 }
 
 }  // namespace ScreenParts

@@ -1,8 +1,8 @@
-// ScreenParts: the pieces the career pickers (World Cup and T20 team carousels and fixture
-// pages) build alike: the click sounds, sprites that stand in empty for a missing picture,
-// image buttons and arrow pairs, the popping-in background, strength bars and their values,
-// the "LEVEL LOCKED" flash, the back-key listener, the carousel's wrapping step and touch
-// halves, and the page arrows.
+// ScreenParts: the pieces several screens build alike (the team carousel, the opponent picker
+// and its pages, the knockout bracket, the menu's dialogs): the click sounds, sprites that
+// stand in empty for a missing picture, image buttons and arrow pairs, the popping-in
+// background, strength bars and their values, the "LEVEL LOCKED" flash, the dialog panel, the
+// back-key listener and the arrows' direction.
 #pragma once
 
 #include <functional>
@@ -10,13 +10,11 @@
 #include <vector>
 
 #include "engine/base/Geometry.h"
-#include "engine/director/Touch.h"
 #include "engine/plist/PlistValue.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"
-#include "engine/ui/PageView.h"
 
 namespace ScreenParts {
 
@@ -46,20 +44,8 @@ engine::RefPtr<engine::Sprite> addStrengthBar(engine::Node* parent, engine::Vec2
 // The team's "BattingPower" and "BowlingPower" from the "team" document, each / 100.
 void appendStrengths(const engine::PlistDict& teams, const std::string& team, std::vector<float>& batting,
                      std::vector<float>& bowling);
-// The strength at `index`; a team the "team" document does not know shows an empty bar.
-float strengthAt(const std::vector<float>& strengths, int index);
-
-// The carousel's panel shows the team at `index`: the kit picture and flag take the frames of
-// that index's templates, the bars its strengths.
-void showTeam(const std::vector<engine::RefPtr<engine::Sprite>>& pictureTemplates,
-              const std::vector<engine::RefPtr<engine::Sprite>>& flagTemplates, const std::vector<float>& batting,
-              const std::vector<float>& bowling, int index, engine::Sprite* picture, engine::Sprite* flag,
-              engine::Sprite* battingBar, engine::Sprite* bowlingBar);
-
 // A team's name in dark ink at `at` on a light panel (the pickers' flag side, a fixture page).
 engine::RefPtr<engine::Label> addTeamName(engine::Node* parent, engine::Vec2 at, const std::string& name);
-// Where the team pickers' panel shows the name: under the flag.
-constexpr engine::Vec2 kPickerNameAt{125.0f, 158.0f};
 
 // A new black "LEVEL LOCKED" label at `at` (z 50) that fades in and out; the faded ones stay.
 engine::RefPtr<engine::Label> flashLevelLocked(engine::Node* layer, engine::Vec2 at);
@@ -74,18 +60,7 @@ engine::RefPtr<engine::Sprite> dialog(const std::string& question, float questio
 // Calls `onBack` when the device back key is released.
 void listenForBackKey(engine::Node* layer, std::function<void()> onBack);
 
-// Where one step (direction < 0 back, else forward) from `index` lands on a carousel of
-// `count` places, wrapping round.
-int wrapStep(int index, int direction, int count);
-
-// Each touch that begins in one half steps the carousel that way (-1 or +1) once.
-void stepOnHalves(const std::vector<engine::Touch*>& touches, const engine::Rect& previousHalf,
-                  const engine::Rect& nextHalf, const std::function<void(int)>& step);
-
 // -1 for the sender tagged `previousTag`, +1 for `nextTag`, 0 for anything else.
 int arrowDirection(engine::Ref* sender, int previousTag, int nextTag);
-
-// The page view turns a page back or on for the arrow with that tag; other tags do nothing.
-void turnPage(engine::PageView* pageView, engine::Ref* sender, int previousTag, int nextTag);
 
 }  // namespace ScreenParts

@@ -13,8 +13,16 @@ using ScreenParts::playClick;
 
 namespace {
 
+// Where the panel shows the name: under the flag.
+constexpr engine::Vec2 kNameAt{125.0f, 158.0f};
+
 std::string stemAt(const std::vector<std::string>& stems, int place) {
     return place >= 0 && place < int(stems.size()) ? stems[std::size_t(place)] : std::string();
+}
+
+// A team the "team" document does not know shows an empty bar.
+float strengthAt(const std::vector<float>& strengths, int place) {
+    return place >= 0 && place < int(strengths.size()) ? strengths[std::size_t(place)] : 0.0f;
 }
 
 }  // namespace
@@ -47,8 +55,8 @@ bool TeamCarousel::build(const Look& chosen, Roster teams) {
     panel->addChild(flag);
 
     seekBar();
-    battingBar->setScaleX(ScreenParts::strengthAt(batting, 0));
-    bowlingBar->setScaleX(ScreenParts::strengthAt(bowling, 0));
+    battingBar->setScaleX(strengthAt(batting, 0));
+    bowlingBar->setScaleX(strengthAt(bowling, 0));
 
     creatImages();
 
@@ -58,7 +66,7 @@ bool TeamCarousel::build(const Look& chosen, Roster teams) {
     nameLabel->setPosition(look.name);
     addChild(nameLabel, -1);
     // What the player reads: the same name on the panel, under the flag.
-    shownName = ScreenParts::addTeamName(panel.get(), ScreenParts::kPickerNameAt, nameLabel->getString());
+    shownName = ScreenParts::addTeamName(panel.get(), kNameAt, nameLabel->getString());
 
     RefPtr<engine::Menu> menu = engine::Menu::create();
     ScreenParts::addArrows(menu.get(), look.previousArrow, kPrevious, look.nextArrow, kNext,
@@ -103,12 +111,16 @@ void TeamCarousel::teamNameFunction() {
     playClick(ScreenParts::kPageClick);
     nameLabel->setString(nameAt(index));
     shownName->setString(nameLabel->getString());
-    ScreenParts::showTeam(teamTemplates, flagTemplates, batting, bowling, index, teamPicture.get(), flag.get(),
-                          battingBar.get(), bowlingBar.get());
+    // The shown pictures take the frames of this place's templates.
+    const std::size_t at = std::size_t(index);
+    teamPicture->setSpriteFrame(teamTemplates.at(at)->getSpriteFrame().get());
+    flag->setSpriteFrame(flagTemplates.at(at)->getSpriteFrame().get());
+    battingBar->setScaleX(strengthAt(batting, index));
+    bowlingBar->setScaleX(strengthAt(bowling, index));
 }
 
 void TeamCarousel::step(int direction) {
-    index = ScreenParts::wrapStep(index, direction, count);
+    index = wrapStep(index, direction, count);
     teamNameFunction();
 }
 
@@ -116,8 +128,19 @@ void TeamCarousel::leftRightButtonClicked(engine::Ref* sender) {
     if (const int direction = ScreenParts::arrowDirection(sender, kPrevious, kNext)) step(direction);
 }
 
+int TeamCarousel::wrapStep(int index, int direction, int count) {
+    if (direction < 0) return index < 1 ? count - 1 : index - 1;
+    return index > count - 2 ? 0 : index + 1;
+}
+
 void TeamCarousel::touchesBegan(const std::vector<engine::Touch*>& touches) {
-    ScreenParts::stepOnHalves(touches, look.previousHalf, look.nextHalf, [this](int direction) { step(direction); });
+    // Each touch that begins in a half steps the carousel once that way.
+    for (engine::Touch* touch : touches) {
+        if (look.previousHalf.contains(touch->location()))
+            step(-1);
+        else if (look.nextHalf.contains(touch->location()))
+            step(+1);
+    }
 }
 
 void TeamCarousel::keyBackClicked(engine::Ref*) {

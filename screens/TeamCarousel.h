@@ -69,6 +69,9 @@ protected:
     };
 
     explicit TeamCarousel(int count) : count(count) {}
+    // Where one step (direction < 0 back, else forward) from `index` lands on a carousel of
+    // `count` places, wrapping round.
+    static int wrapStep(int index, int direction, int count);
     // Builds the screen; the deriving screen's init() calls it.
     bool build(const Look& look, Roster teams);
 

@@ -40,7 +40,7 @@ bool Tournament::init() {
     return build(look, std::move(teams));
 }
 
-int Tournament::stepIndex(int index, int direction) { return ScreenParts::wrapStep(index, direction, kTeamCount); }
+int Tournament::stepIndex(int index, int direction) { return wrapStep(index, direction, kTeamCount); }
 
 void Tournament::playClicked(engine::Ref*) {
     ScreenParts::playClick();

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "screens/CrossMatch.h"
 #include "screens/GameMenu.h"
@@ -52,6 +53,24 @@ TEST_F(TeamPicker, OpensOnIndiaWithItsPicturesAndBarsOnThePanel) {
     EXPECT_EQ(picker()->getBeginButton()->position(), engine::Vec2(1115, 59));
     EXPECT_EQ(picker()->getBackButton()->position(), engine::Vec2(166, 59));
     EXPECT_EQ(picker()->getNameLabel()->localZOrder(), -1) << "kept behind the background";
+}
+
+TEST_F(TeamPicker, OpensOnTheFirstListedTeamWhateverTheListsOrder) {
+    // Australia listed first: the name on show and the team begin starts agree with the pictures.
+    engine::PlistDict about = ListManager::getInstance()->GetPlistData(kAboutDocument.key);
+    for (const char* list : {"Names", "Flags"}) {
+        engine::PlistArray entries = about[list].asArray();
+        std::swap(entries.at(0), entries.at(1));
+        about[list] = engine::PlistValue(entries);
+    }
+    ListManager::getInstance()->resetMap(about, kAboutDocument.key);
+
+    ASSERT_NE(open<Tournament>(Tournament::scene()), nullptr);
+    expectShowing(0);
+    EXPECT_EQ(picker()->getShownName()->getString(), "Australia");
+    tapOn(picker()->getBeginButton());
+    game.frame();
+    EXPECT_EQ(SelectOpponent::myTeam, "Australia");
 }
 
 TEST_F(TeamPicker, StepsWrapRoundTheFourteenTeamsByArrowOrScreenHalf) {
