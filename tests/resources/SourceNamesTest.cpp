@@ -8,7 +8,6 @@
 #include <map>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -57,13 +56,13 @@ std::vector<std::pair<std::string, std::string>> namesInSources() {
         for (const auto& entry : fs::recursive_directory_iterator(dir)) {
             std::string ext = entry.path().extension().string();
             if (ext != ".cpp" && ext != ".h") continue;
+            // Line by line: a literal ends on its line, and the library's regex recurses once a
+            // character, so a long stretch without quotes overflows the stack under the sanitizers.
             std::ifstream in(entry.path());
-            std::stringstream text;
-            text << in.rdbuf();
-            std::string source = text.str();
-            for (auto it = std::sregex_iterator(source.begin(), source.end(), literal);
-                 it != std::sregex_iterator(); ++it)
-                found.emplace_back((*it)[1].str(), entry.path().filename().string());
+            for (std::string line; std::getline(in, line);)
+                for (auto it = std::sregex_iterator(line.begin(), line.end(), literal);
+                     it != std::sregex_iterator(); ++it)
+                    found.emplace_back((*it)[1].str(), entry.path().filename().string());
         }
     }
     return found;
