@@ -1,5 +1,5 @@
 // Whole screens as a player sees them, drawn by the desktop backend with SDL's software renderer
-// in an offscreen window (the same pixels on every machine and in every build) and compared
+// in an offscreen window (the same pixels in every run and every build) and compared
 // pixel by pixel with the pictures kept in tests/desktop/golden/. A misplaced panel, a missing
 // picture or a label in the wrong place fails here even when every node is where its own test
 // expects it.
@@ -13,7 +13,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
