@@ -1,11 +1,14 @@
 #include "app/LoadingScene.h"
 
+#include <iterator>
+
 #include "data/CareerStart.h"
 #include "data/GameSheets.h"
 #include "engine/audio/Audio.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "engine/scene/TextureCache.h"
 #include "screens/GameMenu.h"
 
 namespace {
@@ -18,6 +21,12 @@ constexpr const char* kEffects[] = {
 };
 
 constexpr const char* kBackdrop = "loading.jpg";
+
+void registerSheet(std::vector<bool>& registered, std::size_t sheet) {
+    if (registered[sheet]) return;
+    registered[sheet] = true;
+    engine::SpriteFrameCache::instance().addSpriteFramesWithFile(kGameSheets[sheet].frames, kGameSheets[sheet].picture);
+}
 
 }  // namespace
 
@@ -43,8 +52,18 @@ bool LoadingScene::init() {
         addChild(picture);
     }
 
-    auto& frames = engine::SpriteFrameCache::instance();
-    for (const GameSheet& sheet : kGameSheets) frames.addSpriteFramesWithFile(sheet.frames, sheet.picture);
+    // The biggest sheet takes longer to decode than the window takes to open: the first frame
+    // does not wait for a sheet still decoding, which registers once it is done.
+    sheetsRegistered_ = std::make_shared<std::vector<bool>>(std::size(kGameSheets), false);
+    auto& textures = engine::TextureCache::instance();
+    for (std::size_t i = 0; i < std::size(kGameSheets); ++i) {
+        if (!textures.isDecoding(kGameSheets[i].picture)) {
+            registerSheet(*sheetsRegistered_, i);
+            continue;
+        }
+        textures.addImageAsync(kGameSheets[i].picture,
+                               [registered = sheetsRegistered_, i](engine::Texture*) { registerSheet(*registered, i); });
+    }
 
     scheduleOnce([this](float elapsed) { LoadNextScene(elapsed); }, 3.0f, "LoadNextScene");
     return true;
@@ -59,5 +78,7 @@ void LoadingScene::LoadingParticle() {
 }
 
 void LoadingScene::LoadNextScene(float) {
+    // The menu draws from the sheets: any still decoding is waited for.
+    for (std::size_t i = 0; i < std::size(kGameSheets); ++i) registerSheet(*sheetsRegistered_, i);
     engine::Director::instance().replaceScene(GameMenu::scene());
 }

@@ -1,9 +1,12 @@
-// LoadingScene: the first scene. Building it preloads the sounds and the three sprite sheets,
-// installs the five data documents in the writable folder on the very first run, and
-// registers them with ListManager; all of that is done before the scene is first drawn.
-// 3.0 s after it starts running it hands over to the main menu.
+// LoadingScene: the first scene. Building it preloads the sounds, installs the five data
+// documents in the writable folder on the very first run and registers them with ListManager,
+// all before the scene is first drawn, and registers the three sprite sheets: at once, but for
+// a sheet whose picture is still decoding (the window's start-up), which registers once it is
+// decoded (the first frame shows only the backdrop), or at the latest when the scene hands over
+// to the main menu, 3.0 s after it starts running.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,4 +25,9 @@ public:
     void LoadingParticle();
     // Replaces the running scene by the main menu, with no transition.
     void LoadNextScene(float elapsed);
+
+private:
+    // Which sheets are registered; shared with the decodes' call-backs, which may come after
+    // the scene has gone.
+    std::shared_ptr<std::vector<bool>> sheetsRegistered_;
 };

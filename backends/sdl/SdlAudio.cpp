@@ -27,7 +27,9 @@ SdlAudio::SdlAudio() {
         return;
     }
     Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+    // Buffers of 1024 frames (23 ms): a stroke's sound follows the stroke closely, and closing
+    // the device at exit waits for less of its last buffers.
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         logLine(std::string("sdl: no sound: ") + Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -40,6 +42,9 @@ SdlAudio::SdlAudio() {
 
 SdlAudio::~SdlAudio() {
     if (!open_) return;
+    // No decode may outlive the mixer it decodes for.
+    for (auto& [file, decode] : decoding_)
+        if (Mix_Chunk* c = decode.get().chunk) Mix_FreeChunk(c);
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
     for (auto& [file, m] : music_) Mix_FreeMusic(m);
@@ -49,17 +54,20 @@ SdlAudio::~SdlAudio() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void SdlAudio::reportOnce(const std::string& file, const char* what) {
-    if (reported_.insert(file).second)
-        logLine("sdl: cannot play " + file + " as " + what + ": " + Mix_GetError());
+void SdlAudio::reportOnce(const std::string& file, const char* what, const std::string& why) {
+    if (reported_.insert(file).second) logLine("sdl: cannot play " + file + " as " + what + ": " + why);
 }
 
 Mix_Music* SdlAudio::music(const std::string& file) {
     if (!open_) return nullptr;
     if (auto it = music_.find(file); it != music_.end()) return it->second;
-    Mix_Music* m = Mix_LoadMUS(Files::instance().fullPath(file).c_str());
+    Mix_Music* m = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(loading_);
+        m = Mix_LoadMUS(Files::instance().fullPath(file).c_str());
+    }
     if (!m) {
-        reportOnce(file, "music");
+        reportOnce(file, "music", Mix_GetError());
         return nullptr;
     }
     music_[file] = m;
@@ -69,13 +77,21 @@ Mix_Music* SdlAudio::music(const std::string& file) {
 Mix_Chunk* SdlAudio::effect(const std::string& file) {
     if (!open_) return nullptr;
     if (auto it = effects_.find(file); it != effects_.end()) return it->second;
-    Mix_Chunk* c = Mix_LoadWAV(Files::instance().fullPath(file).c_str());
-    if (!c) {
-        reportOnce(file, "an effect");
+    Decoded decoded;
+    if (auto it = decoding_.find(file); it != decoding_.end()) {
+        decoded = it->second.get();
+        decoding_.erase(it);
+    } else {
+        std::lock_guard<std::mutex> lock(loading_);
+        decoded.chunk = Mix_LoadWAV(Files::instance().fullPath(file).c_str());
+        if (!decoded.chunk) decoded.error = Mix_GetError();
+    }
+    if (!decoded.chunk) {
+        reportOnce(file, "an effect", decoded.error);
         return nullptr;
     }
-    effects_[file] = c;
-    return c;
+    effects_[file] = decoded.chunk;
+    return decoded.chunk;
 }
 
 void SdlAudio::preloadBackgroundMusic(const std::string& file) { music(file); }
@@ -83,7 +99,7 @@ void SdlAudio::preloadBackgroundMusic(const std::string& file) { music(file); }
 void SdlAudio::playBackgroundMusic(const std::string& file, bool loop) {
     Mix_Music* m = music(file);
     if (!m) return;
-    if (Mix_PlayMusic(m, loop ? -1 : 1) != 0) reportOnce(file, "music");
+    if (Mix_PlayMusic(m, loop ? -1 : 1) != 0) reportOnce(file, "music", Mix_GetError());
 }
 
 void SdlAudio::stopBackgroundMusic() {
@@ -102,7 +118,18 @@ void SdlAudio::setBackgroundMusicVolume(float volume) {
     if (open_) Mix_VolumeMusic(mixVolume(volume));
 }
 
-void SdlAudio::preloadEffect(const std::string& file) { effect(file); }
+void SdlAudio::preloadEffect(const std::string& file) {
+    if (!open_ || effects_.count(file) || decoding_.count(file)) return;
+    auto decode = std::make_shared<std::promise<Decoded>>();
+    decoding_.emplace(file, decode->get_future());
+    decoder_.submit([this, decode, path = Files::instance().fullPath(file)] {
+        Decoded decoded;
+        std::lock_guard<std::mutex> lock(loading_);
+        decoded.chunk = Mix_LoadWAV(path.c_str());
+        if (!decoded.chunk) decoded.error = Mix_GetError();
+        decode->set_value(std::move(decoded));
+    });
+}
 
 unsigned SdlAudio::playEffect(const std::string& file, bool loop, float /*pitch*/, float pan,
                               float gain) {

@@ -1,5 +1,8 @@
 // SdlAudio: the game's sound through SDL_mixer. File names are resolved with Files::fullPath
-// and loaded once (preloading just loads early).
+// and loaded once. Preloaded effects are decoded one after another on a worker thread; the main
+// loop takes each when it first plays, waiting for its decode if it is still under way.
+// SDL_mixer cannot load two files at once (a second load can fail as "Unrecognized audio
+// format"), so every load holds one lock.
 // Supports: one background music (MP3, OGG, WAV) looped or played once, pause, resume, stop;
 // sound effects on 16 mixing channels (a new effect takes a free channel; with none free it is
 // dropped), looped or once, with gain and left-right pan; music and effects volumes 0..1
@@ -8,7 +11,10 @@
 // Does not support: pitch (effects always play at their own pitch), stopping one effect.
 #pragma once
 
+#include <future>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,6 +22,7 @@
 #include <SDL_mixer.h>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/base/WorkerPool.h"
 
 namespace engine {
 
@@ -44,11 +51,19 @@ public:
 private:
     Mix_Music* music(const std::string& file);
     Mix_Chunk* effect(const std::string& file);
-    void reportOnce(const std::string& file, const char* what);
+    void reportOnce(const std::string& file, const char* what, const std::string& why);
+
+    struct Decoded {
+        Mix_Chunk* chunk = nullptr;
+        std::string error;  // SDL's errors belong to the thread that made them
+    };
 
     bool open_ = false;
     std::map<std::string, Mix_Music*> music_;
     std::map<std::string, Mix_Chunk*> effects_;
+    std::map<std::string, std::future<Decoded>> decoding_;
+    std::mutex loading_;
+    WorkerPool decoder_{1};
     std::set<std::string> reported_;
     std::vector<float> channelGain_;
     float effectsVolume_ = 1.0f;

@@ -42,6 +42,9 @@ public:
     // Starts decoding these pictures with decoder (which must be the one the backend installed
     // later offers), before any backend is installed.
     void prefetch(const std::vector<std::string>& names, PictureDecoder decoder);
+    // A decode of it is under way (or done and not yet made into a texture): addImage would
+    // wait for it.
+    bool isDecoding(const std::string& name) const { return decoding_.count(name) != 0; }
     Texture* textureForKey(const std::string& name) const;
     bool hasTexture(const std::string& name) const { return textureForKey(name) != nullptr; }
     std::size_t size() const { return textures_.size(); }

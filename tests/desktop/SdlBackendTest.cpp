@@ -491,4 +491,24 @@ TEST_F(SdlBackendTest, SoundPlaysOnTheMixerWithVolumesMapped) {
     EXPECT_EQ(mentions, 1);
 }
 
+// Preloading decodes on a worker thread: an effect plays once it is decoded, a missing one is
+// told once with SDL's reason from that thread, and a decode nobody played ends with the
+// backend.
+TEST_F(SdlBackendTest, PreloadedEffectsPlayAndAMissingOneIsToldWithItsReason) {
+    auto& audio = backend_->audio();
+    for (const char* file : {"sounds/applause.mp3", "sounds/gone.mp3", "sounds/catch.mp3"}) audio.preloadEffect(file);
+    EXPECT_NE(audio.playEffect("sounds/applause.mp3", false, 1, 0, 1), 0u);
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_EQ(audio.playEffect("sounds/gone.mp3", false, 1, 0, 1), 0u);
+    EXPECT_EQ(audio.playEffect("sounds/gone.mp3", false, 1, 0, 1), 0u);
+    std::vector<std::string> told;
+    for (const auto& line : log_)
+        if (line.find("gone.mp3") != std::string::npos) told.push_back(line);
+    ASSERT_EQ(told.size(), 1u);
+    const std::string lead = "sdl: cannot play sounds/gone.mp3 as an effect: ";
+    EXPECT_EQ(told[0].rfind(lead, 0), 0u) << told[0];
+    EXPECT_GT(told[0].size(), lead.size()) << "the reason is missing";
+    audio.stopAllEffects();
+}
+
 }  // namespace
