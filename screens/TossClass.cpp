@@ -36,7 +36,7 @@ const char* const kMatchPictures[] = {
     "morning/Wicket_Animation_03.png", "morning/Wicket_Animation_04.png",
     "morning/Wicket_Animation_05.png", "morning/Wicket_Animation_06.png", "night/bg.jpg",
     "break.jpg", "match_over.jpg", "helpscreen.jpg", "help_touch.png", "help.png", "pause.jpg",
-    "innings_ends.jpg",
+    "innings_ends.jpg", "Animation/one/one.png", "Animation/out/out.png", "morning/slider.png", "streak.png",
 };
 
 const char* const kFont = "fonts/Teko-Regular.ttf";
