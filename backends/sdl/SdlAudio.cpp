@@ -127,6 +127,9 @@ void SdlAudio::preloadEffect(const std::string& file) {
         std::lock_guard<std::mutex> lock(loading_);
         decoded.chunk = Mix_LoadWAV(path.c_str());
         if (!decoded.chunk) decoded.error = Mix_GetError();
+        // The decoding thread is not SDL's own, so SDL frees what it keeps for a thread (its
+        // error text) only when told.
+        SDL_TLSCleanup();
         decode->set_value(std::move(decoded));
     });
 }

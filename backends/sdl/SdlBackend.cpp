@@ -134,10 +134,11 @@ PictureDecoder SdlBackend::decoder() {
         DecodedPicture picture;
         picture.path = fullPath;
         SDL_Surface* surface = IMG_Load(fullPath.c_str());
-        if (!surface) {
-            picture.error = "sdl: cannot load the picture " + fullPath + ": " + IMG_GetError();
-            return picture;
-        }
+        if (!surface) picture.error = "sdl: cannot load the picture " + fullPath + ": " + IMG_GetError();
+        // The decoding threads are not SDL's own, so SDL frees what it keeps for a thread (its
+        // error text) only when told.
+        SDL_TLSCleanup();
+        if (!surface) return picture;
         picture.width = surface->w;
         picture.height = surface->h;
         picture.pixels = std::shared_ptr<void>(surface, [](void* s) { SDL_FreeSurface(static_cast<SDL_Surface*>(s)); });
