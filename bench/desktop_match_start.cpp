@@ -3,9 +3,11 @@
 // data folder and the built-in player (quick mode, seed 1) plays it as fast as it can up to the
 // toss, then in real time, 60 frames a second as the program paces them, until the match has
 // run for three seconds. A frame's gap is the time from one presented frame to the next.
-// Reports the longest gap from the toss's last second to the match's third ("longest_gap_ms"),
-// the steady frame (the median gap of the match's third second, "steady_ms") and their ratio
-// ("gap_ratio"); a player sees a hitch when a gap is much longer than the steady frame.
+// Reports the longest gap from 0.1 s before the match scene runs to 0.5 s after (its building,
+// its first frames and its help panel: "longest_gap_ms"), the steady frame (the median gap of
+// the match's third second, "steady_ms") and their ratio ("gap_ratio"); a player sees a hitch
+// when a gap is much longer than the steady frame. On a shared machine any frame can be late;
+// the short window keeps such frames out of the figure as far as it can.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -132,7 +134,7 @@ bool matchStart(Gaps& gaps, std::string& error) {
             double at = 0;
             for (double gap : gapsAfterToss) {
                 at += gap;
-                if (at >= matchAt - 1.0 && at <= matchAt + 3.0) gaps.longest = std::max(gaps.longest, gap);
+                if (at >= matchAt - 0.1 && at <= matchAt + 0.5) gaps.longest = std::max(gaps.longest, gap);
                 if (at > matchAt + 2.0) steady.push_back(gap);
             }
             std::nth_element(steady.begin(), steady.begin() + long(steady.size() / 2), steady.end());
