@@ -1,8 +1,6 @@
 // The practice menu's picture against its invisible buttons: "Practice.jpg" draws a bowl card
 // and a bat card, and a tap anywhere on a card must choose that card, its picture at the top
 // as much as its word at the foot.
-// Depends on: the shipped sheets and "Practice.jpg", NetPractice, GameNetPractice, the headless
-// game of the screen tests.
 #include "tests/support/ScreenFixture.h"
 
 #include "batting/GameNetPractice.h"
