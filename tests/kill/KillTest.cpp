@@ -105,10 +105,15 @@ std::string faultsOf(const fs::path& data, const ProgramRun& playOn, bool repair
     if (!endsTheCareer(playOn.out)) return "playing on never reached the end of the career";
     if (!repairExpected && playOn.err.find("career: ") != std::string::npos && playOn.err.find("kept aside") != std::string::npos)
         return "start-up found a damaged career: " + playOn.err;
-    for (const auto& entry : fs::directory_iterator(data)) {
+    std::error_code ec;
+    if (!fs::is_directory(data, ec)) return "no data folder";
+    for (const auto& entry : fs::directory_iterator(data, ec)) {
         const std::string name = entry.path().filename().string();
         if (engine::CommitJournal::isTemporaryName(name) || name == ".commit-journal") return "left behind: " + name;
     }
+    // The file finder is one for the process and the careers are judged from several threads.
+    static std::mutex judging;
+    std::lock_guard<std::mutex> lock(judging);
     engine::Files::instance().setWritablePath(data.string());
     const CareerCheck::Report report = CareerCheck::check(CareerCheck::read(data.string() + "/", true));
     if (!report.sound()) return report.faults.front().file + ": " + report.faults.front().what;
@@ -140,7 +145,8 @@ void killEverywhere(const std::string& mode, Tally& tally) {
                 const int save = point / 4 + 1;
                 const std::string stage = kStages[point % 4];
                 const fs::path folder = root / (std::to_string(save) + "-" + stage);
-                fs::create_directories(folder);
+                std::error_code ec;  // a throw on a worker thread would end the whole test
+                fs::create_directories(folder, ec);
                 const ProgramRun first = runCrease(folder, mode, std::to_string(save) + ":" + stage);
                 if (!first.killed) {
                     // No save of that number (or no rename at that stage to stop in).
@@ -152,7 +158,7 @@ void killEverywhere(const std::string& mode, Tally& tally) {
                         std::lock_guard<std::mutex> lock(tally.mutex);
                         tally.bad.push_back(mode + " save " + std::to_string(save) + " " + stage + ": the run failed: " + first.err);
                     }
-                    fs::remove_all(folder);
+                    fs::remove_all(folder, ec);
                     continue;
                 }
                 const ProgramRun playOn = runCrease(folder, mode, "");
@@ -160,7 +166,7 @@ void killEverywhere(const std::string& mode, Tally& tally) {
                 std::lock_guard<std::mutex> lock(tally.mutex);
                 ++tally.tried;
                 if (!fault.empty()) tally.bad.push_back(mode + " save " + std::to_string(save) + " " + stage + ": " + fault);
-                else fs::remove_all(folder);
+                else fs::remove_all(folder, ec);
             }
         });
     for (std::thread& t : threads) t.join();
