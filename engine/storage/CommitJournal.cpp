@@ -297,6 +297,8 @@ CommitJournal::Recovery CommitJournal::recover(const std::string& folder) {
         removeQuietly(entry.path());
         ++recovery.straysRemoved;
     }
+    // So that what was dropped stays dropped: after a power cut it would only be found and
+    // dropped again, but a start-up that has tidied the folder should not have to.
     if (recovery.straysRemoved) durable::syncFolder(folder);
     return recovery;
 }

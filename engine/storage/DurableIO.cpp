@@ -4,11 +4,14 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
-#include <functional>
 #include <sstream>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
+
+#include <condition_variable>
+#include <mutex>
+
+#include "engine/base/WorkerPool.h"
 
 namespace engine::durable {
 
@@ -103,10 +106,23 @@ bool SyncGroup::sync(int& error) {
 #if defined(__EMSCRIPTEN__)
     for (Job& job : jobs) run(job);  // no threads in the page, and its files live in memory
 #else
-    std::vector<std::thread> helpers;
-    for (std::size_t i = 1; i < jobs.size(); ++i) helpers.emplace_back(run, std::ref(jobs[i]));
+    // Threads kept from one save to the next (never stopped: the program may end while they
+    // wait for work); this thread syncs the first descriptor itself.
+    static WorkerPool* const helpers = new WorkerPool(12);
+    std::mutex mutex;
+    std::condition_variable finished;
+    std::size_t left = jobs.empty() ? 0 : jobs.size() - 1;
+    for (std::size_t i = 1; i < jobs.size(); ++i)
+        helpers->submit([&, i] {
+            run(jobs[i]);
+            // Told under the lock, so the waiter cannot return (and take these with it) first.
+            std::lock_guard<std::mutex> lock(mutex);
+            --left;
+            finished.notify_one();
+        });
     if (!jobs.empty()) run(jobs[0]);
-    for (std::thread& helper : helpers) helper.join();
+    std::unique_lock<std::mutex> lock(mutex);
+    finished.wait(lock, [&] { return left == 0; });
 #endif
     for (const Job& job : jobs)
         if (job.error) {
