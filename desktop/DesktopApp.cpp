@@ -13,9 +13,8 @@
 #include "backends/headless/HeadlessBackend.h"
 #include "app/ResourceCheck.h"
 #include "backends/sdl/SdlBackend.h"
-#include "desktop/Autoplayer.h"
+#include "desktop/FrameDrivers.h"
 #include "desktop/Printable.h"
-#include "desktop/ScriptRunner.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -214,27 +213,8 @@ int DesktopApp::run() {
     engine::seedRandom(seed);
     if (!options_.seed) engine::logLine("crease: random seed " + std::to_string(seed));
 
-    if (script_) {
-        auto& director = engine::Director::instance();
-        drivers_.push_back(std::make_unique<ScriptRunner>(
-            std::move(*script_),
-            ScriptRunner::Target{[&director](const engine::InputEvent& e) { director.handleInput(e); },
-                                 [this](const std::string& file) { requestScreenshot(file, false); },
-                                 [&director] { director.end(); }}));
-    }
-
-    if (options_.autoplay) {
-        auto& director = engine::Director::instance();
-        Autoplayer::Settings settings;
-        settings.mode = *options_.autoplay;
-        if (options_.skill) settings.skill = *options_.skill;
-        if (options_.balls) settings.balls = *options_.balls;
-        settings.seed = seed;
-        drivers_.push_back(std::make_unique<Autoplayer>(
-            std::move(settings),
-            Autoplayer::Target{[&director](const engine::InputEvent& e) { director.handleInput(e); },
-                               [&director] { director.end(); }, &std::cout}));
-    }
+    drivers_ = makeFrameDrivers(options_, std::move(script_), seed,
+                                [this](const std::string& file) { requestScreenshot(file, false); });
 
     GameApplication application;
     auto& director = engine::Director::instance();

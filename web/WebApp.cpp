@@ -11,14 +11,14 @@
 #include "app/GameApplication.h"
 #include "backends/headless/HeadlessBackend.h"
 #include "backends/web/WebBackend.h"
-#include "desktop/Autoplayer.h"
-#include "desktop/ScriptRunner.h"
+#include "desktop/FrameDrivers.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"
 #include "engine/director/Transition.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/TextureCache.h"
 #include "engine/storage/Saves.h"
@@ -125,24 +125,8 @@ bool WebApp::start() {
     if (!options_.seed) engine::logLine("crease: random seed " + std::to_string(seed));
 
     auto& director = engine::Director::instance();
-    if (script_) {
-        drivers_.push_back(std::make_unique<ScriptRunner>(
-            std::move(*script_),
-            ScriptRunner::Target{[&director](const engine::InputEvent& e) { director.handleInput(e); },
-                                 [this](const std::string& file) { requestScreenshot(file, false); },
-                                 [&director] { director.end(); }}));
-    }
-    if (options_.autoplay) {
-        Autoplayer::Settings settings;
-        settings.mode = *options_.autoplay;
-        if (options_.skill) settings.skill = *options_.skill;
-        if (options_.balls) settings.balls = *options_.balls;
-        settings.seed = seed;
-        drivers_.push_back(std::make_unique<Autoplayer>(
-            std::move(settings),
-            Autoplayer::Target{[&director](const engine::InputEvent& e) { director.handleInput(e); },
-                               [&director] { director.end(); }, &std::cout}));
-    }
+    drivers_ = makeFrameDrivers(options_, std::move(script_), seed,
+                                [this](const std::string& file) { requestScreenshot(file, false); });
 
     application_ = std::make_unique<GameApplication>();
     director.setBackend(backend_.get());

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "engine/base/Log.h"
+#include "engine/platform/TextLines.h"
 
 namespace engine {
 namespace {
@@ -157,17 +158,11 @@ RefPtr<Texture> HeadlessBackend::loadTexture(const std::string& fullPath) {
 RefPtr<Texture> HeadlessBackend::renderText(const std::string&, float size, const std::string& text,
                                             Color) {
     ++textRenders_;
-    std::size_t widest = 0, lines = 0, start = 0;
-    while (true) {
-        std::size_t end = text.find('\n', start);
-        std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        widest = std::max(widest, codePoints(line));
-        ++lines;
-        if (end == std::string::npos) break;
-        start = end + 1;
-    }
+    const std::vector<std::string> lines = textLines(text);
+    std::size_t widest = 0;
+    for (const std::string& line : lines) widest = std::max(widest, codePoints(line));
     int w = int(0.5f * size * float(widest) + 0.5f);
-    int h = text.empty() ? 0 : int(size * float(lines) + 0.5f);
+    int h = text.empty() ? 0 : int(size * float(lines.size()) + 0.5f);
     return makeRef<Texture>(w, h, "text:" + text);
 }
 

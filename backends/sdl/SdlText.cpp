@@ -8,24 +8,9 @@
 #include "backends/sdl/SdlTexture.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/TextLines.h"
 
 namespace engine {
-
-namespace {
-
-std::vector<std::string> splitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::string::size_type start = 0;
-    while (true) {
-        auto end = text.find('\n', start);
-        lines.push_back(text.substr(start, end - start));
-        if (end == std::string::npos) break;
-        start = end + 1;
-    }
-    return lines;
-}
-
-}  // namespace
 
 SdlText::SdlText(SDL_Renderer* renderer, std::shared_ptr<const bool> rendererAlive)
     : renderer_(renderer), rendererAlive_(std::move(rendererAlive)) {
@@ -56,7 +41,7 @@ TTF_Font* SdlText::font(const std::string& fullPath, int points) {
 RefPtr<Texture> SdlText::render(const std::string& fontPath, float size, const std::string& text,
                                 Color color) {
     const std::string path = "text:" + text;
-    const std::vector<std::string> lines = splitLines(text);
+    const std::vector<std::string> lines = textLines(text);
     const int points = std::max(1, int(std::lround(size)));
     TTF_Font* f = font(Files::instance().fullPath(fontPath), points);
     if (!f) {

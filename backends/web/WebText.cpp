@@ -11,6 +11,7 @@
 #include "backends/web/WebTexture.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/TextLines.h"
 
 namespace engine {
 
@@ -20,18 +21,6 @@ struct WebText::Font {
 };
 
 namespace {
-
-std::vector<std::string> splitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::string::size_type start = 0;
-    while (true) {
-        auto end = text.find('\n', start);
-        lines.push_back(text.substr(start, end - start));
-        if (end == std::string::npos) break;
-        start = end + 1;
-    }
-    return lines;
-}
 
 // UTF-8 to code points; a broken sequence reads as U+FFFD.
 std::vector<int> codePoints(const std::string& line) {
@@ -86,7 +75,7 @@ const WebText::Font* WebText::font(const std::string& fullPath) {
 RefPtr<Texture> WebText::render(const std::string& fontPath, float size, const std::string& text,
                                 Color color) {
     const std::string path = "text:" + text;
-    const std::vector<std::string> lines = splitLines(text);
+    const std::vector<std::string> lines = textLines(text);
     const int points = std::max(1, int(std::lround(size)));
     const Font* f = font(Files::instance().fullPath(fontPath));
     if (!f) {

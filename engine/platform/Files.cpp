@@ -4,14 +4,13 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
 #include "engine/base/Log.h"
 #include "engine/plist/PlistIO.h"
+#include "engine/storage/DurableIO.h"
 #include "engine/storage/Saves.h"
 
 namespace engine {
@@ -89,14 +88,7 @@ bool Files::exists(const std::string& nameOrPath) const {
 std::optional<std::string> Files::readText(const std::string& nameOrPath) const {
     std::string path = fullPath(nameOrPath);
     if (const std::string* staged = Saves::instance().staged(path)) return *staged;
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return std::move(text).str();
+    return durable::readWhole(path);
 }
 
 bool Files::writeAtomic(const std::string& path, const std::string& bytes) const {
