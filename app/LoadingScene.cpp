@@ -15,9 +15,9 @@ namespace {
 
 constexpr const char* kMusic[] = {"sounds/crowdcheer.mp3", "sounds/Gamebgmusic.mp3"};
 constexpr const char* kEffects[] = {
-    "sounds/click.mp3",    "sounds/click3.mp3",    "sounds/coin toss.mp3", "sounds/dotball.mp3",
-    "sounds/quack1.mp3",   "sounds/six.mp3",       "sounds/applause.mp3",  "sounds/runsound.mp3",
-    "sounds/ohh.mp3",      "sounds/catch.mp3",     "sounds/bowled.mp3",    "sounds/bat_shot1.mp3",
+    "sounds/click.mp3",  "sounds/click3.mp3", "sounds/coin toss.mp3", "sounds/dotball.mp3",
+    "sounds/quack1.mp3", "sounds/six.mp3",    "sounds/applause.mp3",  "sounds/runsound.mp3",
+    "sounds/ohh.mp3",    "sounds/catch.mp3",  "sounds/bowled.mp3",    "sounds/bat_shot1.mp3",
 };
 
 constexpr const char* kBackdrop = "loading.jpg";
@@ -30,9 +30,7 @@ void registerSheet(std::vector<bool>& registered, std::size_t sheet) {
 
 }  // namespace
 
-engine::RefPtr<engine::Scene> LoadingScene::scene() {
-    return engine::sceneWithLayer<LoadingScene>();
-}
+engine::RefPtr<engine::Scene> LoadingScene::scene() { return engine::sceneWithLayer<LoadingScene>(); }
 
 std::vector<std::string> LoadingScene::pictures() {
     std::vector<std::string> names{kBackdrop};
@@ -61,8 +59,9 @@ bool LoadingScene::init() {
             registerSheet(*sheetsRegistered_, i);
             continue;
         }
-        textures.addImageAsync(kGameSheets[i].picture,
-                               [registered = sheetsRegistered_, i](engine::Texture*) { registerSheet(*registered, i); });
+        textures.addImageAsync(kGameSheets[i].picture, [registered = sheetsRegistered_, i](engine::Texture*) {
+            registerSheet(*registered, i);
+        });
     }
 
     scheduleOnce([this](float elapsed) { LoadNextScene(elapsed); }, 3.0f, "LoadNextScene");

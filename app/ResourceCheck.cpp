@@ -66,8 +66,7 @@ std::optional<std::string> ResourceCheck::findMissing() {
             missing.push_back("\"" + entry.name + "\"");
     }
     for (const Listed& entry : listed) {
-        const bool file = entry.kind == "file" || entry.kind == "both" || entry.kind == "sound" ||
-                          entry.kind == "font";
+        const bool file = entry.kind == "file" || entry.kind == "both" || entry.kind == "sound" || entry.kind == "font";
         const bool frame = entry.kind == "frame" || entry.kind == "both";
         if (file && !files.exists(entry.name)) {
             missing.push_back("\"" + entry.name + "\"");

@@ -145,7 +145,8 @@ BalanceModel::Tactics BalanceModel::tacticsFor(double batSigma, double bowlSigma
     constexpr double kAimStep = 0.001;
     for (int d = 0; d < kDifficulties; ++d) {
         double latest = 0.0;
-        for (const Entry& entry : entries[d]) latest = std::max(latest, double(entry.delivery->getBallAtrribute("ballTimeFull")));
+        for (const Entry& entry : entries[d])
+            latest = std::max(latest, double(entry.delivery->getBallAtrribute("ballTimeFull")));
         double best = -1e9;
         for (double aim = 0.0; aim <= latest; aim += kAimStep) {
             double value = 0.0;
@@ -210,7 +211,8 @@ BalanceModel::Case BalanceModel::play(const Person& person, int level, int match
         for (int ball = 0, wickets = 0; ball < 30 && wickets < 10 && !plan.empty(); ++ball) {
             const Bowling& delivery = *plan.back();
             const DialBand& aimed = *tactics.band[std::size_t(difficultyIndex(delivery.difficulty()))];
-            const double touch = needleCrossing(delivery, (aimed.from + aimed.to) * 0.5, kNeedleSettle) + bowlError(random);
+            const double touch =
+                needleCrossing(delivery, (aimed.from + aimed.to) * 0.5, kNeedleSettle) + bowlError(random);
             const double stoppedAt = frameOf(std::max(0.0, touch)) * kFrame;
             // A needle stopped off every band keeps the previous ball's shot time.
             if (const DialBand* band = dialBandAt(float(needleOffset(delivery, stoppedAt))))

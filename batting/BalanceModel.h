@@ -83,7 +83,7 @@ public:
 private:
     struct Entry {
         std::shared_ptr<Bowling> delivery;
-        std::vector<BallResult> byFrame;   // a touch in frame k after the release
+        std::vector<BallResult> byFrame;  // a touch in frame k after the release
     };
     double battingValue(const Entry& entry, double aim, double sigma) const;
     double bowlingValue(const Entry& entry, const DialBand& band, double sigma) const;

@@ -44,6 +44,4 @@ void Batsman::setSkin(const std::string& skin) {
 
 std::string Batsman::skinName() const { return skeleton ? skeletonOf(skeleton)->skinName() : ""; }
 
-std::string Batsman::currentAnimation() const {
-    return skeleton ? skeletonOf(skeleton)->currentAnimation(0) : "";
-}
+std::string Batsman::currentAnimation() const { return skeleton ? skeletonOf(skeleton)->currentAnimation(0) : ""; }

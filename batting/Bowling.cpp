@@ -12,11 +12,10 @@ namespace {
 
 // Every number a delivery is played with.
 const char* const kTimingKeys[] = {
-    "halfBallTime", "ballTimeFull", "catchTime1",  "catchTime2",  "catchHitTime", "noRunTime1",
-    "noRunTime2",   "noRunHitTime", "preRunTime1", "preRunTime2", "preRunHitTime", "sixTime1",
-    "sixTime2",     "sixHitTime",   "fourTime1",   "fourTime2",   "fourHitTime",  "threeTime1",
-    "threeTime2",   "threeHitTime", "twoTime1",    "twoTime2",    "twoHitTime",   "oneTime1",
-    "oneTime2",     "oneHitTime",
+    "halfBallTime", "ballTimeFull", "catchTime1",  "catchTime2",    "catchHitTime", "noRunTime1",   "noRunTime2",
+    "noRunHitTime", "preRunTime1",  "preRunTime2", "preRunHitTime", "sixTime1",     "sixTime2",     "sixHitTime",
+    "fourTime1",    "fourTime2",    "fourHitTime", "threeTime1",    "threeTime2",   "threeHitTime", "twoTime1",
+    "twoTime2",     "twoHitTime",   "oneTime1",    "oneTime2",      "oneHitTime",
 };
 
 const PlistValue* child(const PlistDict* dict, const std::string& key) {
@@ -36,8 +35,7 @@ std::shared_ptr<Bowling> Bowling::createBowling(std::string difficulty, int inde
     return delivery;
 }
 
-std::shared_ptr<Bowling> Bowling::createBowling(const PlistDict& document, std::string difficulty,
-                                                int index) {
+std::shared_ptr<Bowling> Bowling::createBowling(const PlistDict& document, std::string difficulty, int index) {
     std::shared_ptr<Bowling> delivery(new Bowling());
     delivery->screenSize = engine::Director::instance().visibleSize();
     delivery->readEntry(document, std::move(difficulty), index);
@@ -53,10 +51,9 @@ void Bowling::readEntry(const PlistDict& document, std::string difficulty, int i
     entryIndex = index;
     const PlistValue* list = child(dictOf(child(&document, "Ball Types")), difficultyName);
     const engine::PlistArray* entries = list ? list->array() : nullptr;
-    if (!entries || index < 0 || std::size_t(index) >= entries->size() ||
-        !(*entries)[std::size_t(index)].dict()) {
-        engine::logLine("Bowling: no delivery " + std::to_string(index) + " under \"" +
-                        difficultyName + "\" in the bowling document");
+    if (!entries || index < 0 || std::size_t(index) >= entries->size() || !(*entries)[std::size_t(index)].dict()) {
+        engine::logLine("Bowling: no delivery " + std::to_string(index) + " under \"" + difficultyName +
+                        "\" in the bowling document");
         return;
     }
     attributes = *(*entries)[std::size_t(index)].dict();
@@ -68,8 +65,8 @@ void Bowling::readEntry(const PlistDict& document, std::string difficulty, int i
     if (!path || !path->array() || path->array()->size() < 2)
         missing += std::string(missing.empty() ? "" : ", ") + "Position";
     if (!missing.empty())
-        engine::logLine("Bowling: delivery " + std::to_string(index) + " of \"" + difficultyName +
-                        "\" lacks " + missing);
+        engine::logLine("Bowling: delivery " + std::to_string(index) + " of \"" + difficultyName + "\" lacks " +
+                        missing);
 }
 
 float Bowling::getBallAtrribute(std::string_view key) const {

@@ -23,8 +23,7 @@ public:
     static std::shared_ptr<Bowling> createBowling(std::string difficulty, int index);
     // The same from a copy of the "bowling" document taken already (the planner takes one
     // copy for all the deliveries of a plan).
-    static std::shared_ptr<Bowling> createBowling(const engine::PlistDict& document,
-                                                  std::string difficulty, int index);
+    static std::shared_ptr<Bowling> createBowling(const engine::PlistDict& document, std::string difficulty, int index);
     void initilise(std::string difficulty, int index);
 
     // The entry's number under key, read as a float (0 when absent).

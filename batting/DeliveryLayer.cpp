@@ -132,9 +132,9 @@ void DeliveryLayer::sweepNeedle() {
     const bool rightFirst = (engine::random32() & 1u) == 0;
     const Vec2 first = {centre.x + (rightFirst ? halfWidth : -halfWidth), centre.y};
     const Vec2 second = {centre.x + (rightFirst ? -halfWidth : halfWidth), centre.y};
-    needle->runAction(engine::RepeatForever::create(engine::Sequence::create(
-        engine::MoveTo::create(leg, first), engine::MoveTo::create(leg, centre),
-        engine::MoveTo::create(leg, second), engine::MoveTo::create(leg, centre))));
+    needle->runAction(engine::RepeatForever::create(
+        engine::Sequence::create(engine::MoveTo::create(leg, first), engine::MoveTo::create(leg, centre),
+                                 engine::MoveTo::create(leg, second), engine::MoveTo::create(leg, centre))));
 }
 
 void DeliveryLayer::listenForStrokes() {

@@ -15,9 +15,9 @@
 #include <string>
 
 #include "batting/Batsman.h"
-#include "competition/Match.h"
 #include "batting/Over.h"
 #include "batting/ShotTable.h"
+#include "competition/Match.h"
 #include "engine/scene/Animation.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"

@@ -87,8 +87,7 @@ bool GamePlay::init() {
     board.build(this, 20, 55);
     showBoard();
     const std::shared_ptr<TeamData>& skinTeam = isBatting ? match->getTeamA() : match->getTeamB();
-    addBatsman(skinTeam->getTeamName(), 0.3f,
-               {visibleSize.width * 0.16f, visibleSize.height * 0.31f}, 100);
+    addBatsman(skinTeam->getTeamName(), 0.3f, {visibleSize.width * 0.16f, visibleSize.height * 0.31f}, 100);
     buildAnimations();
 
     sweepNeedle();
@@ -130,8 +129,8 @@ void GamePlay::showHelp() {
 
 void GamePlay::createPictures() {
     static const char* const kFiles[kPictureCount] = {
-        "Animation/one/one.png",   "Animation/two/two.png", "Animation/three/three.png",
-        "Animation/four/four.png", "Animation/six/six.png", "Animation/out/out.png",
+        "Animation/one/one.png",         "Animation/two/two.png",        "Animation/three/three.png",
+        "Animation/four/four.png",       "Animation/six/six.png",        "Animation/out/out.png",
         "Animation/dotball/dotball.png", "Animation/velquin/dornaq.png",
     };
     for (int p = 0; p < kPictureCount; ++p) pictures[p] = engine::TextureCache::instance().addImage(kFiles[p]);
@@ -343,18 +342,14 @@ DeliveryLayer::PlayOutTiming GamePlay::playOutTiming(BallResult result) const {
     }
 }
 
-bool GamePlay::vibratesWhenBowled() const {
-    return preferences().getBool(PreferenceKeys::kVibrate, true);
-}
+bool GamePlay::vibratesWhenBowled() const { return preferences().getBool(PreferenceKeys::kVibrate, true); }
 
 void GamePlay::pulse(Marker marker) {
-    markers[marker]->runAction(engine::Sequence::create(engine::ScaleTo::create(0.2f, 2.0f),
-                                                        engine::ScaleTo::create(0.2f, 1.0f)));
+    markers[marker]->runAction(
+        engine::Sequence::create(engine::ScaleTo::create(0.2f, 2.0f), engine::ScaleTo::create(0.2f, 1.0f)));
 }
 
-void GamePlay::showPicture(Picture picture) {
-    centrePicture->runAction(createAnimationSeq(pictures[picture]));
-}
+void GamePlay::showPicture(Picture picture) { centrePicture->runAction(createAnimationSeq(pictures[picture])); }
 
 void GamePlay::scoreStep(BallResult result) {
     struct Effects {
@@ -383,8 +378,7 @@ void GamePlay::scoreStep(BallResult result) {
         return {-1, nullptr, nullptr, false, kIdlePicture};
     };
     Effects effects = effectsOf(result);
-    if ((result == BallResult::BowledLate || result == BallResult::BowledMissed) &&
-        (runs == 0 || lastOutcome < 0))
+    if ((result == BallResult::BowledLate || result == BallResult::BowledMissed) && (runs == 0 || lastOutcome < 0))
         effects.whenBatting = kOhh;
 
     if (effects.marker >= 0) pulse(Marker(effects.marker));
@@ -451,9 +445,7 @@ std::string GamePlay::battingSideName() const {
 
 void GamePlay::newBall() { board.clearWicket(); }
 
-void GamePlay::showBoard() {
-    board.show({battingSideName(), runs, wickets, balls, totalBalls, secondInnings, target});
-}
+void GamePlay::showBoard() { board.show({battingSideName(), runs, wickets, balls, totalBalls, secondInnings, target}); }
 
 void GamePlay::overComplete() { onOverOrWicket("End Of Over"); }
 
@@ -593,16 +585,12 @@ void GamePlay::pauseMethods(engine::Ref* sender) {
     audio().playEffect(kClick);
     engine::Director& director = engine::Director::instance();
     switch (senderTag(sender)) {
-        case kResume:
-            resumeFromPause();
-            break;
+        case kResume: resumeFromPause(); break;
         case kRestart:
             director.resume();
             director.replaceScene(GamePlay::scene(match));
             break;
-        case kSettings:
-            openSettings();
-            break;
+        case kSettings: openSettings(); break;
         case kMainMenu:
             director.resume();
             audio().playBackgroundMusic(kMenuMusic, true);

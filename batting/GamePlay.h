@@ -84,8 +84,17 @@ protected:
     bool vibratesWhenBowled() const override;
 
 private:
-    enum Picture { kOnePicture, kTwoPicture, kThreePicture, kFourPicture, kSixPicture,
-                   kOutPicture, kDotPicture, kIdlePicture, kPictureCount };
+    enum Picture {
+        kOnePicture,
+        kTwoPicture,
+        kThreePicture,
+        kFourPicture,
+        kSixPicture,
+        kOutPicture,
+        kDotPicture,
+        kIdlePicture,
+        kPictureCount
+    };
 
     void showHelp();
     void createPictures();
@@ -97,7 +106,6 @@ private:
     void showPicture(Picture picture);
     std::string battingSideName() const;
     void showBoard();
-
 
     engine::RefPtr<engine::MotionStreak> ballTrail;
     engine::RefPtr<engine::Sprite> bowler;

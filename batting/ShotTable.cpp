@@ -4,9 +4,7 @@
 
 namespace {
 
-float valueOf(const Bowling& delivery, const char* key) {
-    return key ? delivery.getBallAtrribute(key) : 0.0f;
-}
+float valueOf(const Bowling& delivery, const char* key) { return key ? delivery.getBallAtrribute(key) : 0.0f; }
 
 }  // namespace
 
@@ -15,8 +13,7 @@ ShotDecision evaluateShot(const Bowling& delivery, float t) {
         const bool aboveLower = !window.above || t > delivery.getBallAtrribute(window.above);
         const float upper = delivery.getBallAtrribute(window.upTo);
         const bool belowUpper = window.upToIncluded ? t <= upper : t < upper;
-        if (aboveLower && belowUpper)
-            return {window.result, delivery.getBallAtrribute(window.playsOutAt) - t};
+        if (aboveLower && belowUpper) return {window.result, delivery.getBallAtrribute(window.playsOutAt) - t};
     }
     return {kNoWindowHeld, 0.0f};
 }

@@ -12,7 +12,7 @@
 class Bowling;
 
 enum class BallResult {
-    BowledEarly,   // the stroke came at or before the catch window: stumps broken
+    BowledEarly,  // the stroke came at or before the catch window: stumps broken
     Caught,
     DotBall,
     PushedSingle,  // a single pushed into the off side
@@ -27,10 +27,10 @@ enum class BallResult {
 
 struct ShotWindow {
     BallResult result;
-    const char* above;        // lower bound, excluded; null: no lower bound
-    const char* upTo;         // upper bound
+    const char* above;  // lower bound, excluded; null: no lower bound
+    const char* upTo;   // upper bound
     bool upToIncluded;
-    const char* playsOutAt;   // the delivery's moment the result is played out at
+    const char* playsOutAt;  // the delivery's moment the result is played out at
 };
 
 inline constexpr ShotWindow kShotOrder[] = {

@@ -39,7 +39,8 @@ void TimingFeedback::build(engine::Node* parent, engine::Vec2 lineAt, engine::Ve
     line_->setVisible(false);
     parent->addChild(line_, z);
     backing_ = piece(z);
-    backing_->setScale((kStripWidth + 6.0f) / backing_->contentSize().width, (kStripHeight + 6.0f) / backing_->contentSize().height);
+    backing_->setScale((kStripWidth + 6.0f) / backing_->contentSize().width,
+                       (kStripHeight + 6.0f) / backing_->contentSize().height);
     backing_->setPosition(stripAt);
     backing_->setColor({0x14, 0x22, 0x3A});
     mark_ = piece(z + 1);
@@ -60,7 +61,8 @@ std::string TimingFeedback::timingText(const Bowling& delivery, float shotTime) 
     const float middle = (delivery.getBallAtrribute("sixTime1") + delivery.getBallAtrribute("sixTime2")) * 0.5f;
     const float off = shotTime - middle;
     if (std::abs(off) < kFrame * 0.5f) return "PERFECT";
-    return std::string(off < 0 ? "EARLY " : "LATE ") + std::to_string(int(std::lround(std::abs(off) * 1000.0f))) + " ms";
+    return std::string(off < 0 ? "EARLY " : "LATE ") + std::to_string(int(std::lround(std::abs(off) * 1000.0f))) +
+           " ms";
 }
 
 float TimingFeedback::stripX(float t) const {
@@ -112,7 +114,8 @@ void TimingFeedback::flashBand(const DialBand& band, float dialLeft, float y, fl
     flash_->setOpacity(0);
     flash_->setVisible(true);
     flash_->runAction(engine::Sequence::create(
-        engine::Repeat::create(engine::Sequence::create(engine::FadeTo::create(0.12f, 220), engine::FadeTo::create(0.12f, 40)), 4),
+        engine::Repeat::create(
+            engine::Sequence::create(engine::FadeTo::create(0.12f, 220), engine::FadeTo::create(0.12f, 40)), 4),
         engine::Hide::create()));
 }
 

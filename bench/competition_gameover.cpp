@@ -39,8 +39,7 @@ void BM_GameOverFirstMatchIsFixture42(benchmark::State& state) {
         state.PauseTiming();
         for (std::size_t i = 0; i < std::size(kGameDocuments); ++i)
             ListManager::getInstance()->resetMap(shipped[i], kGameDocuments[i].key);
-        std::shared_ptr<Match> match =
-            MatchSchedule::createMatchSchedule("Sri Lanka")->getTeamSchedule().at(5);
+        std::shared_ptr<Match> match = MatchSchedule::createMatchSchedule("Sri Lanka")->getTeamSchedule().at(5);
         match->setIsWcup(true);
         match->getTeamA()->setCurrentMatchStatus(true);
         match->setWinnerTeam("Sri Lanka");

@@ -42,8 +42,7 @@ using FinishFunction = void (*)();
 // finished when it presents).
 FinishFunction finisher(SDL_Renderer* renderer) {
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string(info.name).rfind("opengl", 0) != 0)
-        return [] {};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string(info.name).rfind("opengl", 0) != 0) return [] {};
     return reinterpret_cast<FinishFunction>(SDL_GL_GetProcAddress("glFinish"));
 }
 
@@ -71,22 +70,21 @@ RefPtr<Scene> busyScene(int sprites, bool turning, std::vector<Label*>& clock, d
         s->setPosition(x, y);
         s->setScale(0.5f);
         screens += 0.25 * s->contentSize().width * s->contentSize().height / (1280.0 * 720.0);
-        s->runAction(RepeatForever::create(Sequence::create(
-            Spawn::create(MoveBy::create(1.0f, {40, 20}), RotateTo::create(1.0f, turning ? 180 : 0),
-                          ScaleTo::create(1.0f, 0.8f), FadeTo::create(1.0f, 120)),
-            Spawn::create(MoveBy::create(1.0f, {-40, -20}), RotateTo::create(1.0f, 0),
-                          ScaleTo::create(1.0f, 0.5f), FadeTo::create(1.0f, 255)))));
+        s->runAction(RepeatForever::create(
+            Sequence::create(Spawn::create(MoveBy::create(1.0f, {40, 20}), RotateTo::create(1.0f, turning ? 180 : 0),
+                                           ScaleTo::create(1.0f, 0.8f), FadeTo::create(1.0f, 120)),
+                             Spawn::create(MoveBy::create(1.0f, {-40, -20}), RotateTo::create(1.0f, 0),
+                                           ScaleTo::create(1.0f, 0.5f), FadeTo::create(1.0f, 255)))));
         scene->addChild(s);
     }
     RefPtr<MotionStreak> streak = MotionStreak::create(0.4f, 2.0f, 12.0f, Color(255, 240, 200), "");
     streak->setPosition(200, 200);
-    streak->runAction(RepeatForever::create(Sequence::create(
-        MoveTo::create(0.5f, {1080, 200}), MoveTo::create(0.5f, {1080, 520}),
-        MoveTo::create(0.5f, {200, 520}), MoveTo::create(0.5f, {200, 200}))));
+    streak->runAction(
+        RepeatForever::create(Sequence::create(MoveTo::create(0.5f, {1080, 200}), MoveTo::create(0.5f, {1080, 520}),
+                                               MoveTo::create(0.5f, {200, 520}), MoveTo::create(0.5f, {200, 200}))));
     scene->addChild(streak);
     for (int i = 0; i < 10; ++i) {
-        RefPtr<Label> label = Label::createWithTTF("SCORE " + std::to_string(i * 17) + "/" +
-                                                       std::to_string(i),
+        RefPtr<Label> label = Label::createWithTTF("SCORE " + std::to_string(i * 17) + "/" + std::to_string(i),
                                                    "fonts/Teko-Regular.ttf", 36);
         label->setPosition(120 + 110 * i, 680);
         scene->addChild(label);
@@ -133,7 +131,6 @@ void BM_BusySceneFrame(benchmark::State& state, const char* renderDriver) {
     SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
 }
 
-
 struct PlainSprite {
     SDL_Texture* sheet;
     SDL_Rect source;
@@ -156,8 +153,8 @@ void BM_PlainSdlFrame(benchmark::State& state, const char* renderDriver) {
     TTF_Init();
     SDL_Window* window = SDL_CreateWindow("plain", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)
-                                    : nullptr;
+    SDL_Renderer* renderer =
+        window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC) : nullptr;
     if (!renderer) {
         state.SkipWithError(SDL_GetError());
         return;
@@ -174,7 +171,8 @@ void BM_PlainSdlFrame(benchmark::State& state, const char* renderDriver) {
         }
         for (const auto& [frameName, value] : doc.find("frames")->second.asDict()) {
             const PlistDict& f = *value.dict();
-            frames.push_back({sheet, {f.at("x").asInt(), f.at("y").asInt(), f.at("width").asInt(), f.at("height").asInt()}, 0, 0});
+            frames.push_back(
+                {sheet, {f.at("x").asInt(), f.at("y").asInt(), f.at("width").asInt(), f.at("height").asInt()}, 0, 0});
         }
     }
     for (int i = 0; i < int(state.range(0)) && !frames.empty(); ++i) {
@@ -218,10 +216,13 @@ void BM_PlainSdlFrame(benchmark::State& state, const char* renderDriver) {
         for (std::size_t i = 0; i < strip.size(); ++i) {
             const float a = float(frame) * 0.05f + float(i / 2) * 0.02f;
             const float r = 200.0f + (i % 2 ? 6.0f : -6.0f);
-            strip[i] = {{640.0f + r * std::cos(a), 360.0f + r * std::sin(a)}, {255, 240, 200, Uint8(255 * i / strip.size())}, {0, 0}};
+            strip[i] = {{640.0f + r * std::cos(a), 360.0f + r * std::sin(a)},
+                        {255, 240, 200, Uint8(255 * i / strip.size())},
+                        {0, 0}};
         }
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-        SDL_RenderGeometry(renderer, nullptr, strip.data(), int(strip.size()), stripIndices.data(), int(stripIndices.size()));
+        SDL_RenderGeometry(renderer, nullptr, strip.data(), int(strip.size()), stripIndices.data(),
+                           int(stripIndices.size()));
         for (int i = 0; i < 10; ++i) {
             int w = 0, h = 0;
             SDL_QueryTexture(labels[std::size_t(i)], nullptr, nullptr, &w, &h);
@@ -245,15 +246,31 @@ void BM_PlainSdlFrame(benchmark::State& state, const char* renderDriver) {
 // Arguments: the number of sprites (0 shows the cost of the frame itself) and whether they
 // turn.
 BENCHMARK_CAPTURE(BM_BusySceneFrame, software, "software")
-    ->ArgNames({"sprites", "turning"})->Args({0, 0})->Args({300, 0})->Args({300, 1})
-    ->Unit(benchmark::kMillisecond)->UseRealTime();
+    ->ArgNames({"sprites", "turning"})
+    ->Args({0, 0})
+    ->Args({300, 0})
+    ->Args({300, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK_CAPTURE(BM_BusySceneFrame, sdl_default, nullptr)
-    ->ArgNames({"sprites", "turning"})->Args({0, 0})->Args({300, 0})->Args({300, 1})
-    ->Unit(benchmark::kMillisecond)->UseRealTime();
+    ->ArgNames({"sprites", "turning"})
+    ->Args({0, 0})
+    ->Args({300, 0})
+    ->Args({300, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK_CAPTURE(BM_PlainSdlFrame, software, "software")
-    ->ArgNames({"sprites"})->Arg(0)->Arg(300)->Unit(benchmark::kMillisecond)->UseRealTime();
+    ->ArgNames({"sprites"})
+    ->Arg(0)
+    ->Arg(300)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK_CAPTURE(BM_PlainSdlFrame, sdl_default, nullptr)
-    ->ArgNames({"sprites"})->Arg(0)->Arg(300)->Unit(benchmark::kMillisecond)->UseRealTime();
+    ->ArgNames({"sprites"})
+    ->Arg(0)
+    ->Arg(300)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 

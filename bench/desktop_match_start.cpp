@@ -46,8 +46,7 @@ using FinishFunction = void (*)();
 
 FinishFunction finisher(SDL_Renderer* renderer) {
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string(info.name).rfind("opengl", 0) != 0)
-        return [] {};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string(info.name).rfind("opengl", 0) != 0) return [] {};
     return reinterpret_cast<FinishFunction>(SDL_GL_GetProcAddress("glFinish"));
 }
 
@@ -107,8 +106,8 @@ bool matchStart(Gaps& gaps, std::string& error) {
             const bool paced = tossAt >= 0;
             director.pollEvents();
             if (director.isAnimating()) player.frame(director.totalTime());
-            director.tick(float(paced ? std::min(std::chrono::duration<double>(start - lastPresent).count(), 0.1)
-                                      : frame));
+            director.tick(
+                float(paced ? std::min(std::chrono::duration<double>(start - lastPresent).count(), 0.1) : frame));
             finish();
             const Clock::time_point presented = Clock::now();
             Layer* layer = runningLayer();
@@ -125,8 +124,9 @@ bool matchStart(Gaps& gaps, std::string& error) {
                 }
             }
             lastPresent = presented;
-            if (paced) std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(
-                                                                std::chrono::duration<double>(frame)));
+            if (paced)
+                std::this_thread::sleep_until(
+                    start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(frame)));
         }
         if (reached) {
             // Walk the gaps again on the real clock to find the two windows.

@@ -41,8 +41,8 @@ int plainFirstFrame() {
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     SDL_Window* window = SDL_CreateWindow("plain", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)
-                                    : nullptr;
+    SDL_Renderer* renderer =
+        window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC) : nullptr;
     if (!renderer) return 1;
     std::vector<SDL_Texture*> pictures;
     for (const std::string& name : LoadingScene::pictures()) {
@@ -85,8 +85,7 @@ bool runProgram(std::string program, const std::vector<std::string>& args) {
 
 bool runCrease(const std::vector<std::string>& args) { return runProgram(CREASE_PROGRAM, args); }
 
-void BM_StartToFirstFrame(benchmark::State& state, bool headless, bool freshFolder,
-                          bool screenshot) {
+void BM_StartToFirstFrame(benchmark::State& state, bool headless, bool freshFolder, bool screenshot) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     fs::path dir = fs::temp_directory_path() / ("crease-bench-startup-" + std::to_string(getpid()));
@@ -129,14 +128,22 @@ void BM_PlainStartToFirstFrame(benchmark::State& state) {
 }
 
 BENCHMARK_CAPTURE(BM_StartToFirstFrame, window_first_run, false, true, false)
-    ->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(3);
 BENCHMARK_CAPTURE(BM_StartToFirstFrame, window_later_run, false, false, false)
-    ->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(3);
 BENCHMARK_CAPTURE(BM_StartToFirstFrame, window_later_run_screenshot, false, false, true)
-    ->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(3);
 BENCHMARK(BM_PlainStartToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK_CAPTURE(BM_StartToFirstFrame, headless_later_run, true, false, false)
-    ->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(3);
 
 }  // namespace
 

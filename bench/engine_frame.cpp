@@ -164,7 +164,10 @@ void BM_PlainLoop(benchmark::State& state) {
         for (PlainSprite& p : sprites) {
             p.timer += kDt;
             if (p.timer >= kPendingTimerDelay) p.timerFired = true;
-            if (p.first) p.first = false; else p.elapsed += kDt;
+            if (p.first)
+                p.first = false;
+            else
+                p.elapsed += kDt;
             float t = float(std::min(1.0, p.elapsed / kStepTime));
             const Step& s = kSteps[p.step];
             switch (s.kind) {

@@ -51,7 +51,8 @@ void BM_PreferenceChange(benchmark::State& state) {
     std::string folder = scratchFolder();
     engine::Preferences& prefs = engine::Preferences::instance();
     prefs.open(folder + "preferences.plist");
-    for (const char* key : {"LEVEL0", "LEVEL1", "LEVEL2", "LEVEL3", "LEVEL4", "LEVEL5", "VIBRATE"}) prefs.setBool(key, true);
+    for (const char* key : {"LEVEL0", "LEVEL1", "LEVEL2", "LEVEL3", "LEVEL4", "LEVEL5", "VIBRATE"})
+        prefs.setBool(key, true);
     int runs = 0;
     for (auto _ : state) prefs.setInt("TOTALRUNS", ++runs);
     std::filesystem::remove_all(folder);

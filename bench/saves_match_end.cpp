@@ -39,8 +39,8 @@ struct Career {
             std::filesystem::copy_file(files.fullPath(file), folder + file);
         if (asTheWritableFolder) {
             files.setWritablePath(folder);
-            engine::Saves::instance().setGeneration({"Team.plist", "MatchList.plist", "Schedule.plist", "TeamNames.plist",
-                                                     "Bowling.plist", "preferences.plist"});
+            engine::Saves::instance().setGeneration({"Team.plist", "MatchList.plist", "Schedule.plist",
+                                                     "TeamNames.plist", "Bowling.plist", "preferences.plist"});
         }
         engine::Preferences::instance().open(folder + "preferences.plist");
     }

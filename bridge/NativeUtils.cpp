@@ -15,8 +15,7 @@ constexpr NativeMethod kShowLeaderboards{"showLeaderboards", "showLeaderboards",
 constexpr NativeMethod kSubmitScore{"submitScore", "submitScore", "(Ljava/lang/String;J)V"};
 constexpr NativeMethod kShowAchievements{"showAchievements", "showAchievements", "()V"};
 constexpr NativeMethod kUnlockAchievement{"unlockAchievement", "unlockAchievement", "(Ljava/lang/String;)V"};
-constexpr NativeMethod kIncrementAchievement{"incrementAchievement", "incrementAchievement",
-                                             "(Ljava/lang/String;I)V"};
+constexpr NativeMethod kIncrementAchievement{"incrementAchievement", "incrementAchievement", "(Ljava/lang/String;I)V"};
 constexpr NativeMethod kShare{"share", "share", "(Ljava/lang/String;)V"};
 constexpr NativeMethod kShowInterstitialAD{"showInterstitialAD", "showInterstitialAd", "()V"};
 constexpr NativeMethod kShowAd{"showAd", "showAd", "()V"};
@@ -30,14 +29,10 @@ constexpr NativeMethod kOnBackPressed{"onBackPressed", "onBackPressed", "()V"};
 
 NativeServices* installed = nullptr;
 
-NativeServices& services() {
-    return installed ? *installed : DesktopServices::instance();
-}
+NativeServices& services() { return installed ? *installed : DesktopServices::instance(); }
 
 // A missing C string is passed on as an empty one rather than read through.
-std::string text(const char* s) {
-    return s ? std::string(s) : std::string();
-}
+std::string text(const char* s) { return s ? std::string(s) : std::string(); }
 
 void call(const NativeMethod& method, std::vector<NativeArgument> arguments = {}) {
     services().callVoid(method, arguments);

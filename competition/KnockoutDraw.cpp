@@ -12,8 +12,8 @@
 #include "competition/Match.h"
 #include "competition/ResultList.h"
 #include "competition/Standings.h"
-#include "data/MatchSchedule.h"
 #include "data/ListManager.h"
+#include "data/MatchSchedule.h"
 #include "data/PreferenceKeys.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
@@ -50,8 +50,7 @@ const Stage kStages[] = {
 };
 
 // The team of one side: the seeded one, or the player's team when it won the feeding pairing.
-std::string sideOf(const std::string& seeded, const char* feeder, const PlistDict& matches,
-                   const std::string& myTeam) {
+std::string sideOf(const std::string& seeded, const char* feeder, const PlistDict& matches, const std::string& myTeam) {
     if (!feeder || myTeam.empty()) return seeded;
     const PlistDict fed = ResultList::entry(matches, feeder);
     return ResultList::flag(fed, "Played") && ResultList::text(fed, "Winner") == myTeam ? myTeam : seeded;
@@ -137,9 +136,7 @@ void Match::semiFinalTeams() {
     drawStage("SemiFinal", {{"SF1", 0, 6, 5, "QF1", "QF3"}, {"SF2", 1, 5, 6, "QF2", "QF4"}});
 }
 
-void Match::finalTeams() {
-    drawStage("Final", {{"Final", 0, 6, 6, "SF1", "SF2"}});
-}
+void Match::finalTeams() { drawStage("Final", {{"Final", 0, 6, 6, "SF1", "SF2"}}); }
 
 void KnockoutDraw::withdraw(const std::string& stage) {
     engine::Files& files = engine::Files::instance();

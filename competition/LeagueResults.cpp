@@ -39,8 +39,7 @@ SimulatedFixture simulateFixture(const PlistDict& entry) {
     fixture.first = TeamData::createTeamData(ResultList::text(entry, "TeamA"));
     fixture.second = TeamData::createTeamData(ResultList::text(entry, "TeamB"));
     fixture.result = simulatedResult(simulationWeight(fixture.first->getWinningRatio()),
-                                     simulationWeight(fixture.second->getWinningRatio()),
-                                     engine::random32());
+                                     simulationWeight(fixture.second->getWinningRatio()), engine::random32());
     return fixture;
 }
 
@@ -109,8 +108,7 @@ void takeBackTie(TeamData* team) {
 }
 
 bool isPlayersTeam(const std::string& winner) {
-    return !winner.empty() &&
-           winner == engine::Preferences::instance().getString(PreferenceKeys::kMyTeam);
+    return !winner.empty() && winner == engine::Preferences::instance().getString(PreferenceKeys::kMyTeam);
 }
 
 }  // namespace
@@ -122,8 +120,8 @@ void Match::gameOver(Match* m) {
     // A knockout match: its result, then the rest of its stage by simulation, then the next
     // draw when the player's team went through. A replay that loses what was won takes that
     // draw back.
-    auto knockoutStep = [m](const std::string& key, std::initializer_list<const char*> stage,
-                            void (Match::*nextDraw)(), const char* nextStage, const char* reachedKey) {
+    auto knockoutStep = [m](const std::string& key, std::initializer_list<const char*> stage, void (Match::*nextDraw)(),
+                            const char* nextStage, const char* reachedKey) {
         PlistDict matches = ResultList::matches();
         if (!matches.count(key)) {
             engine::logLine("A knockout result for \"" + key + "\", which the result list does not hold");
@@ -150,8 +148,7 @@ void Match::gameOver(Match* m) {
     if (m->getIsFinal()) {
         knockoutStep("Final", {}, nullptr, nullptr, nullptr);
     } else if (m->getIsSemiFinal()) {
-        knockoutStep(m->getSpecialMatch(), {"SF1", "SF2"}, &Match::finalTeams, "Final",
-                     PreferenceKeys::kIsFinal);
+        knockoutStep(m->getSpecialMatch(), {"SF1", "SF2"}, &Match::finalTeams, "Final", PreferenceKeys::kIsFinal);
     } else if (m->getIsQuaterFinal()) {
         knockoutStep(m->getSpecialMatch(), {"QF1", "QF2", "QF3", "QF4"}, &Match::semiFinalTeams, "SemiFinal",
                      PreferenceKeys::kIsSemiFinal);
@@ -200,8 +197,7 @@ void Match::arrangpoints() {
     const int lastFixture = MatchSchedule::createMatchSchedule(a->getEntryKey())->getMatchNo(5);
     PlistDict matches = ResultList::matches();
     const PlistDict last = ResultList::entry(matches, std::to_string(lastFixture));
-    const PlistDict closing =
-        ResultList::entry(matches, std::to_string(ResultList::kLeagueFixtures));
+    const PlistDict closing = ResultList::entry(matches, std::to_string(ResultList::kLeagueFixtures));
     if (ResultList::flag(last, "Played") && !ResultList::flag(closing, "Played")) {
         settleLeagueFixturesBelow(matches, ResultList::kLeagueFixtures + 1);
         ResultList::store(matches);

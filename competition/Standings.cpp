@@ -39,8 +39,7 @@ PlistDict Standings::worldCupRecord(const PlistDict& teamDocument, const std::st
     return worldCup == entry.end() ? PlistDict{} : worldCup->second.asDict();
 }
 
-std::vector<std::size_t> Standings::ascendingOrder(const PlistDict& teamDocument,
-                                                   const PlistArray& names,
+std::vector<std::size_t> Standings::ascendingOrder(const PlistDict& teamDocument, const PlistArray& names,
                                                    const std::vector<int>& group) {
     std::vector<std::size_t> remaining;
     std::vector<int> points;
@@ -72,7 +71,6 @@ std::vector<PlistValue> Standings::ascendingNames(const std::vector<int>& group)
     auto namesIt = about.find("Names");
     const PlistArray names = namesIt == about.end() ? PlistArray{} : namesIt->second.asArray();
     std::vector<PlistValue> out;
-    for (std::size_t position : ascendingOrder(teams, names, group))
-        out.emplace_back(nameAt(names, group[position]));
+    for (std::size_t position : ascendingOrder(teams, names, group)) out.emplace_back(nameAt(names, group[position]));
     return out;
 }

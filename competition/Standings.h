@@ -20,14 +20,12 @@ public:
     // later one in the group list first, so it ends lower. Points are the "World Cup" /
     // "Points" of each team's entry in `teamDocument`, named by `names`[index].
     static std::vector<std::size_t> ascendingOrder(const engine::PlistDict& teamDocument,
-                                                   const engine::PlistArray& names,
-                                                   const std::vector<int>& group);
+                                                   const engine::PlistArray& names, const std::vector<int>& group);
 
     // The team names of `group`, fewest points first, read from the registered "team" and
     // "about" documents.
     static std::vector<engine::PlistValue> ascendingNames(const std::vector<int>& group);
 
     // The "World Cup" dictionary of a team's entry (empty when the team is unknown).
-    static engine::PlistDict worldCupRecord(const engine::PlistDict& teamDocument,
-                                            const std::string& name);
+    static engine::PlistDict worldCupRecord(const engine::PlistDict& teamDocument, const std::string& name);
 };

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
-#include <sstream>
 #include <set>
+#include <sstream>
 
 #include "data/GameDocuments.h"
 #include "data/PreferenceKeys.h"
@@ -32,11 +32,10 @@ constexpr double kLongestDeliverySeconds = 10.0;
 
 const char* const kKnockoutKeys[] = {"QF1", "QF2", "QF3", "QF4", "SF1", "SF2", "Final"};
 const char* const kDeliveryTimes[] = {
-    "halfBallTime", "ballTimeFull",  "catchTime1",  "catchTime2",    "catchHitTime", "noRunTime1",
-    "noRunTime2",   "noRunHitTime",  "preRunTime1", "preRunTime2",   "preRunHitTime", "sixTime1",
-    "sixTime2",     "sixHitTime",    "fourTime1",   "fourTime2",     "fourHitTime",  "threeTime1",
-    "threeTime2",   "threeHitTime",  "twoTime1",    "twoTime2",      "twoHitTime",   "oneTime1",
-    "oneTime2",     "oneHitTime"};
+    "halfBallTime", "ballTimeFull", "catchTime1",  "catchTime2",    "catchHitTime", "noRunTime1",   "noRunTime2",
+    "noRunHitTime", "preRunTime1",  "preRunTime2", "preRunHitTime", "sixTime1",     "sixTime2",     "sixHitTime",
+    "fourTime1",    "fourTime2",    "fourHitTime", "threeTime1",    "threeTime2",   "threeHitTime", "twoTime1",
+    "twoTime2",     "twoHitTime",   "oneTime1",    "oneTime2",      "oneHitTime"};
 
 std::string quoted(const std::string& s) { return "\"" + s + "\""; }
 
@@ -87,8 +86,8 @@ public:
         const PlistValue* v = typed(in, key, where, Type::Dict, "a dictionary");
         return v ? v->dict() : nullptr;
     }
-    const PlistArray* array(const PlistDict& in, const std::string& key, const std::string& where,
-                            std::size_t least, std::size_t most = SIZE_MAX) {
+    const PlistArray* array(const PlistDict& in, const std::string& key, const std::string& where, std::size_t least,
+                            std::size_t most = SIZE_MAX) {
         const PlistValue* v = typed(in, key, where, Type::Array, "an array");
         if (!v) return nullptr;
         const std::size_t n = v->array()->size();
@@ -144,7 +143,7 @@ private:
 struct Names {
     std::vector<std::string> worldCup;  // "Names" of the about document, in order
     std::set<std::string> worldCupSet;
-    std::set<std::string> t20;          // the shipped franchise list
+    std::set<std::string> t20;  // the shipped franchise list
 };
 
 void checkAbout(const PlistDict& about, const PlistDict* team, FileCheck& c, Names& names) {
@@ -164,11 +163,12 @@ void checkAbout(const PlistDict& about, const PlistDict* team, FileCheck& c, Nam
         names.worldCup.push_back(text);
     }
     if (flags && flags->size() != list->size())
-        c.fail("\"Flags\"", "holds " + std::to_string(flags->size()) + " entries for " +
-                                std::to_string(list->size()) + " teams");
+        c.fail("\"Flags\"",
+               "holds " + std::to_string(flags->size()) + " entries for " + std::to_string(list->size()) + " teams");
     if (flags)
         for (std::size_t i = 0; i < flags->size(); ++i)
-            if ((*flags)[i].type() != Type::String) c.fail("\"Flags\" entry " + std::to_string(i + 1), "is not a string");
+            if ((*flags)[i].type() != Type::String)
+                c.fail("\"Flags\" entry " + std::to_string(i + 1), "is not a string");
 }
 
 void checkTeams(const PlistDict& team, FileCheck& c, const Names& names, const std::string& t20Team) {
@@ -224,7 +224,8 @@ void checkSchedule(const PlistDict& schedule, FileCheck& c, const Names& names) 
                 c.fail(at, "is not a schedule entry");
                 continue;
             }
-            if (const PlistArray* fixtures = c.array(*entry, "Match", at, kLeagueFixturesPerTeam, kLeagueFixturesPerTeam)) {
+            if (const PlistArray* fixtures =
+                    c.array(*entry, "Match", at, kLeagueFixturesPerTeam, kLeagueFixturesPerTeam)) {
                 for (std::size_t i = 0; i < fixtures->size(); ++i) {
                     const std::string f = at + " / \"Match\" entry " + std::to_string(i + 1);
                     const PlistDict* fixture = (*fixtures)[i].dict();
@@ -261,7 +262,8 @@ void checkSchedule(const PlistDict& schedule, FileCheck& c, const Names& names) 
             c.number(*fixture, "Time", f, 0, 24, true);
             c.string(*fixture, "Venue", f);
             std::optional<std::string> match = c.string(*fixture, "Match", f);
-            if (match && *match != kKnockoutKeys[key]) c.fail(f + " / \"Match\"", "is " + quoted(*match) + ", not " + quoted(kKnockoutKeys[key]));
+            if (match && *match != kKnockoutKeys[key])
+                c.fail(f + " / \"Match\"", "is " + quoted(*match) + ", not " + quoted(kKnockoutKeys[key]));
         }
     }
 }
@@ -279,8 +281,10 @@ void checkResults(const PlistDict& matchList, FileCheck& c, const Names& names) 
         }
         c.boolean(*entry, "Played", where);
         c.string(*entry, "Winner", where);
-        if (league || c.optional(*entry, "TeamA")) checkKnownTeam(c, names, c.string(*entry, "TeamA", where), where + " / \"TeamA\"", !league);
-        if (league || c.optional(*entry, "TeamB")) checkKnownTeam(c, names, c.string(*entry, "TeamB", where), where + " / \"TeamB\"", !league);
+        if (league || c.optional(*entry, "TeamA"))
+            checkKnownTeam(c, names, c.string(*entry, "TeamA", where), where + " / \"TeamA\"", !league);
+        if (league || c.optional(*entry, "TeamB"))
+            checkKnownTeam(c, names, c.string(*entry, "TeamB", where), where + " / \"TeamB\"", !league);
         if (league || c.optional(*entry, "Tie")) c.boolean(*entry, "Tie", where);
         if (c.optional(*entry, "Status")) c.boolean(*entry, "Status", where);
     };
@@ -372,11 +376,13 @@ void checkPreferences(const CareerCheck::Career& career, CareerCheck::Report& re
     auto it = career.documents.find(kMatchListDocument.file);
     const PlistDict* matches = nullptr;
     if (it != career.documents.end() && it->second.count("Matches")) matches = it->second.at("Matches").dict();
-    const std::vector<std::vector<const char*>> stageMatches = {{"QF1", "QF2", "QF3", "QF4"}, {"SF1", "SF2"}, {"Final"}};
+    const std::vector<std::vector<const char*>> stageMatches = {
+        {"QF1", "QF2", "QF3", "QF4"}, {"SF1", "SF2"}, {"Final"}};
     for (int s = 2; s >= 0; --s) {
         if (!reached[s]) continue;
         for (int earlier = 0; earlier < s; ++earlier)
-            if (!reached[earlier]) c.fail(quoted(stageKeys[s]), std::string("is set without ") + quoted(stageKeys[earlier]), stageKeys[s]);
+            if (!reached[earlier])
+                c.fail(quoted(stageKeys[s]), std::string("is set without ") + quoted(stageKeys[earlier]), stageKeys[s]);
         if (!matches) break;
         bool drawn = false;
         for (const char* key : stageMatches[std::size_t(s)]) {
@@ -386,7 +392,9 @@ void checkPreferences(const CareerCheck::Career& career, CareerCheck::Report& re
             for (const char* side : {"TeamA", "TeamB"})
                 drawn = drawn || (entry->count(side) && entry->at(side).asString() == myTeam);
         }
-        if (!drawn) c.fail(quoted(stageKeys[s]), "is set but MatchList.plist has no match of " + quoted(myTeam) + " at that stage", stageKeys[s]);
+        if (!drawn)
+            c.fail(quoted(stageKeys[s]),
+                   "is set but MatchList.plist has no match of " + quoted(myTeam) + " at that stage", stageKeys[s]);
         break;
     }
 }

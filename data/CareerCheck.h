@@ -21,7 +21,7 @@ public:
         std::string file;  // "Team.plist", "preferences.plist", ...
         std::string what;  // one line
         Part part = Part::WorldCup;
-        std::string key;   // the preference key, for faults of one key
+        std::string key;  // the preference key, for faults of one key
     };
 
     // The files of a career as read from one folder.

@@ -22,9 +22,7 @@ using engine::Preferences;
 
 namespace {
 
-std::string preferencesName() {
-    return std::filesystem::path(Preferences::instance().path()).filename().string();
-}
+std::string preferencesName() { return std::filesystem::path(Preferences::instance().path()).filename().string(); }
 
 bool anyDocumentIn(const std::string& folder) {
     for (const GameDocument& doc : kGameDocuments)

@@ -42,8 +42,8 @@ PlistDict repairWorkingCopy(const std::string& file, const std::string& path, co
     if (files.exists(path)) {
         const std::string aside = files.keepAside(path);
         if (aside.empty()) {
-            engine::logLine("documents: " + why + "; it cannot be kept aside, so it stays and the pristine " +
-                            file + " is used for this run");
+            engine::logLine("documents: " + why + "; it cannot be kept aside, so it stays and the pristine " + file +
+                            " is used for this run");
             return document;
         }
         kept = "; kept aside as " + aside.substr(files.writablePath().size());

@@ -17,9 +17,7 @@ const PlistValue& valueOf(const PlistDict& dict, const std::string& key) {
     return it == dict.end() ? missing : it->second;
 }
 
-PlistDict poolsOf(const PlistDict& schedule) {
-    return valueOf(valueOf(schedule, "Teams").asDict(), "Pool").asDict();
-}
+PlistDict poolsOf(const PlistDict& schedule) { return valueOf(valueOf(schedule, "Teams").asDict(), "Pool").asDict(); }
 
 }  // namespace
 

@@ -209,8 +209,8 @@ void Autoplayer::frame(double now) {
     engine::Layer* layer = runningLayer();
     if (layer && layer != current_.get()) arrive(layer);
     if (now_ - lastProgress_ > kStuckSeconds) {
-        fail("nothing has happened on " + (current_ ? screenName(*current_) : std::string("the screen")) +
-             " for " + std::to_string(int(kStuckSeconds)) + " s");
+        fail("nothing has happened on " + (current_ ? screenName(*current_) : std::string("the screen")) + " for " +
+             std::to_string(int(kStuckSeconds)) + " s");
         return;
     }
 
@@ -483,7 +483,8 @@ void Autoplayer::countBall(DeliveryLayer& scene) {
                 std::to_string((balls - 1) % 6 + 1);
     }
     const std::string batting = match && player ? side + " (you)" : side;
-    say(where + ": " + batting + " batting, " + outcomeText(code) + " -> " + score(scene.getRuns(), scene.getWickets()));
+    say(where + ": " + batting + " batting, " + outcomeText(code) + " -> " +
+        score(scene.getRuns(), scene.getWickets()));
 }
 
 double Autoplayer::strokeSigma() const {
@@ -494,7 +495,8 @@ double Autoplayer::strokeSigma() const {
 const BalanceModel::Tactics& Autoplayer::tactics() {
     if (!tactics_) {
         const BalanceModel model;
-        tactics_ = std::make_unique<BalanceModel::Tactics>(model.tacticsFor(strokeSigma(), kNeedleShare * strokeSigma()));
+        tactics_ =
+            std::make_unique<BalanceModel::Tactics>(model.tacticsFor(strokeSigma(), kNeedleShare * strokeSigma()));
     }
     return *tactics_;
 }

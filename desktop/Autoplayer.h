@@ -135,11 +135,11 @@ private:
     // The current ball's plan.
     struct Ball {
         bool planned = false;
-        double strokeAt = 0;  // batting: the shot time to touch at
-        double stopAfter = 0; // bowling at random: seconds of sweep before the touch
+        double strokeAt = 0;   // batting: the shot time to touch at
+        double stopAfter = 0;  // bowling at random: seconds of sweep before the touch
         double armedSince = 0;
-        double error = 0;     // bowling: seconds off the moment the needle crosses the aim
-        double stopAt = -1;   // bowling: when to touch, once the needle's way is known
+        double error = 0;    // bowling: seconds off the moment the needle crosses the aim
+        double stopAt = -1;  // bowling: when to touch, once the needle's way is known
         float lastNeedle = -1;
         bool touched = false;
     };

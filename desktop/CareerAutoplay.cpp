@@ -47,8 +47,7 @@ struct Career {
 // node) and matches.
 engine::MenuItemImage* findButton(engine::Node* node, const std::function<bool(engine::MenuItemImage&)>& match) {
     if (!node || !node->isVisible()) return nullptr;
-    if (auto* item = dynamic_cast<engine::MenuItemImage*>(node); item && item->isEnabled() && match(*item))
-        return item;
+    if (auto* item = dynamic_cast<engine::MenuItemImage*>(node); item && item->isEnabled() && match(*item)) return item;
     for (const auto& child : node->children())
         if (engine::MenuItemImage* found = findButton(child.get(), match)) return found;
     return nullptr;
@@ -73,8 +72,8 @@ std::string worldCupPlace(const Match& match) {
     auto schedule = MatchSchedule::createMatchSchedule(nameOf(match.getTeamA()));
     for (int i = 0; i < 6; ++i)
         if (schedule->getMatchNo(i) == match.getMatchNum())
-            return "world cup league " + std::to_string(i + 1) + "/6 (fixture " +
-                   std::to_string(match.getMatchNum()) + ")";
+            return "world cup league " + std::to_string(i + 1) + "/6 (fixture " + std::to_string(match.getMatchNum()) +
+                   ")";
     return "world cup fixture " + std::to_string(match.getMatchNum());
 }
 
@@ -89,15 +88,9 @@ bool reportAndGoOn(Autoplayer& a, GameOver& result, const std::string& place) {
     const std::string player = nameOf(match.getTeamA());
     const std::string opponent = nameOf(match.getTeamB());
     switch (result.getResult()) {
-        case GameOver::Result::Win:
-            a.say(place + ": " + player + " beat " + opponent);
-            return true;
-        case GameOver::Result::Loss:
-            a.say("career stops: " + player + " lost to " + opponent + " in " + place);
-            break;
-        case GameOver::Result::Tie:
-            a.say("career stops: " + player + " tied with " + opponent + " in " + place);
-            break;
+        case GameOver::Result::Win: a.say(place + ": " + player + " beat " + opponent); return true;
+        case GameOver::Result::Loss: a.say("career stops: " + player + " lost to " + opponent + " in " + place); break;
+        case GameOver::Result::Tie: a.say("career stops: " + player + " tied with " + opponent + " in " + place); break;
     }
     a.finish();
     return false;
@@ -212,9 +205,7 @@ void CareerAutoplay::installT20(Autoplayer& a) {
     auto career = std::make_shared<Career>();
     installSharedSteps(a);
     a.on<GameMenu>([career](Autoplayer& a, GameMenu& menu) { atMenu(a, menu, *career, GameMenu::kT20Tile); });
-    a.on<T20>([](Autoplayer& a, T20& picker) {
-        pickTeam(a, picker.getBeginButton(), T20::kTeamCount, kT20NextArrow);
-    });
+    a.on<T20>([](Autoplayer& a, T20& picker) { pickTeam(a, picker.getBeginButton(), T20::kTeamCount, kT20NextArrow); });
     a.on<SelectT20Opponent>([career](Autoplayer& a, SelectT20Opponent& picker) {
         engine::PageView& pages = *picker.getPageView();
         if (a.stage() != 0 || a.onScreenFor() < kLook || pages.isGliding() || !a.idle()) return;

@@ -24,8 +24,7 @@ bool parseSeconds(const std::string& text, double& out) {
 
 }  // namespace
 
-std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& args,
-                                              std::string& error) {
+std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& args, std::string& error) {
     CommandLine line;
     std::vector<std::string> seen;
 
@@ -113,8 +112,7 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
             auto v = value("a level from 0 to 1");
             if (!v) return std::nullopt;
             float skill = 0;
-            if (!parseNumber(*v, skill) || !(skill >= 0.0f && skill <= 1.0f))
-                return bad(*v, "a level from 0 to 1");
+            if (!parseNumber(*v, skill) || !(skill >= 0.0f && skill <= 1.0f)) return bad(*v, "a level from 0 to 1");
             line.skill = skill;
         } else if (name == "--balls") {
             auto v = value("a number of balls");

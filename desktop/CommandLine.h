@@ -40,7 +40,6 @@ struct CommandLine {
 
     // The arguments after the program name. On a bad command line returns nothing and sets
     // error to one line saying what is wrong (without the program name).
-    static std::optional<CommandLine> parse(const std::vector<std::string>& args,
-                                            std::string& error);
+    static std::optional<CommandLine> parse(const std::vector<std::string>& args, std::string& error);
     static std::string usage();
 };

@@ -10,8 +10,8 @@
 
 #include "app/GameApplication.h"
 #include "app/LoadingScene.h"
-#include "backends/headless/HeadlessBackend.h"
 #include "app/ResourceCheck.h"
+#include "backends/headless/HeadlessBackend.h"
 #include "backends/sdl/SdlBackend.h"
 #include "desktop/FrameDrivers.h"
 #include "desktop/Printable.h"
@@ -57,7 +57,7 @@ void armKillAtSave(const char* spec) {
     if (colon == std::string::npos) return;
     const int number = std::atoi(text.substr(0, colon).c_str());
     const std::string stage = text.substr(colon + 1);
-    const Stage at = stage == "prepared"   ? Stage::Prepared
+    const Stage at = stage == "prepared"    ? Stage::Prepared
                      : stage == "journaled" ? Stage::Journaled
                      : stage == "renaming"  ? Stage::Renaming
                                             : Stage::Done;
@@ -193,8 +193,11 @@ int DesktopApp::run() {
         recorder_ = ScriptRecorder::create(
             *options_.recordFile,
             "A session of Crease, frame by frame. It replays exactly from a copy of the data folder\n"
-            "as it was when the session began (" + dataDir_ + "):\n"
-            "  crease --seed " + std::to_string(seed) + " --data-dir COPY --script " + *options_.recordFile + "\n",
+            "as it was when the session began (" +
+                dataDir_ +
+                "):\n"
+                "  crease --seed " +
+                std::to_string(seed) + " --data-dir COPY --script " + *options_.recordFile + "\n",
             error);
         if (!recorder_) {
             say(error);
@@ -292,9 +295,8 @@ void DesktopApp::loop() {
             for (auto& driver : drivers_) busy = busy || !driver->finished();
             if (!busy) break;
         } else {
-            std::this_thread::sleep_until(
-                start + std::chrono::duration_cast<Clock::duration>(
-                            std::chrono::duration<double>(director.animationInterval())));
+            std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(
+                                                      std::chrono::duration<double>(director.animationInterval())));
         }
     }
 }

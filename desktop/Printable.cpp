@@ -27,8 +27,8 @@ std::size_t sequenceLength(std::string_view text, std::size_t i) {
     }
     // Overlong forms, surrogates, beyond Unicode, and the C1 controls (U+0080..U+009F).
     const unsigned long smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (codePoint < smallest[length] || (codePoint >= 0xD800 && codePoint <= 0xDFFF) ||
-        codePoint > 0x10FFFF || codePoint <= 0x9F)
+    if (codePoint < smallest[length] || (codePoint >= 0xD800 && codePoint <= 0xDFFF) || codePoint > 0x10FFFF ||
+        codePoint <= 0x9F)
         return 0;
     return length;
 }

@@ -99,8 +99,7 @@ std::string point(engine::Vec2 p) { return shortest(p.x) + " " + shortest(p.y); 
 
 }  // namespace
 
-std::optional<Script> Script::parse(const std::string& text, const std::string& name,
-                                    std::string& error) {
+std::optional<Script> Script::parse(const std::string& text, const std::string& name, std::string& error) {
     Script script;
     std::istringstream in(text);
     std::string raw;
@@ -159,8 +158,7 @@ std::optional<Script> Script::parse(const std::string& text, const std::string& 
             if (!read) return fail("'" + time + "' is not a number");
             if (command.seconds < 0) return fail("a time cannot be negative");
             total += command.seconds;
-            if (total > kLongestSeconds)
-                return fail("the script would run past one day of game time (86400 s)");
+            if (total > kLongestSeconds) return fail("the script would run past one day of game time (86400 s)");
             if (command.kind == Kind::Frame && float(command.seconds) > float(kLongestFrame))
                 return fail("a frame lasts at most 1/15 s (" + shortest(float(kLongestFrame)) + ")");
         }
@@ -193,19 +191,13 @@ std::string Script::format(const ScriptCommand& c) {
         case Kind::Wait:
         case Kind::Frame:
             return word + " " + (c.kind == Kind::Frame ? shortest(float(c.seconds)) : shortest(c.seconds));
-        case Kind::Tap:
-            return word + " " + point(c.from);
-        case Kind::Drag:
-            return word + " " + point(c.from) + " " + point(c.to) + " " + shortest(c.seconds);
-        case Kind::Screenshot:
-            return word + " " + c.file;
-        case Kind::Touch:
-            return word + " " + nameOf(kTouchPhases, c.event.type) + " " + point(c.event.location);
-        case Kind::Key:
-            return word + " " + nameOf(kKeyPhases, c.event.type) + " " + nameOf(kKeys, c.event.key);
+        case Kind::Tap: return word + " " + point(c.from);
+        case Kind::Drag: return word + " " + point(c.from) + " " + point(c.to) + " " + shortest(c.seconds);
+        case Kind::Screenshot: return word + " " + c.file;
+        case Kind::Touch: return word + " " + nameOf(kTouchPhases, c.event.type) + " " + point(c.event.location);
+        case Kind::Key: return word + " " + nameOf(kKeyPhases, c.event.type) + " " + nameOf(kKeys, c.event.key);
         case Kind::Back:
-        case Kind::Quit:
-            break;
+        case Kind::Quit: break;
     }
     return word;
 }

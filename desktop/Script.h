@@ -35,12 +35,12 @@ struct ScriptCommand {
     enum class Kind { Wait, Tap, Drag, Back, Screenshot, Quit, Frame, Touch, Key };
 
     Kind kind = Kind::Wait;
-    engine::Vec2 from;    // tap, drag
-    engine::Vec2 to;      // drag
-    double seconds = 0;   // wait, drag, frame
-    std::string file;     // screenshot
+    engine::Vec2 from;         // tap, drag
+    engine::Vec2 to;           // drag
+    double seconds = 0;        // wait, drag, frame
+    std::string file;          // screenshot
     engine::InputEvent event;  // touch, key: handed to the game as it stands
-    int line = 0;         // where it came from, for messages
+    int line = 0;              // where it came from, for messages
 };
 
 class Script {
@@ -50,8 +50,7 @@ public:
 
     // Checks every line. On the first bad one returns nothing and sets error to
     // "script NAME:LINE: what is wrong".
-    static std::optional<Script> parse(const std::string& text, const std::string& name,
-                                       std::string& error);
+    static std::optional<Script> parse(const std::string& text, const std::string& name, std::string& error);
     // Reads the file, then parse(); an unreadable file is an error too.
     static std::optional<Script> load(const std::string& path, std::string& error);
     // The command as a script line (no line break) that parse() reads back as it is.

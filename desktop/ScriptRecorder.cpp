@@ -23,15 +23,10 @@ void ScriptRecorder::input(const engine::InputEvent& event) {
         case Type::TouchBegan:
         case Type::TouchMoved:
         case Type::TouchEnded:
-        case Type::TouchCancelled:
-            command.kind = ScriptCommand::Kind::Touch;
-            break;
+        case Type::TouchCancelled: command.kind = ScriptCommand::Kind::Touch; break;
         case Type::KeyPressed:
-        case Type::KeyReleased:
-            command.kind = ScriptCommand::Kind::Key;
-            break;
-        default:
-            return;
+        case Type::KeyReleased: command.kind = ScriptCommand::Kind::Key; break;
+        default: return;
     }
     write(command);
 }

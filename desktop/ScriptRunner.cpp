@@ -5,8 +5,7 @@ namespace {
 constexpr double kTimeTolerance = 1e-5;
 }  // namespace
 
-ScriptRunner::ScriptRunner(Script script, Target target)
-    : script_(std::move(script)), target_(std::move(target)) {}
+ScriptRunner::ScriptRunner(Script script, Target target) : script_(std::move(script)), target_(std::move(target)) {}
 
 void ScriptRunner::touch(engine::InputEvent::Type type, engine::Vec2 at) {
     engine::InputEvent event;

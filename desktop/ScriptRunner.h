@@ -42,7 +42,7 @@ private:
     Script script_;
     Target target_;
     std::size_t next_ = 0;
-    int phase_ = 0;         // progress through the current command
-    double started_ = 0;    // game time the current command started
+    int phase_ = 0;                      // progress through the current command
+    double started_ = 0;                 // game time the current command started
     std::optional<double> frameLength_;  // set by a frame command in this frame
 };

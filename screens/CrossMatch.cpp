@@ -66,9 +66,9 @@ bool CrossMatch::init() {
         Vec2 at;
         bool mirrored;
     };
-    const Line kLines[] = {{"line_01.png", {206, 480}, true},  {"line_01.png", {206, 208}, true},
+    const Line kLines[] = {{"line_01.png", {206, 480}, true},   {"line_01.png", {206, 208}, true},
                            {"line_01.png", {1071, 480}, false}, {"line_01.png", {1071, 208}, false},
-                           {"line_02.png", {413, 307}, true},  {"line_02.png", {864, 307}, false}};
+                           {"line_02.png", {413, 307}, true},   {"line_02.png", {864, 307}, false}};
     for (const Line& line : kLines) {
         RefPtr<Sprite> sprite = frameSprite(line.frame);
         sprite->setPosition(line.at);
@@ -102,10 +102,12 @@ bool CrossMatch::init() {
     addSlot({762, 338}, 0);
 
     RefPtr<engine::Menu> menu = engine::Menu::create();
-    backButton = ScreenParts::addButton("back_btn.png", "back_touch.png", {140, 40},
-                                    [this](engine::Ref* sender) { keyBackClicked(sender); }, menu.get());
-    playButton = ScreenParts::addButton("bringiton.png", "bringiton_touch.png", {1140, 40},
-                                    [this](engine::Ref* sender) { playClicked(sender); }, menu.get());
+    backButton = ScreenParts::addButton(
+        "back_btn.png", "back_touch.png", {140, 40}, [this](engine::Ref* sender) { keyBackClicked(sender); },
+        menu.get());
+    playButton = ScreenParts::addButton(
+        "bringiton.png", "bringiton_touch.png", {1140, 40}, [this](engine::Ref* sender) { playClicked(sender); },
+        menu.get());
     addChild(menu, 0);
 
     if (finalStage) {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "batting/NetPractice.h"
 #include "bridge/LeaderboardConfig.h"
 #include "bridge/NativeUtils.h"
 #include "data/CareerReset.h"
@@ -18,17 +19,16 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
-#include "batting/NetPractice.h"
 #include "screens/CrossMatch.h"
 #include "screens/HelpScreen.h"
 #include "screens/QuickMatch.h"
+#include "screens/ScreenParts.h"
 #include "screens/SelectOpponent.h"
 #include "screens/SelectT20Opponent.h"
 #include "screens/Settings.h"
 #include "screens/StatsClass.h"
 #include "screens/T20.h"
 #include "screens/Tournament.h"
-#include "screens/ScreenParts.h"
 
 using engine::Director;
 using engine::Preferences;
@@ -98,8 +98,8 @@ constexpr SideButton kSideButtons[] = {
 
 void playClick() { engine::Audio::instance().playEffect(kClick, false, 1.0f, 0.0f, 1.0f); }
 
-RefPtr<engine::MenuItemImage> button(const char* normal, const char* pressed, bool spriteFrames,
-                                     int tag, engine::MenuItemImage::Callback callback) {
+RefPtr<engine::MenuItemImage> button(const char* normal, const char* pressed, bool spriteFrames, int tag,
+                                     engine::MenuItemImage::Callback callback) {
     RefPtr<engine::MenuItemImage> item =
         spriteFrames ? engine::MenuItemImage::createWithSpriteFrameNames(normal, pressed, std::move(callback))
                      : engine::MenuItemImage::create(normal, pressed, std::move(callback));
@@ -146,8 +146,8 @@ void GameMenu::buildCarousel() {
     addChild(strip);
 
     for (const TileSpec& spec : kTiles) {
-        RefPtr<Sprite> tile = spec.spriteFrame ? Sprite::createWithSpriteFrameName(spec.picture)
-                                               : Sprite::create(spec.picture);
+        RefPtr<Sprite> tile =
+            spec.spriteFrame ? Sprite::createWithSpriteFrameName(spec.picture) : Sprite::create(spec.picture);
         // A missing picture still keeps its place in the ring, so the ring is always whole.
         if (!tile) tile = Sprite::create();
         tile->setTag(spec.tag);
@@ -164,9 +164,7 @@ void GameMenu::buildCarousel() {
     cardInTile = engine::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
 }
 
-bool GameMenu::onCentreCard(Vec2 location) const {
-    return cardInTile.contains(ring[1]->convertToNodeSpace(location));
-}
+bool GameMenu::onCentreCard(Vec2 location) const { return cardInTile.contains(ring[1]->convertToNodeSpace(location)); }
 
 void GameMenu::listenForTouchesAndKeys() {
     auto touches = engine::TouchListenerAllAtOnce::create();
@@ -309,34 +307,34 @@ void GameMenu::turn(bool right) {
 
 void GameMenu::startCentreMode() {
     switch (ring[1]->tag()) {
-    case kWorldCupTile:
-        if (modeStarted != 0) return;
-        tournament();
-        playClick();
-        ++modeStarted;
-        break;
-    case kQuickMatchTile:
-        if (modeStarted != 0) return;
-        playClick();
-        quickMatch();
-        ++modeStarted;
-        break;
-    case kT20Tile:
-        if (modeStarted != 0) return;
-        playClick();
-        iplMatch();
-        ++modeStarted;
-        break;
-    case kPracticeTile:
-        if (modeStarted != 0) return;
-        playClick();
-        practice();
-        ++modeStarted;
-        break;
-    case kPromotedAppTile:
-        NativeUtils::googlePlay(kPromotedApp);
-        playClick();
-        break;
+        case kWorldCupTile:
+            if (modeStarted != 0) return;
+            tournament();
+            playClick();
+            ++modeStarted;
+            break;
+        case kQuickMatchTile:
+            if (modeStarted != 0) return;
+            playClick();
+            quickMatch();
+            ++modeStarted;
+            break;
+        case kT20Tile:
+            if (modeStarted != 0) return;
+            playClick();
+            iplMatch();
+            ++modeStarted;
+            break;
+        case kPracticeTile:
+            if (modeStarted != 0) return;
+            playClick();
+            practice();
+            ++modeStarted;
+            break;
+        case kPromotedAppTile:
+            NativeUtils::googlePlay(kPromotedApp);
+            playClick();
+            break;
     }
 }
 
@@ -417,36 +415,34 @@ void GameMenu::otherButtonsClicked(engine::Ref* sender) {
     playClick();
     Director& director = Director::instance();
     switch (static_cast<engine::Node*>(sender)->tag()) {
-    case kStats:
-        director.replaceScene(StatsClass::scene());
-        break;
-    case kLeaderboard:
-        NativeUtils::appTracker("google play leaderboard clicked");
-        if (NativeUtils::isSignedIn())
-            NativeUtils::showLeaderboard(kLeaderboardIdentifier);
-        else
-            NativeUtils::signIn();
-        break;
-    case kSettings:
-        NativeUtils::appTracker("settings clicked");
-        if (sideScreenOpen) break;
-        sideScreenOpen = true;
-        director.pushScene(engine::Transition::slideInFromLeft(0.2f, Settings::scene()));
-        break;
-    case kMoreApps:
-        NativeUtils::appTracker("moreapps clicked");
-        NativeUtils::moreApps();
-        break;
-    case kHelp:
-        NativeUtils::appTracker("Help clicked");
-        if (sideScreenOpen) break;
-        sideScreenOpen = true;
-        director.pushScene(engine::Transition::slideInFromRight(0.2f, HelpScreen::scene()));
-        break;
-    case kShare:
-        NativeUtils::appTracker("share clicked");
-        if (captureReady) capture();
-        break;
+        case kStats: director.replaceScene(StatsClass::scene()); break;
+        case kLeaderboard:
+            NativeUtils::appTracker("google play leaderboard clicked");
+            if (NativeUtils::isSignedIn())
+                NativeUtils::showLeaderboard(kLeaderboardIdentifier);
+            else
+                NativeUtils::signIn();
+            break;
+        case kSettings:
+            NativeUtils::appTracker("settings clicked");
+            if (sideScreenOpen) break;
+            sideScreenOpen = true;
+            director.pushScene(engine::Transition::slideInFromLeft(0.2f, Settings::scene()));
+            break;
+        case kMoreApps:
+            NativeUtils::appTracker("moreapps clicked");
+            NativeUtils::moreApps();
+            break;
+        case kHelp:
+            NativeUtils::appTracker("Help clicked");
+            if (sideScreenOpen) break;
+            sideScreenOpen = true;
+            director.pushScene(engine::Transition::slideInFromRight(0.2f, HelpScreen::scene()));
+            break;
+        case kShare:
+            NativeUtils::appTracker("share clicked");
+            if (captureReady) capture();
+            break;
     }
 }
 
@@ -495,15 +491,13 @@ void GameMenu::exit() {
 void GameMenu::exitClicked(engine::Ref* sender) {
     playClick();
     switch (static_cast<engine::Node*>(sender)->tag()) {
-    case kExitOk:
-        Director::instance().end();
-        break;
-    case kExitCancel:
-        exitDialog->removeFromParent(true);
-        backPressCount = 0;
-        runAction(engine::Sequence::create(engine::DelayTime::create(0.2f),
-                                           engine::CallFunc::create([this] { delayTimee(); })));
-        break;
+        case kExitOk: Director::instance().end(); break;
+        case kExitCancel:
+            exitDialog->removeFromParent(true);
+            backPressCount = 0;
+            runAction(engine::Sequence::create(engine::DelayTime::create(0.2f),
+                                               engine::CallFunc::create([this] { delayTimee(); })));
+            break;
     }
 }
 
@@ -519,9 +513,8 @@ void GameMenu::capture() {
     screenshotPath = engine::Files::instance().writablePath() + "screenshot.png";
     // The menu is kept alive until the capture reports, even if the player has left it.
     RefPtr<GameMenu> self(this);
-    Director::instance().captureScreen(screenshotPath, [self](bool succeeded, const std::string& path) {
-        self->afterCaptured(succeeded, path);
-    });
+    Director::instance().captureScreen(
+        screenshotPath, [self](bool succeeded, const std::string& path) { self->afterCaptured(succeeded, path); });
 }
 
 void GameMenu::afterCaptured(bool succeeded, const std::string&) {

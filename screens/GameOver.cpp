@@ -140,12 +140,8 @@ void GameOver::buttonsClicked(engine::Ref* sender) {
     if (!node || !match) return;
     auto& director = engine::Director::instance();
     switch (node->tag()) {
-        case kShare:
-            capture();
-            break;
-        case kReplay:
-            director.replaceScene(GamePlay::scene(match));
-            break;
+        case kShare: capture(); break;
+        case kReplay: director.replaceScene(GamePlay::scene(match)); break;
         case kContinue:
             engine::Audio::instance().playBackgroundMusic("sounds/Gamebgmusic.mp3", true);
             if (engine::Preferences::instance().getBool(PreferenceKeys::kIsQuaterFinal, false))
@@ -153,11 +149,8 @@ void GameOver::buttonsClicked(engine::Ref* sender) {
             else
                 director.replaceScene(PointTable::scene());
             break;
-        case kMainMenu:
-            director.replaceScene(GameMenu::scene());
-            break;
-        default:
-            break;
+        case kMainMenu: director.replaceScene(GameMenu::scene()); break;
+        default: break;
     }
 }
 

@@ -17,8 +17,7 @@ using engine::RefPtr;
 using engine::Vec2;
 
 // The four screen quarters a touch can step a side from, in arrow-tag order.
-const engine::Rect kQuarters[] = {
-    {0, 131, 320, 443}, {320, 131, 320, 443}, {640, 131, 320, 443}, {960, 131, 320, 443}};
+const engine::Rect kQuarters[] = {{0, 131, 320, 443}, {320, 131, 320, 443}, {640, 131, 320, 443}, {960, 131, 320, 443}};
 
 // The panels' dark blue lettering.
 constexpr engine::Color kInk{18, 49, 90};
@@ -228,8 +227,7 @@ void QuickMatch::step(int arrowTag) {
             teamBIndex = stepIndex(teamBIndex, +1, teamAIndex);
             teamBFunction(teamBIndex);
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -257,20 +255,19 @@ void QuickMatch::playClicked(engine::Ref*) {
     versus->setPosition(640, 1300);
     versus->runAction(engine::MoveTo::create(0.2f, {640, 360}));
     addChild(versus);
-    runAction(engine::Sequence::create(engine::DelayTime::create(0.2f),
-                                       engine::CallFunc::create([this] { playclk(); })));
+    runAction(
+        engine::Sequence::create(engine::DelayTime::create(0.2f), engine::CallFunc::create([this] { playclk(); })));
 }
 
 void QuickMatch::playclk() {
-    panelA->runAction(engine::Sequence::create(engine::MoveTo::create(0.2f, {485, 338}),
-                                               engine::MoveTo::create(0.5f, {-400, 338})));
-    panelB->runAction(engine::Sequence::create(engine::MoveTo::create(0.2f, {785, 338}),
-                                               engine::MoveTo::create(0.5f, {1600, 338})));
+    panelA->runAction(
+        engine::Sequence::create(engine::MoveTo::create(0.2f, {485, 338}), engine::MoveTo::create(0.5f, {-400, 338})));
+    panelB->runAction(
+        engine::Sequence::create(engine::MoveTo::create(0.2f, {785, 338}), engine::MoveTo::create(0.5f, {1600, 338})));
     if (backButton) backButton->runAction(engine::MoveTo::create(0.3f, {286, -300}));
     if (playButton) playButton->runAction(engine::MoveTo::create(0.3f, {965, -300}));
     arrowsMenu->setVisible(false);
-    runAction(engine::Sequence::create(engine::DelayTime::create(1.0f),
-                                       engine::CallFunc::create([this] { goo(); })));
+    runAction(engine::Sequence::create(engine::DelayTime::create(1.0f), engine::CallFunc::create([this] { goo(); })));
 }
 
 void QuickMatch::goo() {

@@ -22,9 +22,8 @@ RefPtr<engine::Sprite> frameSprite(const std::string& name) {
 }
 
 // The button slides in from `from` to `to`; null when its picture is missing (logged).
-RefPtr<engine::MenuItemImage> slidingButton(engine::Menu* menu, const char* normal, const char* pressed,
-                                            int tag, Vec2 from, Vec2 to,
-                                            engine::MenuItemImage::Callback callback) {
+RefPtr<engine::MenuItemImage> slidingButton(engine::Menu* menu, const char* normal, const char* pressed, int tag,
+                                            Vec2 from, Vec2 to, engine::MenuItemImage::Callback callback) {
     auto item = engine::MenuItemImage::createWithSpriteFrameNames(normal, pressed, std::move(callback));
     if (!item) return nullptr;
     item->setTag(tag);
@@ -66,16 +65,16 @@ bool QuickMatchDetails::init() {
 
     menu = engine::Menu::create();
     auto overs = [this](engine::Ref* sender) { oversClicked(sender); };
-    fiveOversButton = slidingButton(menu.get(), "5over.png", "5over_touch.png", kFiveOvers,
-                                    {1700, 291}, {642, 291}, overs);
-    tenOversButton = slidingButton(menu.get(), "10over.png", "10over_touch.png", kTenOvers,
-                                   {2100, 291}, {1081, 291}, overs);
-    superOverButton = slidingButton(menu.get(), "superover.png", "superover_touch.png", kSuperOver,
-                                    {1300, 291}, {202, 291}, overs);
-    playButton = slidingButton(menu.get(), "bringiton.png", "bringiton_touch.png", -1, {1116, -300},
-                               {1116, 59}, [this](engine::Ref* sender) { playClicked(sender); });
-    backButton = slidingButton(menu.get(), "back_btn.png", "back_touch.png", -1, {165, -300},
-                               {165, 59}, [this](engine::Ref* sender) { keyBackClicked(sender); });
+    fiveOversButton =
+        slidingButton(menu.get(), "5over.png", "5over_touch.png", kFiveOvers, {1700, 291}, {642, 291}, overs);
+    tenOversButton =
+        slidingButton(menu.get(), "10over.png", "10over_touch.png", kTenOvers, {2100, 291}, {1081, 291}, overs);
+    superOverButton =
+        slidingButton(menu.get(), "superover.png", "superover_touch.png", kSuperOver, {1300, 291}, {202, 291}, overs);
+    playButton = slidingButton(menu.get(), "bringiton.png", "bringiton_touch.png", -1, {1116, -300}, {1116, 59},
+                               [this](engine::Ref* sender) { playClicked(sender); });
+    backButton = slidingButton(menu.get(), "back_btn.png", "back_touch.png", -1, {165, -300}, {165, 59},
+                               [this](engine::Ref* sender) { keyBackClicked(sender); });
     addChild(menu, 1);
 
     highlight = frameSprite("glow_selected_btn.png");

@@ -51,8 +51,8 @@ bool StatsClass::init() {
     showStatistic(PreferenceKeys::kBowling, {955.0f, 130.0f});
 
     // The back button goes home with a fade; the device back key goes at once.
-    auto back = engine::MenuItemImage::createWithSpriteFrameNames("back_btn.png", "back_touch.png",
-                                                                  [this](engine::Ref* sender) { keyBackClicked(sender); });
+    auto back = engine::MenuItemImage::createWithSpriteFrameNames(
+        "back_btn.png", "back_touch.png", [this](engine::Ref* sender) { keyBackClicked(sender); });
     RefPtr<engine::Menu> menu = engine::Menu::create();
     if (back) {
         back->setPosition(211.0f, 57.0f);

@@ -21,22 +21,55 @@ enum Face { kHeadsUp = 1, kTailsUp = 2 };
 
 // The match scene's pictures, loaded while the player watches the coin.
 const char* const kMatchPictures[] = {
-    "Animation/dotball/dotball.png", "Animation/duck_out/frame_01.png",
-    "Animation/duck_out/frame_03.png", "Animation/duck_out/frame_02.png", "Animation/four/four.png",
-    "Animation/six/six.png", "Animation/three/three.png", "Animation/two/two.png",
-    "Animation/star_animation/star01.png", "Animation/star_animation/star02.png",
-    "Animation/star_animation/star03.png", "Animation/star_animation/star04.png",
-    "Animation/star_animation/star05.png", "Animation/star_animation/star06.png",
-    "Animation/velquin/dornaq.png", "morning/animation_01.png", "morning/animation_02.png",
-    "morning/animation_03.png", "morning/bg.jpg", "morning/black_bg.png", "morning/gameBall.png",
-    "morning/score_board_panel.png", "morning/score_board.png", "morning/score.png",
-    "morning/score1.png", "morning/score2.png", "morning/score3.png", "morning/score4.png",
-    "morning/score6.png", "morning/skeleton.png", "morning/skeleton2.png",
-    "morning/Wicket_Animation_01.png", "morning/Wicket_Animation_02.png",
-    "morning/Wicket_Animation_03.png", "morning/Wicket_Animation_04.png",
-    "morning/Wicket_Animation_05.png", "morning/Wicket_Animation_06.png", "night/bg.jpg",
-    "break.jpg", "match_over.jpg", "helpscreen.jpg", "help_touch.png", "help.png", "pause.jpg",
-    "innings_ends.jpg", "Animation/one/one.png", "Animation/out/out.png", "morning/slider.png", "streak.png",
+    "Animation/dotball/dotball.png",
+    "Animation/duck_out/frame_01.png",
+    "Animation/duck_out/frame_03.png",
+    "Animation/duck_out/frame_02.png",
+    "Animation/four/four.png",
+    "Animation/six/six.png",
+    "Animation/three/three.png",
+    "Animation/two/two.png",
+    "Animation/star_animation/star01.png",
+    "Animation/star_animation/star02.png",
+    "Animation/star_animation/star03.png",
+    "Animation/star_animation/star04.png",
+    "Animation/star_animation/star05.png",
+    "Animation/star_animation/star06.png",
+    "Animation/velquin/dornaq.png",
+    "morning/animation_01.png",
+    "morning/animation_02.png",
+    "morning/animation_03.png",
+    "morning/bg.jpg",
+    "morning/black_bg.png",
+    "morning/gameBall.png",
+    "morning/score_board_panel.png",
+    "morning/score_board.png",
+    "morning/score.png",
+    "morning/score1.png",
+    "morning/score2.png",
+    "morning/score3.png",
+    "morning/score4.png",
+    "morning/score6.png",
+    "morning/skeleton.png",
+    "morning/skeleton2.png",
+    "morning/Wicket_Animation_01.png",
+    "morning/Wicket_Animation_02.png",
+    "morning/Wicket_Animation_03.png",
+    "morning/Wicket_Animation_04.png",
+    "morning/Wicket_Animation_05.png",
+    "morning/Wicket_Animation_06.png",
+    "night/bg.jpg",
+    "break.jpg",
+    "match_over.jpg",
+    "helpscreen.jpg",
+    "help_touch.png",
+    "help.png",
+    "pause.jpg",
+    "innings_ends.jpg",
+    "Animation/one/one.png",
+    "Animation/out/out.png",
+    "morning/slider.png",
+    "streak.png",
 };
 
 const char* const kFont = "fonts/Teko-Regular.ttf";
@@ -162,15 +195,12 @@ void TossClass::coinAnimationCallback() {
     coin->runAction(engine::RepeatForever::create(engine::Animate::create(coinSpin)));
     coin->runAction(engine::MoveTo::create(0.5f, {coin->position().x, engine::kDesignSize.height}));
     hand->runAction(engine::MoveTo::create(0.3f, {hand->position().x, -180}));
-    runAction(engine::Sequence::create(engine::DelayTime::create(0.5f),
-                                       engine::CallFunc::create([this] { moveCoinBack(); }),
-                                       engine::DelayTime::create(0.5f),
-                                       engine::CallFunc::create([this] { winOrLose(); })));
+    runAction(
+        engine::Sequence::create(engine::DelayTime::create(0.5f), engine::CallFunc::create([this] { moveCoinBack(); }),
+                                 engine::DelayTime::create(0.5f), engine::CallFunc::create([this] { winOrLose(); })));
 }
 
-void TossClass::moveCoinBack() {
-    coin->runAction(engine::MoveTo::create(0.5f, {coin->position().x, -46}));
-}
+void TossClass::moveCoinBack() { coin->runAction(engine::MoveTo::create(0.5f, {coin->position().x, -46})); }
 
 RefPtr<engine::Sprite> TossClass::facePicture() const {
     RefPtr<engine::Sprite> face = frameSprite(tossOutcome == kHeadsUp ? "theads.png" : "ttails.png");
@@ -190,8 +220,8 @@ void TossClass::winOrLose() {
     addChild(resultPanel, 4);
     resultPanel->addChild(facePicture());
 
-    const bool won = (playerCall == kHeads && tossOutcome == kHeadsUp) ||
-                     (playerCall == kTails && tossOutcome == kTailsUp);
+    const bool won =
+        (playerCall == kHeads && tossOutcome == kHeadsUp) || (playerCall == kTails && tossOutcome == kTailsUp);
     if (won)
         win();
     else
@@ -201,8 +231,7 @@ void TossClass::winOrLose() {
 
 int TossClass::opponentSelectn() { return kComputerBowls + int(engine::random32() & 1u); }
 
-void TossClass::addChoiceButton(const char* normal, const char* pressed, int tag, Vec2 at,
-                                engine::Menu* menu) {
+void TossClass::addChoiceButton(const char* normal, const char* pressed, int tag, Vec2 at, engine::Menu* menu) {
     RefPtr<engine::MenuItemImage> item = engine::MenuItemImage::createWithSpriteFrameNames(
         normal, pressed, [this](engine::Ref* sender) { selectBatOrBall(sender); });
     if (!item) return;
@@ -237,8 +266,8 @@ void TossClass::lose(int choice) {
     coin->setVisible(false);
 
     const bool computerBowls = choice == kComputerBowls;
-    RefPtr<engine::Label> theirChoice = engine::Label::createWithTTF(
-        computerBowls ? "They choose To Bowl" : "They choose To Bat", kFont, 42);
+    RefPtr<engine::Label> theirChoice =
+        engine::Label::createWithTTF(computerBowls ? "They choose To Bowl" : "They choose To Bat", kFont, 42);
     theirChoice->setPosition(359, 302);
     theirChoice->setScale(1.2f);
     resultPanel->addChild(theirChoice);

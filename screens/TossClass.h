@@ -52,8 +52,7 @@ public:
     engine::MenuItemImage* getTailsButton() const { return tailsButton.get(); }
 
 private:
-    void addChoiceButton(const char* normal, const char* pressed, int tag, engine::Vec2 at,
-                         engine::Menu* menu);
+    void addChoiceButton(const char* normal, const char* pressed, int tag, engine::Vec2 at, engine::Menu* menu);
     engine::RefPtr<engine::Sprite> facePicture() const;
 
     std::shared_ptr<Match> match;

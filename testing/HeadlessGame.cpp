@@ -155,8 +155,7 @@ Node* HeadlessGame::find(const std::function<bool(Node*)>& predicate, Node* root
     return all.empty() ? nullptr : all.front();
 }
 
-std::vector<Node*> HeadlessGame::findAll(const std::function<bool(Node*)>& predicate,
-                                         Node* root) const {
+std::vector<Node*> HeadlessGame::findAll(const std::function<bool(Node*)>& predicate, Node* root) const {
     std::vector<Node*> out;
     if (!root) root = runningScene();
     if (!root) return out;

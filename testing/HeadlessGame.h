@@ -89,8 +89,7 @@ public:
     Node* findByTag(int tag, Node* root = nullptr) const;
     Node* findByName(const std::string& name, Node* root = nullptr) const;
     Node* find(const std::function<bool(Node*)>& predicate, Node* root = nullptr) const;
-    std::vector<Node*> findAll(const std::function<bool(Node*)>& predicate,
-                               Node* root = nullptr) const;
+    std::vector<Node*> findAll(const std::function<bool(Node*)>& predicate, Node* root = nullptr) const;
     template <class T>
     std::vector<T*> findAllOf(Node* root = nullptr) const {
         std::vector<T*> out;

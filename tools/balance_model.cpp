@@ -40,7 +40,8 @@ int main(int argc, char** argv) {
     std::printf("| player | level | runs | wickets lost | fours | sixes | runs conceded | wickets taken | won |\n");
     std::printf("|---|---|---|---|---|---|---|---|---|\n");
     BalanceModel::Case average60;
-    for (const BalanceModel::Person* person : {&BalanceModel::kNovice, &BalanceModel::kAverage, &BalanceModel::kExpert}) {
+    for (const BalanceModel::Person* person :
+         {&BalanceModel::kNovice, &BalanceModel::kAverage, &BalanceModel::kExpert}) {
         for (int level : {40, 60, 80}) {
             const BalanceModel::Case c = model.play(*person, level, matches, kSeed);
             printRow(c);
@@ -51,7 +52,8 @@ int main(int argc, char** argv) {
     const BalanceModel::Tally& bat = average60.batting;
     std::printf("\nAverage player batting at level 60, runs per ball:");
     for (int d = 0; d < BalanceModel::kDifficulties; ++d)
-        std::printf(" %s %.2f", BalanceModel::difficultyName(d), bat.ballsOf[d] ? double(bat.runsOf[d]) / bat.ballsOf[d] : 0.0);
+        std::printf(" %s %.2f", BalanceModel::difficultyName(d),
+                    bat.ballsOf[d] ? double(bat.runsOf[d]) / bat.ballsOf[d] : 0.0);
     std::printf("\nBalls:");
     const std::pair<const char*, int> shares[] = {
         {"dot", bat.count(BallResult::DotBall)},
@@ -61,7 +63,8 @@ int main(int argc, char** argv) {
         {"4", bat.count(BallResult::Four)},
         {"6", bat.count(BallResult::Six)},
         {"caught", bat.count(BallResult::Caught)},
-        {"bowled", bat.count(BallResult::BowledEarly) + bat.count(BallResult::BowledLate) + bat.count(BallResult::BowledMissed)},
+        {"bowled",
+         bat.count(BallResult::BowledEarly) + bat.count(BallResult::BowledLate) + bat.count(BallResult::BowledMissed)},
     };
     for (const auto& [name, n] : shares) std::printf(" %s %.1f%%", name, 100.0 * n / std::max(1, bat.balls));
     std::printf("\n");
@@ -69,7 +72,8 @@ int main(int argc, char** argv) {
     const BalanceModel::Tactics t = model.tacticsFor(BalanceModel::kAverage.batSigma, BalanceModel::kAverage.bowlSigma);
     std::printf("Average player's aims:");
     for (int d = 0; d < BalanceModel::kDifficulties; ++d)
-        std::printf(" %s %.3f s / band %.0f-%.0f", BalanceModel::difficultyName(d), t.aim[d], t.band[d]->from, t.band[d]->to);
+        std::printf(" %s %.3f s / band %.0f-%.0f", BalanceModel::difficultyName(d), t.aim[d], t.band[d]->from,
+                    t.band[d]->to);
     std::printf("\n");
     return 0;
 }

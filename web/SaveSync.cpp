@@ -8,6 +8,8 @@
 
 namespace {
 
+// The EM_JS bodies are JavaScript: the formatter would read them as C++.
+// clang-format off
 // The page's side: one syncfs at a time, a commit that came during a write written after it;
 // failures counted, with the last reason kept for the game to report.
 EM_JS(void, startSync, (), {
@@ -41,6 +43,7 @@ EM_JS(int, syncFailures, (), {
 EM_JS(void, syncFailureReason, (char* out, int size), {
     stringToUTF8(globalThis.creaseSaves.reason, out, size);
 });
+// clang-format on
 
 }  // namespace
 

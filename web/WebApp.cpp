@@ -1,8 +1,8 @@
 #include "web/WebApp.h"
 
+#include <cxxabi.h>
 #include <algorithm>
 #include <cstdlib>
-#include <cxxabi.h>
 #include <iostream>
 #include <memory>
 
@@ -32,6 +32,8 @@ constexpr double kTimeTolerance = 1e-5;
 
 void say(const std::string& line) { std::cerr << "crease: " << line << '\n'; }
 
+// The EM_JS bodies are JavaScript: the formatter would read them as C++.
+// clang-format off
 EM_JS(void, publishState, (const char* state, const char* screen, double frames, double gameTime,
                            double workMs), {
     const c = globalThis.crease || (globalThis.crease = {});
@@ -48,6 +50,7 @@ EM_JS(void, publishEnd, (int status, bool syncing), {
     c.status = status;
     c.syncing = syncing;
 });
+// clang-format on
 
 // The class of the screen on top ("GameMenu", "Settings"), empty between two screens.
 std::string screenName() {

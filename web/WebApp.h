@@ -6,10 +6,10 @@
 // (clamped as on the desktop), or with headless=1 as many fixed 1/60 s ticks as fit in a
 // slice of the frame. As on the desktop, a save cut short is finished or dropped first, the
 // launch is saved as one event and each frame as one more; after each frame that committed,
-// the data folder is copied into IndexedDB (SaveSync). The page's state is published on window.crease for whoever watches the page:
-// state ("loading", "running", "ended"), status (the exit status, once ended), screen (the
-// class of the screen on top), frames and gameTime (the director's), firstFrameMs (page time
-// when the first frame was drawn), workMs (time the last animation frame took in the game).
+// the data folder is copied into IndexedDB (SaveSync). The page's state is published on window.crease for whoever
+// watches the page: state ("loading", "running", "ended"), status (the exit status, once ended), screen (the class of
+// the screen on top), frames and gameTime (the director's), firstFrameMs (page time when the first frame was drawn),
+// workMs (time the last animation frame took in the game).
 #pragma once
 
 #include <memory>

@@ -21,11 +21,14 @@ constexpr const char* kFetchedScript = "/run/script.txt";
 
 WebApp* app = nullptr;
 
+// The EM_JS bodies are JavaScript: the formatter would read them as C++.
+// clang-format off
 EM_JS(void, publishExit, (int status), {
     const c = globalThis.crease || (globalThis.crease = {});
     c.state = 'ended';
     c.status = status;
 });
+// clang-format on
 
 void frame() {
     if (!app->frame()) emscripten_cancel_main_loop();
@@ -60,8 +63,7 @@ int main(int argc, char** argv) {
         return kExitOk;
     }
     if (options->autoplay && !Autoplayer::hasMode(*options->autoplay))
-        return refuse("--autoplay: the built-in player cannot play '" + *options->autoplay +
-                          "' in this build yet",
+        return refuse("--autoplay: the built-in player cannot play '" + *options->autoplay + "' in this build yet",
                       kExitUsage);
     std::optional<Script> script;
     if (options->scriptFile) {

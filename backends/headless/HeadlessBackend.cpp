@@ -14,8 +14,7 @@ namespace engine {
 namespace {
 
 std::uint32_t bigEndian32(const unsigned char* p) {
-    return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) |
-           std::uint32_t(p[3]);
+    return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | std::uint32_t(p[3]);
 }
 
 // Only the header is read: a PNG's size is in its first chunk, a JPEG's in its start-of-frame
@@ -33,8 +32,7 @@ bool pngSize(std::FILE* in, int& w, int& h) {
 
 bool jpegSize(std::FILE* in, int& w, int& h) {
     unsigned char p[9];
-    if (std::fseek(in, 0, SEEK_SET) != 0 || std::fread(p, 1, 2, in) != 2 || p[0] != 0xFF || p[1] != 0xD8)
-        return false;
+    if (std::fseek(in, 0, SEEK_SET) != 0 || std::fread(p, 1, 2, in) != 2 || p[0] != 0xFF || p[1] != 0xD8) return false;
     while (true) {
         if (std::fread(p, 1, 2, in) != 2 || p[0] != 0xFF) return false;
         unsigned char marker = p[1];
@@ -155,8 +153,7 @@ RefPtr<Texture> HeadlessBackend::loadTexture(const std::string& fullPath) {
     return makeRef<Texture>(w, h, fullPath);
 }
 
-RefPtr<Texture> HeadlessBackend::renderText(const std::string&, float size, const std::string& text,
-                                            Color) {
+RefPtr<Texture> HeadlessBackend::renderText(const std::string&, float size, const std::string& text, Color) {
     ++textRenders_;
     const std::vector<std::string> lines = textLines(text);
     std::size_t widest = 0;
@@ -218,8 +215,8 @@ DrawCall& HeadlessBackend::nextSlot(DrawCall::Kind kind, const Texture* texture)
     return call;
 }
 
-inline void HeadlessBackend::writeQuad(DrawCall& call, const Rect& sourcePixels,
-                                       const Vec2 corners[4], Color tint, BlendMode blend) {
+inline void HeadlessBackend::writeQuad(DrawCall& call, const Rect& sourcePixels, const Vec2 corners[4], Color tint,
+                                       BlendMode blend) {
     call.source = sourcePixels;
     std::memcpy(call.corners, corners, sizeof call.corners);
     call.color = tint;
@@ -227,13 +224,12 @@ inline void HeadlessBackend::writeQuad(DrawCall& call, const Rect& sourcePixels,
     call.vertexCount = 0;
 }
 
-void HeadlessBackend::drawQuad(const Texture* texture, const Rect& sourcePixels,
-                               const Vec2 corners[4], Color tint, BlendMode blend) {
+void HeadlessBackend::drawQuad(const Texture* texture, const Rect& sourcePixels, const Vec2 corners[4], Color tint,
+                               BlendMode blend) {
     // The common case, a slot that exists and names this texture, outside any clip, calls
     // nothing.
     const std::uint64_t serial = texture ? texture->serial() : 0;
-    if (used_ == frame_.size() || frame_[used_].textureSerial != serial || !clips_.empty())
-        [[unlikely]] {
+    if (used_ == frame_.size() || frame_[used_].textureSerial != serial || !clips_.empty()) [[unlikely]] {
         return drawQuadInNewSlot(texture, sourcePixels, corners, tint, blend);
     }
     DrawCall& call = frame_[used_++];
@@ -245,12 +241,12 @@ void HeadlessBackend::drawQuad(const Texture* texture, const Rect& sourcePixels,
 
 // Out of line, so the common case above saves no registers.
 [[gnu::noinline]] void HeadlessBackend::drawQuadInNewSlot(const Texture* texture, const Rect& sourcePixels,
-                                        const Vec2 corners[4], Color tint, BlendMode blend) {
+                                                          const Vec2 corners[4], Color tint, BlendMode blend) {
     writeQuad(nextSlot(DrawCall::Kind::Quad, texture), sourcePixels, corners, tint, blend);
 }
 
-void HeadlessBackend::drawTriangleStrip(const Texture* texture, const Vertex* vertices,
-                                        std::size_t count, BlendMode blend) {
+void HeadlessBackend::drawTriangleStrip(const Texture* texture, const Vertex* vertices, std::size_t count,
+                                        BlendMode blend) {
     DrawCall& call = nextSlot(DrawCall::Kind::Strip, texture);
     call.source = Rect();
     for (Vec2& corner : call.corners) corner = Vec2();
@@ -305,8 +301,7 @@ void HeadlessBackend::preloadEffect(const std::string& file) {
     audio_.push_back({AudioCall::Kind::PreloadEffect, file});
 }
 
-unsigned HeadlessBackend::playEffect(const std::string& file, bool loop, float pitch, float pan,
-                                     float gain) {
+unsigned HeadlessBackend::playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) {
     AudioCall call{AudioCall::Kind::PlayEffect, file};
     call.loop = loop;
     call.pitch = pitch;

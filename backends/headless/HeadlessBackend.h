@@ -18,14 +18,14 @@ struct DrawCall {
     enum class Kind { Quad, Strip, Rect };
     Kind kind = Kind::Quad;
     BlendMode blend = BlendMode::Normal;
-    Color color;          // tint; color.a is the alpha 0..255
+    Color color;                      // tint; color.a is the alpha 0..255
     bool clipped = false;             // drawn inside a clip rectangle (clip below)
     std::uint64_t textureSerial = 0;  // which texture texture names (0: none)
-    std::string texture;  // the texture's path (empty for plain fills)
-    Rect source;          // quads: pixel rectangle of the texture
-    Vec2 corners[4];      // quads: BL, BR, TR, TL; rects: the rectangle's corners
-    Rect clip;            // the intersection of the clip rectangles in force, when clipped
-    std::size_t vertexCount = 0;  // strips
+    std::string texture;              // the texture's path (empty for plain fills)
+    Rect source;                      // quads: pixel rectangle of the texture
+    Vec2 corners[4];                  // quads: BL, BR, TR, TL; rects: the rectangle's corners
+    Rect clip;                        // the intersection of the clip rectangles in force, when clipped
+    std::size_t vertexCount = 0;      // strips
     float alpha() const { return float(color.a) / 255.0f; }
 };
 
@@ -43,9 +43,9 @@ struct AudioCall {
         StopAllEffects,
     };
     Kind kind;
-    std::string file;    // preload / play
-    bool loop = false;   // play
-    float volume = 0.0f; // volume calls
+    std::string file;                             // preload / play
+    bool loop = false;                            // play
+    float volume = 0.0f;                          // volume calls
     float pitch = 1.0f, pan = 0.0f, gain = 1.0f;  // effects
 };
 
@@ -56,8 +56,7 @@ public:
 
     // Backend
     RefPtr<Texture> loadTexture(const std::string& fullPath) override;
-    RefPtr<Texture> renderText(const std::string& fontPath, float size, const std::string& text,
-                               Color color) override;
+    RefPtr<Texture> renderText(const std::string& fontPath, float size, const std::string& text, Color color) override;
     Renderer& beginFrame(const Rect& viewport) override;
     void endFrame() override;
     bool captureFrame(const std::string& path) override;
@@ -79,18 +78,16 @@ public:
 
 private:
     // Renderer
-    void drawQuad(const Texture* texture, const Rect& sourcePixels, const Vec2 corners[4],
-                  Color tint, BlendMode blend) override;
-    void drawTriangleStrip(const Texture* texture, const Vertex* vertices, std::size_t count,
-                           BlendMode blend) override;
+    void drawQuad(const Texture* texture, const Rect& sourcePixels, const Vec2 corners[4], Color tint,
+                  BlendMode blend) override;
+    void drawTriangleStrip(const Texture* texture, const Vertex* vertices, std::size_t count, BlendMode blend) override;
     void drawRect(const Rect& rect, Color color) override;
     void pushClip(const Rect& rect) override;
     void popClip() override;
     DrawCall& nextSlot(DrawCall::Kind kind, const Texture* texture);
-    void drawQuadInNewSlot(const Texture* texture, const Rect& sourcePixels,
-                           const Vec2 corners[4], Color tint, BlendMode blend);
-    static void writeQuad(DrawCall& call, const Rect& sourcePixels, const Vec2 corners[4],
-                          Color tint, BlendMode blend);
+    void drawQuadInNewSlot(const Texture* texture, const Rect& sourcePixels, const Vec2 corners[4], Color tint,
+                           BlendMode blend);
+    static void writeQuad(DrawCall& call, const Rect& sourcePixels, const Vec2 corners[4], Color tint, BlendMode blend);
 
     // AudioDevice
     void preloadBackgroundMusic(const std::string& file) override;
@@ -100,8 +97,7 @@ private:
     void resumeBackgroundMusic() override;
     void setBackgroundMusicVolume(float volume) override;
     void preloadEffect(const std::string& file) override;
-    unsigned playEffect(const std::string& file, bool loop, float pitch, float pan,
-                        float gain) override;
+    unsigned playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) override;
     void setEffectsVolume(float volume) override;
     void stopAllEffects() override;
 

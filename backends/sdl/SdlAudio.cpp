@@ -134,8 +134,7 @@ void SdlAudio::preloadEffect(const std::string& file) {
     });
 }
 
-unsigned SdlAudio::playEffect(const std::string& file, bool loop, float /*pitch*/, float pan,
-                              float gain) {
+unsigned SdlAudio::playEffect(const std::string& file, bool loop, float /*pitch*/, float pan, float gain) {
     Mix_Chunk* c = effect(file);
     if (!c) return 0;
     int channel = Mix_PlayChannel(-1, c, loop ? -1 : 0);

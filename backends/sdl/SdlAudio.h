@@ -43,8 +43,7 @@ public:
     void setBackgroundMusicVolume(float volume) override;
 
     void preloadEffect(const std::string& file) override;
-    unsigned playEffect(const std::string& file, bool loop, float pitch, float pan,
-                        float gain) override;
+    unsigned playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) override;
     void setEffectsVolume(float volume) override;
     void stopAllEffects() override;
 

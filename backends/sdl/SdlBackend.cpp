@@ -22,24 +22,16 @@ KeyCode keyOf(SDL_Keycode key) {
     switch (key) {
         case SDLK_ESCAPE:
         case SDLK_BACKSPACE:
-        case SDLK_AC_BACK:
-            return KeyCode::Back;
+        case SDLK_AC_BACK: return KeyCode::Back;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER:
-            return KeyCode::Enter;
-        case SDLK_SPACE:
-            return KeyCode::Space;
+        case SDLK_KP_ENTER: return KeyCode::Enter;
+        case SDLK_SPACE: return KeyCode::Space;
         case SDLK_MENU:
-        case SDLK_APPLICATION:
-            return KeyCode::Menu;
-        case SDLK_p:
-            return KeyCode::Pause;
-        case SDLK_LEFT:
-            return KeyCode::Left;
-        case SDLK_RIGHT:
-            return KeyCode::Right;
-        default:
-            return KeyCode::None;
+        case SDLK_APPLICATION: return KeyCode::Menu;
+        case SDLK_p: return KeyCode::Pause;
+        case SDLK_LEFT: return KeyCode::Left;
+        case SDLK_RIGHT: return KeyCode::Right;
+        default: return KeyCode::None;
     }
 }
 
@@ -62,9 +54,8 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const std::string& title, std::st
         return nullptr;
     }
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-    SDL_Window* window = SDL_CreateWindow(
-        title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth, kWindowHeight,
-        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth,
+                                          kWindowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_Renderer* renderer = window ? openRenderer(window) : nullptr;
     if (!renderer) {
         error = std::string("cannot open a window: ") + SDL_GetError();
@@ -156,8 +147,7 @@ RefPtr<Texture> SdlBackend::textureFromPicture(DecodedPicture picture) {
     return makeRef<SdlTexture>(texture, picture.width, picture.height, picture.path, rendererAlive_);
 }
 
-RefPtr<Texture> SdlBackend::renderText(const std::string& fontPath, float size,
-                                       const std::string& text, Color color) {
+RefPtr<Texture> SdlBackend::renderText(const std::string& fontPath, float size, const std::string& text, Color color) {
     return text_->render(fontPath, size, text, color);
 }
 
@@ -204,8 +194,7 @@ bool SdlBackend::captureFrame(const std::string& path) {
     std::error_code ec;
     if (saved) std::filesystem::rename(temp, path, ec);
     if (!saved || ec) {
-        logLine("sdl: cannot write the capture " + path + ": " +
-                (saved ? ec.message() : std::string(IMG_GetError())));
+        logLine("sdl: cannot write the capture " + path + ": " + (saved ? ec.message() : std::string(IMG_GetError())));
         std::filesystem::remove(temp, ec);
         return false;
     }
@@ -273,8 +262,7 @@ void SdlBackend::translate(const SDL_Event& event, std::vector<WindowEvent>& out
             }
             e.key = keyOf(event.key.keysym.sym);
             if (e.key == KeyCode::None) break;
-            e.type = event.type == SDL_KEYDOWN ? WindowEvent::Type::KeyPressed
-                                               : WindowEvent::Type::KeyReleased;
+            e.type = event.type == SDL_KEYDOWN ? WindowEvent::Type::KeyPressed : WindowEvent::Type::KeyReleased;
             out.push_back(e);
             break;
         case SDL_WINDOWEVENT:
@@ -297,15 +285,11 @@ void SdlBackend::translate(const SDL_Event& event, std::vector<WindowEvent>& out
                         out.push_back(e);
                     }
                     break;
-                case SDL_WINDOWEVENT_SIZE_CHANGED:
-                    reportSize(out);
-                    break;
-                default:
-                    break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED: reportSize(out); break;
+                default: break;
             }
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

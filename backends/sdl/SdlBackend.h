@@ -55,8 +55,7 @@ public:
     static PictureDecoder decoder();
     PictureDecoder pictureDecoder() const override { return decoder(); }
     RefPtr<Texture> textureFromPicture(DecodedPicture picture) override;
-    RefPtr<Texture> renderText(const std::string& fontPath, float size, const std::string& text,
-                               Color color) override;
+    RefPtr<Texture> renderText(const std::string& fontPath, float size, const std::string& text, Color color) override;
     Renderer& beginFrame(const Rect& viewport) override;
     void endFrame() override;
     void keepNextFrame() override { keepNext_ = true; }

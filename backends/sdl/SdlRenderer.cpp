@@ -65,8 +65,7 @@ void SdlRenderer::keepFrame() {
 }
 
 SDL_FPoint SdlRenderer::toPixels(Vec2 design) const {
-    return {float(viewport_.x) + design.x * scaleX_,
-            float(viewport_.y) + (kDesignSize.height - design.y) * scaleY_};
+    return {float(viewport_.x) + design.x * scaleX_, float(viewport_.y) + (kDesignSize.height - design.y) * scaleY_};
 }
 
 void SdlRenderer::applyClip() {
@@ -89,8 +88,8 @@ void SdlRenderer::popClip() {
     applyClip();
 }
 
-void SdlRenderer::drawQuad(const Texture* texture, const Rect& src, const Vec2 corners[4],
-                           Color tint, BlendMode blend) {
+void SdlRenderer::drawQuad(const Texture* texture, const Rect& src, const Vec2 corners[4], Color tint,
+                           BlendMode blend) {
     SDL_Texture* handle = SdlTexture::handleOf(texture);
     if (!handle || tint.a == 0 || clips_.back().w == 0 || clips_.back().h == 0) return;
     SDL_SetTextureBlendMode(handle, sdlBlend(blend));
@@ -101,13 +100,11 @@ void SdlRenderer::drawQuad(const Texture* texture, const Rect& src, const Vec2 c
     // Most pictures are upright, perhaps mirrored: those are copied as rectangles, which the
     // software renderer blits several times faster than it fills triangles.
     auto same = [](float a, float b) { return std::fabs(a - b) < 0.01f; };
-    if (same(p[0].y, p[1].y) && same(p[2].y, p[3].y) && same(p[0].x, p[3].x) &&
-        same(p[1].x, p[2].x)) {
+    if (same(p[0].y, p[1].y) && same(p[2].y, p[3].y) && same(p[0].x, p[3].x) && same(p[1].x, p[2].x)) {
         SDL_Rect from{int(src.minX()), int(src.minY()), int(src.size.width), int(src.size.height)};
         SDL_FRect to{std::min(p[0].x, p[1].x), std::min(p[0].y, p[3].y), std::fabs(p[1].x - p[0].x),
                      std::fabs(p[0].y - p[3].y)};
-        int flip = (p[1].x < p[0].x ? SDL_FLIP_HORIZONTAL : 0) |
-                   (p[3].y > p[0].y ? SDL_FLIP_VERTICAL : 0);
+        int flip = (p[1].x < p[0].x ? SDL_FLIP_HORIZONTAL : 0) | (p[3].y > p[0].y ? SDL_FLIP_VERTICAL : 0);
         SDL_SetTextureColorMod(handle, tint.r, tint.g, tint.b);
         SDL_SetTextureAlphaMod(handle, tint.a);
         SDL_RenderCopyExF(renderer_, handle, &from, &to, 0.0, nullptr, SDL_RendererFlip(flip));
@@ -126,10 +123,8 @@ void SdlRenderer::drawQuad(const Texture* texture, const Rect& src, const Vec2 c
     // A quarter turn leaves the picture's outline a screen-aligned rectangle, and SDL's
     // software renderer copies two triangles forming such a rectangle as an unturned
     // rectangle. Four triangles around the centre keep the turn.
-    if (same(p[0].x, p[1].x) && same(p[2].x, p[3].x) && same(p[0].y, p[3].y) &&
-        same(p[1].y, p[2].y)) {
-        quad[4] = {{(p[0].x + p[2].x) * 0.5f, (p[0].y + p[2].y) * 0.5f}, color,
-                   {(u0 + u1) * 0.5f, (v0 + v1) * 0.5f}};
+    if (same(p[0].x, p[1].x) && same(p[2].x, p[3].x) && same(p[0].y, p[3].y) && same(p[1].y, p[2].y)) {
+        quad[4] = {{(p[0].x + p[2].x) * 0.5f, (p[0].y + p[2].y) * 0.5f}, color, {(u0 + u1) * 0.5f, (v0 + v1) * 0.5f}};
         static const int kFan[12] = {4, 0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0};
         SDL_RenderGeometry(renderer_, handle, quad, 5, kFan, 12);
         return;
@@ -138,8 +133,8 @@ void SdlRenderer::drawQuad(const Texture* texture, const Rect& src, const Vec2 c
     SDL_RenderGeometry(renderer_, handle, quad, 4, kIndices, 6);
 }
 
-void SdlRenderer::drawTriangleStrip(const Texture* texture, const Vertex* vertices,
-                                    std::size_t count, BlendMode blend) {
+void SdlRenderer::drawTriangleStrip(const Texture* texture, const Vertex* vertices, std::size_t count,
+                                    BlendMode blend) {
     if (count < 3 || clips_.back().w == 0 || clips_.back().h == 0) return;
     SDL_Texture* handle = SdlTexture::handleOf(texture);
     vertices_.clear();

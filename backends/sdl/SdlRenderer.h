@@ -36,10 +36,9 @@ public:
     // when there is none.
     SDL_Surface* kept() const { return kept_; }
 
-    void drawQuad(const Texture* texture, const Rect& sourcePixels, const Vec2 corners[4],
-                  Color tint, BlendMode blend) override;
-    void drawTriangleStrip(const Texture* texture, const Vertex* vertices, std::size_t count,
-                           BlendMode blend) override;
+    void drawQuad(const Texture* texture, const Rect& sourcePixels, const Vec2 corners[4], Color tint,
+                  BlendMode blend) override;
+    void drawTriangleStrip(const Texture* texture, const Vertex* vertices, std::size_t count, BlendMode blend) override;
     void drawRect(const Rect& rect, Color color) override;
     void pushClip(const Rect& rect) override;
     void popClip() override;

@@ -38,8 +38,7 @@ TTF_Font* SdlText::font(const std::string& fullPath, int points) {
     return font;
 }
 
-RefPtr<Texture> SdlText::render(const std::string& fontPath, float size, const std::string& text,
-                                Color color) {
+RefPtr<Texture> SdlText::render(const std::string& fontPath, float size, const std::string& text, Color color) {
     const std::string path = "text:" + text;
     const std::vector<std::string> lines = textLines(text);
     const int points = std::max(1, int(std::lround(size)));
@@ -67,15 +66,13 @@ RefPtr<Texture> SdlText::render(const std::string& fontPath, float size, const s
     if (width == 0) {
         texture = makeRef<Texture>(0, height, path);
     } else {
-        SDL_Surface* page = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32,
-                                                           SDL_PIXELFORMAT_ARGB8888);
+        SDL_Surface* page = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
         if (page) {
             SDL_FillRect(page, nullptr, SDL_MapRGBA(page->format, ink.r, ink.g, ink.b, 0));
             for (std::size_t i = 0; i < rendered.size(); ++i) {
                 if (!rendered[i]) continue;
                 SDL_SetSurfaceBlendMode(rendered[i], SDL_BLENDMODE_NONE);
-                SDL_Rect at{(width - rendered[i]->w) / 2, int(i) * skip, rendered[i]->w,
-                            rendered[i]->h};
+                SDL_Rect at{(width - rendered[i]->w) / 2, int(i) * skip, rendered[i]->w, rendered[i]->h};
                 SDL_BlitSurface(rendered[i], nullptr, page, &at);
             }
             if (SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, page))

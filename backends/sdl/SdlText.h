@@ -29,8 +29,7 @@ public:
     SdlText& operator=(const SdlText&) = delete;
 
     // fontPath may be a bare resource name ("fonts/Teko-Regular.ttf") or a full path.
-    RefPtr<Texture> render(const std::string& fontPath, float size, const std::string& text,
-                           Color color);
+    RefPtr<Texture> render(const std::string& fontPath, float size, const std::string& text, Color color);
     std::size_t openFonts() const { return fonts_.size(); }
 
 private:

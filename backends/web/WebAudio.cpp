@@ -8,6 +8,8 @@ namespace engine {
 
 namespace {
 
+// The EM_JS bodies are JavaScript: the formatter would read them as C++.
+// clang-format off
 // The page side: one context, decoded buffers by path, the music's source, the effects playing.
 EM_JS(void, audioOpen, (), {
     const AudioContextType = globalThis.AudioContext || globalThis.webkitAudioContext;
@@ -162,6 +164,7 @@ EM_JS(void, audioClose, (), {
     if (a.ctx) a.ctx.close();
     globalThis.creaseAudio = null;
 });
+// clang-format on
 
 std::string pathOf(const std::string& file) { return Files::instance().fullPath(file); }
 
@@ -171,9 +174,7 @@ WebAudio::WebAudio() { audioOpen(); }
 WebAudio::~WebAudio() { audioClose(); }
 
 void WebAudio::preloadBackgroundMusic(const std::string& file) { audioPreload(pathOf(file).c_str()); }
-void WebAudio::playBackgroundMusic(const std::string& file, bool loop) {
-    audioPlayMusic(pathOf(file).c_str(), loop);
-}
+void WebAudio::playBackgroundMusic(const std::string& file, bool loop) { audioPlayMusic(pathOf(file).c_str(), loop); }
 void WebAudio::stopBackgroundMusic() { audioStopMusic(); }
 void WebAudio::pauseBackgroundMusic() { audioPauseMusic(); }
 void WebAudio::resumeBackgroundMusic() { audioResumeMusic(); }

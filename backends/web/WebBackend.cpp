@@ -23,6 +23,8 @@ constexpr const char* kCanvas = "#canvas";
 
 WebBackend* active = nullptr;
 
+// The EM_JS bodies are JavaScript: the formatter would read them as C++.
+// clang-format off
 // The page's listeners hand their events to the backend through the exported functions below.
 EM_JS(void, listenToPage, (), {
     const canvas = document.getElementById('canvas');
@@ -57,6 +59,7 @@ EM_JS(void, listenToPage, (), {
 });
 
 EM_JS(void, setPageTitle, (const char* title), { document.title = UTF8ToString(title); });
+// clang-format on
 
 KeyCode keyOf(int code) {
     switch (code) {
@@ -126,8 +129,7 @@ RefPtr<Texture> WebBackend::loadTexture(const std::string& fullPath) {
     return texture;
 }
 
-RefPtr<Texture> WebBackend::renderText(const std::string& fontPath, float size,
-                                       const std::string& text, Color color) {
+RefPtr<Texture> WebBackend::renderText(const std::string& fontPath, float size, const std::string& text, Color color) {
     return text_.render(fontPath, size, text, color);
 }
 

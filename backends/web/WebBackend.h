@@ -34,8 +34,7 @@ public:
     WebBackend& operator=(const WebBackend&) = delete;
 
     RefPtr<Texture> loadTexture(const std::string& fullPath) override;
-    RefPtr<Texture> renderText(const std::string& fontPath, float size, const std::string& text,
-                               Color color) override;
+    RefPtr<Texture> renderText(const std::string& fontPath, float size, const std::string& text, Color color) override;
     Renderer& beginFrame(const Rect& viewport) override;
     void endFrame() override;
     bool captureFrame(const std::string& path) override;

@@ -118,9 +118,7 @@ void WebRenderer::begin(int bufferWidth, int bufferHeight, PixelRect viewport) {
     applyScissor();
 }
 
-void WebRenderer::finish() {
-    flush();
-}
+void WebRenderer::finish() { flush(); }
 
 std::vector<unsigned char> WebRenderer::readViewport(int& width, int& height) const {
     width = viewport_.width;
@@ -133,8 +131,7 @@ std::vector<unsigned char> WebRenderer::readViewport(int& width, int& height) co
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             for (int c = 0; c < 3; ++c)
-                rgb[(std::size_t(y) * width + x) * 3 + c] =
-                    rgba[(std::size_t(height - 1 - y) * width + x) * 4 + c];
+                rgb[(std::size_t(y) * width + x) * 3 + c] = rgba[(std::size_t(height - 1 - y) * width + x) * 4 + c];
     return rgb;
 }
 
@@ -189,8 +186,8 @@ void WebRenderer::flush() {
     vertices_.clear();
 }
 
-void WebRenderer::drawQuad(const Texture* texture, const Rect& src, const Vec2 corners[4],
-                           Color tint, BlendMode blend) {
+void WebRenderer::drawQuad(const Texture* texture, const Rect& src, const Vec2 corners[4], Color tint,
+                           BlendMode blend) {
     const GLuint name = WebTexture::nameOf(texture);
     if (!name || tint.a == 0 || clippedAway()) return;
     use(name, blend);
@@ -203,8 +200,8 @@ void WebRenderer::drawQuad(const Texture* texture, const Rect& src, const Vec2 c
     for (int i : {0, 1, 2, 0, 2, 3}) put(corners[i], u[i], v[i], tint);
 }
 
-void WebRenderer::drawTriangleStrip(const Texture* texture, const Vertex* vertices,
-                                    std::size_t count, BlendMode blend) {
+void WebRenderer::drawTriangleStrip(const Texture* texture, const Vertex* vertices, std::size_t count,
+                                    BlendMode blend) {
     if (count < 3 || clippedAway()) return;
     const GLuint name = texture ? WebTexture::nameOf(texture) : white_;
     if (!name) return;
@@ -217,10 +214,8 @@ void WebRenderer::drawTriangleStrip(const Texture* texture, const Vertex* vertic
 void WebRenderer::drawRect(const Rect& rect, Color color) {
     if (color.a == 0 || clippedAway()) return;
     use(white_, BlendMode::Normal);
-    const Vec2 c[4] = {{rect.minX(), rect.minY()},
-                       {rect.maxX(), rect.minY()},
-                       {rect.maxX(), rect.maxY()},
-                       {rect.minX(), rect.maxY()}};
+    const Vec2 c[4] = {
+        {rect.minX(), rect.minY()}, {rect.maxX(), rect.minY()}, {rect.maxX(), rect.maxY()}, {rect.minX(), rect.maxY()}};
     for (int i : {0, 1, 2, 0, 2, 3}) put(c[i], 0.5f, 0.5f, color);
 }
 

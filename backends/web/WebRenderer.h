@@ -38,10 +38,9 @@ public:
     // The viewport's pixels of the frame just finished, RGB rows top to bottom.
     std::vector<unsigned char> readViewport(int& width, int& height) const;
 
-    void drawQuad(const Texture* texture, const Rect& sourcePixels, const Vec2 corners[4],
-                  Color tint, BlendMode blend) override;
-    void drawTriangleStrip(const Texture* texture, const Vertex* vertices, std::size_t count,
-                           BlendMode blend) override;
+    void drawQuad(const Texture* texture, const Rect& sourcePixels, const Vec2 corners[4], Color tint,
+                  BlendMode blend) override;
+    void drawTriangleStrip(const Texture* texture, const Vertex* vertices, std::size_t count, BlendMode blend) override;
     void drawRect(const Rect& rect, Color color) override;
     void pushClip(const Rect& rect) override;
     void popClip() override;
@@ -65,7 +64,7 @@ private:
     GLint scaleUniform_ = -1;
 
     PixelRect viewport_;
-    float scale_ = 1.0f;  // buffer pixels per design point
+    float scale_ = 1.0f;            // buffer pixels per design point
     std::vector<PixelRect> clips_;  // the viewport at the bottom
 
     std::vector<GpuVertex> vertices_;

@@ -72,8 +72,7 @@ const WebText::Font* WebText::font(const std::string& fullPath) {
     return (fonts_[fullPath] = std::move(f)).get();
 }
 
-RefPtr<Texture> WebText::render(const std::string& fontPath, float size, const std::string& text,
-                                Color color) {
+RefPtr<Texture> WebText::render(const std::string& fontPath, float size, const std::string& text, Color color) {
     const std::string path = "text:" + text;
     const std::vector<std::string> lines = textLines(text);
     const int points = std::max(1, int(std::lround(size)));
@@ -108,8 +107,8 @@ RefPtr<Texture> WebText::render(const std::string& fontPath, float size, const s
             int advance = 0, bearing = 0;
             stbtt_GetCodepointHMetrics(&info, cps[i], &advance, &bearing);
             int x0, y0, x1, y1;
-            stbtt_GetCodepointBitmapBoxSubpixel(&info, cps[i], scale, scale, pen - std::floor(pen), 0,
-                                                &x0, &y0, &x1, &y1);
+            stbtt_GetCodepointBitmapBoxSubpixel(&info, cps[i], scale, scale, pen - std::floor(pen), 0, &x0, &y0, &x1,
+                                                &y1);
             right = std::max(right, std::floor(pen) + float(x1));
             pen += float(advance) * scale;
             if (i + 1 < cps.size()) pen += float(stbtt_GetCodepointKernAdvance(&info, cps[i], cps[i + 1])) * scale;

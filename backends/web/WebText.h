@@ -26,8 +26,7 @@ public:
     WebText& operator=(const WebText&) = delete;
 
     // Never null: an unusable font gives a pixel-less texture of a plausible size.
-    RefPtr<Texture> render(const std::string& fontPath, float size, const std::string& text,
-                           Color color);
+    RefPtr<Texture> render(const std::string& fontPath, float size, const std::string& text, Color color);
 
 private:
     struct Font;

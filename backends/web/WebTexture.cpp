@@ -18,8 +18,7 @@ GLuint WebTexture::upload(const unsigned char* rgba, int width, int height) {
 }
 
 WebTexture::WebTexture(const unsigned char* rgba, int width, int height, std::string path)
-    : Texture(width, height, std::move(path),
-              reinterpret_cast<void*>(std::uintptr_t(upload(rgba, width, height)))) {}
+    : Texture(width, height, std::move(path), reinterpret_cast<void*>(std::uintptr_t(upload(rgba, width, height)))) {}
 
 WebTexture::~WebTexture() {
     GLuint name = nameOf(this);

@@ -31,9 +31,7 @@ std::string describe(const NativeCall& call) {
 
 }  // namespace
 
-std::ostream& operator<<(std::ostream& out, const NativeCall& call) {
-    return out << describe(call);
-}
+std::ostream& operator<<(std::ostream& out, const NativeCall& call) { return out << describe(call); }
 
 DesktopServices& DesktopServices::instance() {
     static DesktopServices services;
@@ -46,8 +44,7 @@ void DesktopServices::callVoid(const NativeMethod& method, const std::vector<Nat
         call.arguments.push_back(asText(argument));
     }
     if (call.name == "share" && !call.arguments.empty()) {
-        engine::logLine("NativeUtils::share: no share sheet on the desktop; the picture is " +
-                        call.arguments.front());
+        engine::logLine("NativeUtils::share: no share sheet on the desktop; the picture is " + call.arguments.front());
     } else {
         engine::logLine(describe(call));
     }

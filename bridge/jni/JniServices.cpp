@@ -89,9 +89,7 @@ private:
 
 }  // namespace
 
-void JniServices::setJavaVM(JavaVM* vm) {
-    javaVM = vm;
-}
+void JniServices::setJavaVM(JavaVM* vm) { javaVM = vm; }
 
 JniServices::JniServices(std::string javaClass) : javaClass_(std::move(javaClass)) {}
 

@@ -136,8 +136,7 @@ void ActionManager::stepRecord(std::size_t index, float dt) {
         if (action->isDone() && record().actions[slot].get() == action) drop(record(), record().actions[slot]);
         if (!record().target || record().paused) return;
     }
-    if (record().actions.size() == 1 && record().actions[0])
-        record().steady = record().actions[0]->steadyStretch();
+    if (record().actions.size() == 1 && record().actions[0]) record().steady = record().actions[0]->steadyStretch();
 }
 
 void ActionManager::sweep() {

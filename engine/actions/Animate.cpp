@@ -7,9 +7,7 @@
 
 namespace engine {
 
-RefPtr<Animate> Animate::create(RefPtr<Animation> animation) {
-    return makeRef<Animate>(std::move(animation));
-}
+RefPtr<Animate> Animate::create(RefPtr<Animation> animation) { return makeRef<Animate>(std::move(animation)); }
 
 Animate::Animate(RefPtr<Animation> animation)
     : FiniteTimeAction(animation ? animation->duration() : 0.0f), animation_(std::move(animation)) {}

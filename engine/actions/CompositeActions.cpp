@@ -12,8 +12,7 @@ float longestDuration(const std::vector<RefPtr<FiniteTimeAction>>& actions) {
 }
 
 std::vector<RefPtr<FiniteTimeAction>> withoutNulls(std::vector<RefPtr<FiniteTimeAction>> actions) {
-    actions.erase(std::remove(actions.begin(), actions.end(), RefPtr<FiniteTimeAction>()),
-                  actions.end());
+    actions.erase(std::remove(actions.begin(), actions.end(), RefPtr<FiniteTimeAction>()), actions.end());
     return actions;
 }
 
@@ -99,8 +98,8 @@ SteadyStretch Sequence::steadyStretch() const {
     if (part.action->followsParts() || part.action->duration() <= 0) return {};
     // Steady while neither the part nor the sequence reaches its end (they may differ by the
     // rounding of the sequence's duration).
-    return {const_cast<Sequence*>(this), part.action.get(), part.start,
-            std::min(part.end, double(duration_)), part.inverseLength};
+    return {const_cast<Sequence*>(this), part.action.get(), part.start, std::min(part.end, double(duration_)),
+            part.inverseLength};
 }
 
 // --- Spawn -----------------------------------------------------------------------------------
@@ -228,8 +227,7 @@ void RepeatForever::step(float dt) {
     inner_->stop();
     inner_->startWithTarget(target_);
     inner_->step(0.0f);
-    if (target_ && over > 0 && inner_->duration() > 0)
-        inner_->step(float(std::min(over, double(inner_->duration()))));
+    if (target_ && over > 0 && inner_->duration() > 0) inner_->step(float(std::min(over, double(inner_->duration()))));
 }
 
 }  // namespace engine

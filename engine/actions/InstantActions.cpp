@@ -4,9 +4,7 @@
 
 namespace engine {
 
-RefPtr<CallFunc> CallFunc::create(std::function<void()> function) {
-    return makeRef<CallFunc>(std::move(function));
-}
+RefPtr<CallFunc> CallFunc::create(std::function<void()> function) { return makeRef<CallFunc>(std::move(function)); }
 RefPtr<Action> CallFunc::clone() const { return create(function_); }
 
 void CallFunc::startWithTarget(Node* target) {

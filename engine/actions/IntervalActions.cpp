@@ -38,9 +38,7 @@ void MoveBy::update(float t) {
     if (target_) target_->setPosition(from_.x + delta_.x * t, from_.y + delta_.y * t);
 }
 
-RefPtr<ScaleTo> ScaleTo::create(float duration, float scale) {
-    return makeRef<ScaleTo>(duration, scale, scale);
-}
+RefPtr<ScaleTo> ScaleTo::create(float duration, float scale) { return makeRef<ScaleTo>(duration, scale, scale); }
 RefPtr<ScaleTo> ScaleTo::create(float duration, float scaleX, float scaleY) {
     return makeRef<ScaleTo>(duration, scaleX, scaleY);
 }
@@ -56,9 +54,7 @@ void ScaleTo::update(float t) {
     if (target_) target_->setScale(lerp(fromX_, toX_, t), lerp(fromY_, toY_, t));
 }
 
-RefPtr<RotateTo> RotateTo::create(float duration, float degrees) {
-    return makeRef<RotateTo>(duration, degrees);
-}
+RefPtr<RotateTo> RotateTo::create(float duration, float degrees) { return makeRef<RotateTo>(duration, degrees); }
 RefPtr<Action> RotateTo::clone() const { return create(duration_, to_); }
 
 void RotateTo::startWithTarget(Node* target) {
@@ -75,9 +71,7 @@ void RotateTo::update(float t) {
     target_->setRotation(t >= 1.0f ? from_ + delta_ : from_ + delta_ * t);
 }
 
-RefPtr<FadeTo> FadeTo::create(float duration, std::uint8_t opacity) {
-    return makeRef<FadeTo>(duration, opacity);
-}
+RefPtr<FadeTo> FadeTo::create(float duration, std::uint8_t opacity) { return makeRef<FadeTo>(duration, opacity); }
 RefPtr<Action> FadeTo::clone() const { return create(duration_, to_); }
 
 void FadeTo::startWithTarget(Node* target) {

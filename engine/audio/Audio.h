@@ -29,8 +29,8 @@ public:
     const std::string& currentMusic() const { return currentMusic_; }
 
     void preloadEffect(const std::string& file);
-    unsigned playEffect(const std::string& file, bool loop = false, float pitch = 1.0f,
-                        float pan = 0.0f, float gain = 1.0f);
+    unsigned playEffect(const std::string& file, bool loop = false, float pitch = 1.0f, float pan = 0.0f,
+                        float gain = 1.0f);
     void setEffectsVolume(float volume);
     float effectsVolume() const { return effectsVolume_; }
     void stopAllEffects();

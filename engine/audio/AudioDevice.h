@@ -21,8 +21,7 @@ public:
 
     virtual void preloadEffect(const std::string& file) = 0;
     // Returns an id for the playing effect (0 when nothing could be played).
-    virtual unsigned playEffect(const std::string& file, bool loop, float pitch, float pan,
-                                float gain) = 0;
+    virtual unsigned playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) = 0;
     virtual void setEffectsVolume(float volume) = 0;
     virtual void stopAllEffects() = 0;
 };

@@ -15,8 +15,7 @@ void WorkerPool::submit(std::function<void()> job) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         jobs_.push_back(std::move(job));
-        if (threads_.size() < size_ && threads_.size() < jobs_.size())
-            threads_.emplace_back([this] { work(); });
+        if (threads_.size() < size_ && threads_.size() < jobs_.size()) threads_.emplace_back([this] { work(); });
     }
     ready_.notify_one();
 }

@@ -34,8 +34,7 @@ Rect Director::viewport() const {
 Vec2 Director::windowToDesign(double x, double y) const {
     const Rect view = viewport();
     const double scale = view.size.width / designSize().width;
-    return {float((x - view.origin.x) / scale),
-            float(designSize().height - (y - view.origin.y) / scale)};
+    return {float((x - view.origin.x) / scale), float(designSize().height - (y - view.origin.y) / scale)};
 }
 
 // --- input -----------------------------------------------------------------------------------
@@ -53,9 +52,7 @@ void Director::handleWindowEvent(const WindowEvent& window) {
     event.touchId = window.touchId;
     event.key = window.key;
     switch (window.type) {
-        case Type::Resized:
-            setWindowSize(window.size);
-            return;
+        case Type::Resized: setWindowSize(window.size); return;
         case Type::TouchBegan: {
             const Vec2 at = windowToDesign(window.x, window.y);
             const Size design = designSize();
@@ -79,30 +76,18 @@ void Director::handleWindowEvent(const WindowEvent& window) {
             if (window.type != Type::TouchMoved) fingersDown_.erase(finger);
             break;
         }
-        case Type::KeyPressed:
-            event.type = InputEvent::Type::KeyPressed;
-            break;
-        case Type::KeyReleased:
-            event.type = InputEvent::Type::KeyReleased;
-            break;
-        case Type::Quit:
-            event.type = InputEvent::Type::Quit;
-            break;
-        case Type::EnterBackground:
-            event.type = InputEvent::Type::EnterBackground;
-            break;
-        case Type::EnterForeground:
-            event.type = InputEvent::Type::EnterForeground;
-            break;
+        case Type::KeyPressed: event.type = InputEvent::Type::KeyPressed; break;
+        case Type::KeyReleased: event.type = InputEvent::Type::KeyReleased; break;
+        case Type::Quit: event.type = InputEvent::Type::Quit; break;
+        case Type::EnterBackground: event.type = InputEvent::Type::EnterBackground; break;
+        case Type::EnterForeground: event.type = InputEvent::Type::EnterForeground; break;
     }
     handleInput(event);
 }
 
 void Director::handleInput(const InputEvent& event) {
     switch (event.type) {
-        case InputEvent::Type::Quit:
-            end();
-            return;
+        case InputEvent::Type::Quit: end(); return;
         case InputEvent::Type::EnterBackground:
             if (application_) application_->applicationDidEnterBackground();
             return;
@@ -142,7 +127,7 @@ void Director::dispatchQueuedInput() {
                 if (it == touches_.end()) break;  // began before a scene could see it
                 RefPtr<Touch> touch = it->second;
                 touch->moveTo(event.location);
-                Phase phase = event.type == InputEvent::Type::TouchMoved ? Phase::Moved
+                Phase phase = event.type == InputEvent::Type::TouchMoved   ? Phase::Moved
                               : event.type == InputEvent::Type::TouchEnded ? Phase::Ended
                                                                            : Phase::Cancelled;
                 if (phase != Phase::Moved) touches_.erase(event.touchId);
@@ -151,11 +136,9 @@ void Director::dispatchQueuedInput() {
             }
             case InputEvent::Type::KeyPressed:
             case InputEvent::Type::KeyReleased:
-                dispatcher_.dispatchKey(root.get(), event.key,
-                                        event.type == InputEvent::Type::KeyPressed);
+                dispatcher_.dispatchKey(root.get(), event.key, event.type == InputEvent::Type::KeyPressed);
                 break;
-            default:
-                break;
+            default: break;
         }
     }
 }

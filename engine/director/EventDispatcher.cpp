@@ -11,8 +11,7 @@ namespace {
 void numberInDrawingOrder(Node* node, int& next) {
     const auto& children = node->children();
     std::size_t i = 0;
-    for (; i < children.size() && children[i]->localZOrder() < 0; ++i)
-        numberInDrawingOrder(children[i].get(), next);
+    for (; i < children.size() && children[i]->localZOrder() < 0; ++i) numberInDrawingOrder(children[i].get(), next);
     node->setDispatchOrder(next++);
     for (; i < children.size(); ++i) numberInDrawingOrder(children[i].get(), next);
 }
@@ -55,12 +54,10 @@ void EventDispatcher::clear() {
     if (dispatching_ == 0) listeners_.clear();
 }
 
-std::vector<RefPtr<EventListener>> EventDispatcher::listenersInOrder(Node* root,
-                                                                     EventListener::Kind kind) {
+std::vector<RefPtr<EventListener>> EventDispatcher::listenersInOrder(Node* root, EventListener::Kind kind) {
     std::vector<RefPtr<EventListener>> out;
     for (const auto& l : listeners_)
-        if (!l->isRemoved() && l->kind() == kind && l->node() && l->node()->isRunning())
-            out.push_back(l);
+        if (!l->isRemoved() && l->kind() == kind && l->node() && l->node()->isRunning()) out.push_back(l);
     if (out.empty() || !root) return out;
     int next = 0;
     numberInDrawingOrder(root, next);
@@ -75,8 +72,7 @@ std::vector<RefPtr<EventListener>> EventDispatcher::listenersInOrder(Node* root,
 
 // Removed listeners are only marked (and skipped here); they are cleared once a frame, so
 // removing the listeners of many nodes stays linear.
-void EventDispatcher::dispatchTouches(Node* root, TouchPhase phase,
-                                      const std::vector<Touch*>& touches) {
+void EventDispatcher::dispatchTouches(Node* root, TouchPhase phase, const std::vector<Touch*>& touches) {
     ++dispatching_;
     auto oneByOne = listenersInOrder(root, EventListener::Kind::TouchOneByOne);
     std::vector<Touch*> rest;
@@ -90,8 +86,7 @@ void EventDispatcher::dispatchTouches(Node* root, TouchPhase phase,
                     static_cast<TouchListenerOneByOne*>(l.get())->claimed.erase(id);
             for (auto& l : oneByOne) {
                 auto* listener = static_cast<TouchListenerOneByOne*>(l.get());
-                if (listener->isRemoved() || !listener->isEnabled() || !listener->onTouchBegan)
-                    continue;
+                if (listener->isRemoved() || !listener->isEnabled() || !listener->onTouchBegan) continue;
                 if (!listener->onTouchBegan(touch)) continue;
                 if (!listener->isRemoved()) listener->claimed.insert(id);
                 if (listener->swallowTouches) {
@@ -115,8 +110,7 @@ void EventDispatcher::dispatchTouches(Node* root, TouchPhase phase,
                     case TouchPhase::Cancelled:
                         if (listener->onTouchCancelled) listener->onTouchCancelled(touch);
                         break;
-                    case TouchPhase::Began:
-                        break;
+                    case TouchPhase::Began: break;
                 }
                 if (swallows) {
                     swallowed = true;

@@ -32,8 +32,14 @@ public:
     void setEnabled(bool enabled) { enabled_ = enabled; }
 
     // Bookkeeping of the dispatcher.
-    void attach(Node* node) { node_ = node; removed_ = false; }
-    void markRemoved() { removed_ = true; node_ = nullptr; }
+    void attach(Node* node) {
+        node_ = node;
+        removed_ = false;
+    }
+    void markRemoved() {
+        removed_ = true;
+        node_ = nullptr;
+    }
     bool isRemoved() const { return removed_; }
     std::uint64_t order() const { return order_; }
     void setOrder(std::uint64_t order) { order_ = order; }

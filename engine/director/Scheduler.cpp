@@ -49,8 +49,8 @@ void Scheduler::cancel(Target& target, Timer& timer) {
     needsCompact_ = true;
 }
 
-void Scheduler::add(Callback callback, const void* target, const std::string& key,
-                    double interval, bool once, bool paused) {
+void Scheduler::add(Callback callback, const void* target, const std::string& key, double interval, bool once,
+                    bool paused) {
     Target& t = targetFor(target, paused);
     if (Timer* old = findTimer(t, key)) cancel(t, *old);
     auto timer = std::make_unique<Timer>();
@@ -64,13 +64,11 @@ void Scheduler::add(Callback callback, const void* target, const std::string& ke
     slots_[t.slot].nextDue = kAlways;
 }
 
-void Scheduler::schedule(Callback callback, const void* target, const std::string& key,
-                         float interval, bool paused) {
+void Scheduler::schedule(Callback callback, const void* target, const std::string& key, float interval, bool paused) {
     add(std::move(callback), target, key, interval, false, paused);
 }
 
-void Scheduler::scheduleOnce(Callback callback, const void* target, const std::string& key,
-                             float delay, bool paused) {
+void Scheduler::scheduleOnce(Callback callback, const void* target, const std::string& key, float delay, bool paused) {
     add(std::move(callback), target, key, delay, true, paused);
 }
 
@@ -194,9 +192,9 @@ void Scheduler::compact() {
     for (Target* t : dirty) {
         t->dirty = false;
         auto& timers = t->timers;
-        timers.erase(std::remove_if(timers.begin(), timers.end(),
-                                    [](const std::unique_ptr<Timer>& x) { return x->cancelled; }),
-                     timers.end());
+        timers.erase(
+            std::remove_if(timers.begin(), timers.end(), [](const std::unique_ptr<Timer>& x) { return x->cancelled; }),
+            timers.end());
         Slot& slot = slots_[t->slot];
         if (timers.empty() && !slot.dead) {
             byTarget_.erase(t->target);
@@ -209,10 +207,8 @@ void Scheduler::compact() {
     }
     auto firstDead = std::find_if(slots_.begin(), slots_.end(), [](const Slot& s) { return s.dead; });
     if (firstDead == slots_.end()) return;
-    slots_.erase(std::remove_if(firstDead, slots_.end(), [](const Slot& s) { return s.dead; }),
-                 slots_.end());
-    for (std::size_t i = std::size_t(firstDead - slots_.begin()); i < slots_.size(); ++i)
-        slots_[i].target->slot = i;
+    slots_.erase(std::remove_if(firstDead, slots_.end(), [](const Slot& s) { return s.dead; }), slots_.end());
+    for (std::size_t i = std::size_t(firstDead - slots_.begin()); i < slots_.size(); ++i) slots_[i].target->slot = i;
 }
 
 void Scheduler::clear() {

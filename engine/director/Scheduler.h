@@ -20,11 +20,10 @@ public:
 
     // interval 0: every frame, with the frame time. Otherwise every interval seconds, with the
     // time since the last call. Replaces a timer with the same target and key.
-    void schedule(Callback callback, const void* target, const std::string& key,
-                  float interval = 0.0f, bool paused = false);
+    void schedule(Callback callback, const void* target, const std::string& key, float interval = 0.0f,
+                  bool paused = false);
     // Once, after delay seconds, with the elapsed time.
-    void scheduleOnce(Callback callback, const void* target, const std::string& key, float delay,
-                      bool paused = false);
+    void scheduleOnce(Callback callback, const void* target, const std::string& key, float delay, bool paused = false);
     void unschedule(const std::string& key, const void* target);
     void unscheduleAllForTarget(const void* target);
     // As unscheduleAllForTarget, for a target that is going away: a new target at the same
@@ -71,8 +70,7 @@ private:
     Target& targetFor(const void* target, bool paused);
     Target* find(const void* target) const;
     Timer* findTimer(const Target& target, const std::string& key) const;
-    void add(Callback callback, const void* target, const std::string& key, double interval,
-             bool once, bool paused);
+    void add(Callback callback, const void* target, const std::string& key, double interval, bool once, bool paused);
     void cancel(Target& target, Timer& timer);
     void runTimers(std::size_t slot, double clockBefore, float dt);
     void compact();

@@ -74,8 +74,7 @@ void Transition::visit(Renderer& renderer, const Affine& parentWorld, float pare
             Scene* shown = p < 0.5f ? out : in;
             float black = p < 0.5f ? p * 2 : (1 - p) * 2;
             if (shown) shown->visit(renderer, parentWorld, parentAlpha);
-            renderer.drawRect(Rect({0, 0}, size),
-                              Color(0, 0, 0, std::uint8_t(std::clamp(black, 0.0f, 1.0f) * 255)));
+            renderer.drawRect(Rect({0, 0}, size), Color(0, 0, 0, std::uint8_t(std::clamp(black, 0.0f, 1.0f) * 255)));
             break;
         }
         case Kind::FadeUp: {

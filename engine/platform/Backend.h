@@ -53,8 +53,8 @@ public:
     virtual RefPtr<Texture> loadTexture(const std::string& fullPath) = 0;
     virtual PictureDecoder pictureDecoder() const { return {}; }
     virtual RefPtr<Texture> textureFromPicture(DecodedPicture /*picture*/) { return nullptr; }
-    virtual RefPtr<Texture> renderText(const std::string& fontPath, float size,
-                                       const std::string& text, Color color) = 0;
+    virtual RefPtr<Texture> renderText(const std::string& fontPath, float size, const std::string& text,
+                                       Color color) = 0;
 
     virtual Renderer& beginFrame(const Rect& viewport) = 0;
     virtual void endFrame() = 0;

@@ -38,9 +38,9 @@ struct WindowEvent {
     };
 
     Type type = Type::TouchBegan;
-    int touchId = 0;              // touches: which finger (the mouse is 0)
-    double x = 0.0, y = 0.0;      // touches: window pixels, origin top-left, y down
-    Size size;                    // Resized: the window's width and height in pixels
+    int touchId = 0;          // touches: which finger (the mouse is 0)
+    double x = 0.0, y = 0.0;  // touches: window pixels, origin top-left, y down
+    Size size;                // Resized: the window's width and height in pixels
     // (Pixels are the window's own units, the ones its mouse positions come in, also where a
     // high-density screen draws more.)
     KeyCode key = KeyCode::None;  // keys
@@ -61,8 +61,8 @@ struct InputEvent {
     };
 
     Type type = Type::TouchBegan;
-    int touchId = 0;     // touches: which finger (the mouse is 0)
-    Vec2 location;       // touches: design points, origin bottom-left
+    int touchId = 0;              // touches: which finger (the mouse is 0)
+    Vec2 location;                // touches: design points, origin bottom-left
     KeyCode key = KeyCode::None;  // keys
 };
 

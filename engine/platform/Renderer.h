@@ -26,12 +26,12 @@ public:
     // texture's top-left). corners are in design space in the order bottom-left, bottom-right,
     // top-right, top-left of the picture as it should appear, so a mirrored or rotated node
     // just passes mirrored or rotated corners. tint multiplies the texture; tint.a is the alpha.
-    virtual void drawQuad(const Texture* texture, const Rect& sourcePixels, const Vec2 corners[4],
-                          Color tint, BlendMode blend) = 0;
+    virtual void drawQuad(const Texture* texture, const Rect& sourcePixels, const Vec2 corners[4], Color tint,
+                          BlendMode blend) = 0;
 
     // A textured triangle strip (the ball trail); texture may be null for plain colour.
-    virtual void drawTriangleStrip(const Texture* texture, const Vertex* vertices,
-                                   std::size_t count, BlendMode blend) = 0;
+    virtual void drawTriangleStrip(const Texture* texture, const Vertex* vertices, std::size_t count,
+                                   BlendMode blend) = 0;
 
     // A solid axis-aligned fill in design space (transitions, panels); color.a is the alpha.
     virtual void drawRect(const Rect& rect, Color color) = 0;

@@ -14,8 +14,7 @@ namespace engine {
 class Texture : public Ref {
 public:
     Texture(int pixelWidth, int pixelHeight, std::string path, void* handle = nullptr)
-        : width_(pixelWidth), height_(pixelHeight), path_(std::move(path)), handle_(handle),
-          serial_(nextSerial()) {}
+        : width_(pixelWidth), height_(pixelHeight), path_(std::move(path)), handle_(handle), serial_(nextSerial()) {}
 
     int pixelWidth() const { return width_; }
     int pixelHeight() const { return height_; }

@@ -64,7 +64,8 @@ struct Reader {
             if (type == pugi::node_pcdata || type == pugi::node_cdata) {
                 out += child.value();
                 if (out.size() > kMaxPlistStringBytes) {
-                    return fail(node, tagName(node) + " longer than " + std::to_string(kMaxPlistStringBytes) + " bytes");
+                    return fail(node,
+                                tagName(node) + " longer than " + std::to_string(kMaxPlistStringBytes) + " bytes");
                 }
             } else if (type == pugi::node_element) {
                 return fail(child, tagName(child) + " inside " + tagName(node));
@@ -135,7 +136,8 @@ struct Reader {
             if (isLayout(child)) continue;
             if (child.type() != pugi::node_element) return fail(child, "text inside <dict>");
             if (!pendingKey) {
-                if (std::string_view(child.name()) != "key") return fail(child, tagName(child) + " where <dict> expects <key>");
+                if (std::string_view(child.name()) != "key")
+                    return fail(child, tagName(child) + " where <dict> expects <key>");
                 if (!textOf(child, key)) return false;
                 if (dict.count(key)) return fail(child, "key \"" + shown(key) + "\" appears twice");
                 pendingKey = child;
@@ -167,7 +169,8 @@ struct Reader {
     bool readValue(const pugi::xml_node& node, int depth, PlistValue& out) {
         std::string_view name = node.name();
         if (name == "dict" || name == "array") {
-            if (depth > kMaxPlistDepth) return fail(node, "nested deeper than " + std::to_string(kMaxPlistDepth) + " levels");
+            if (depth > kMaxPlistDepth)
+                return fail(node, "nested deeper than " + std::to_string(kMaxPlistDepth) + " levels");
             return name == "dict" ? readDict(node, depth, out) : readArray(node, depth, out);
         }
         if (name == "string") {
@@ -198,7 +201,8 @@ struct Reader {
                 return fail(child, "text outside the root element");
             }
         }
-        if (std::string_view(plist.name()) != "plist") return fail(plist, "root element is " + tagName(plist) + ", not <plist>");
+        if (std::string_view(plist.name()) != "plist")
+            return fail(plist, "root element is " + tagName(plist) + ", not <plist>");
         pugi::xml_node value;
         for (pugi::xml_node child : plist.children()) {
             if (isLayout(child)) continue;
@@ -218,19 +222,19 @@ void appendEscaped(std::string& out, const std::string& text) {
     for (char c : text) {
         unsigned char u = static_cast<unsigned char>(c);
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '\t':
-        case '\n': out += c; break;
-        default:
-            if (u < 0x20) {
-                char ref[8];
-                std::snprintf(ref, sizeof ref, "&#%u;", static_cast<unsigned>(u));
-                out += ref;
-            } else {
-                out += c;
-            }
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '\t':
+            case '\n': out += c; break;
+            default:
+                if (u < 0x20) {
+                    char ref[8];
+                    std::snprintf(ref, sizeof ref, "&#%u;", static_cast<unsigned>(u));
+                    out += ref;
+                } else {
+                    out += c;
+                }
         }
     }
 }
@@ -250,85 +254,85 @@ void appendNumber(std::string& out, double value) {
 void appendValue(std::string& out, const PlistValue& value, int indent) {
     out.append(static_cast<std::size_t>(indent), '\t');
     switch (value.type()) {
-    case PlistValue::Type::None: break;
-    case PlistValue::Type::String:
-        out += "<string>";
-        appendEscaped(out, value.asString());
-        out += "</string>\n";
-        break;
-    case PlistValue::Type::Integer:
-        out += "<integer>";
-        appendNumber(out, value.asInt64());
-        out += "</integer>\n";
-        break;
-    case PlistValue::Type::Real:
-        out += "<real>";
-        appendNumber(out, value.asDouble());
-        out += "</real>\n";
-        break;
-    case PlistValue::Type::Boolean: out += value.asBool() ? "<true/>\n" : "<false/>\n"; break;
-    case PlistValue::Type::Dict: {
-        const PlistDict& dict = *value.dict();
-        bool empty = std::all_of(dict.begin(), dict.end(), [](const auto& entry) { return entry.second.isNone(); });
-        if (empty) {
-            out += "<dict/>\n";
+        case PlistValue::Type::None: break;
+        case PlistValue::Type::String:
+            out += "<string>";
+            appendEscaped(out, value.asString());
+            out += "</string>\n";
+            break;
+        case PlistValue::Type::Integer:
+            out += "<integer>";
+            appendNumber(out, value.asInt64());
+            out += "</integer>\n";
+            break;
+        case PlistValue::Type::Real:
+            out += "<real>";
+            appendNumber(out, value.asDouble());
+            out += "</real>\n";
+            break;
+        case PlistValue::Type::Boolean: out += value.asBool() ? "<true/>\n" : "<false/>\n"; break;
+        case PlistValue::Type::Dict: {
+            const PlistDict& dict = *value.dict();
+            bool empty = std::all_of(dict.begin(), dict.end(), [](const auto& entry) { return entry.second.isNone(); });
+            if (empty) {
+                out += "<dict/>\n";
+                break;
+            }
+            out += "<dict>\n";
+            for (const auto& [key, item] : dict) {
+                if (item.isNone()) continue;
+                out.append(static_cast<std::size_t>(indent + 1), '\t');
+                out += "<key>";
+                appendEscaped(out, key);
+                out += "</key>\n";
+                appendValue(out, item, indent + 1);
+            }
+            out.append(static_cast<std::size_t>(indent), '\t');
+            out += "</dict>\n";
             break;
         }
-        out += "<dict>\n";
-        for (const auto& [key, item] : dict) {
-            if (item.isNone()) continue;
-            out.append(static_cast<std::size_t>(indent + 1), '\t');
-            out += "<key>";
-            appendEscaped(out, key);
-            out += "</key>\n";
-            appendValue(out, item, indent + 1);
-        }
-        out.append(static_cast<std::size_t>(indent), '\t');
-        out += "</dict>\n";
-        break;
-    }
-    case PlistValue::Type::Array: {
-        const PlistArray& array = *value.array();
-        bool empty = std::all_of(array.begin(), array.end(), [](const PlistValue& item) { return item.isNone(); });
-        if (empty) {
-            out += "<array/>\n";
+        case PlistValue::Type::Array: {
+            const PlistArray& array = *value.array();
+            bool empty = std::all_of(array.begin(), array.end(), [](const PlistValue& item) { return item.isNone(); });
+            if (empty) {
+                out += "<array/>\n";
+                break;
+            }
+            out += "<array>\n";
+            for (const PlistValue& item : array) {
+                if (!item.isNone()) appendValue(out, item, indent + 1);
+            }
+            out.append(static_cast<std::size_t>(indent), '\t');
+            out += "</array>\n";
             break;
         }
-        out += "<array>\n";
-        for (const PlistValue& item : array) {
-            if (!item.isNone()) appendValue(out, item, indent + 1);
-        }
-        out.append(static_cast<std::size_t>(indent), '\t');
-        out += "</array>\n";
-        break;
-    }
     }
 }
 
 // A document the reader would refuse is not written: the old file stays readable instead.
 std::string unreadableBecause(const PlistValue& value, int depth) {
     switch (value.type()) {
-    case PlistValue::Type::String:
-        if (value.asString().size() > kMaxPlistStringBytes) return "a string is longer than the reader accepts";
-        return {};
-    case PlistValue::Type::Dict:
-    case PlistValue::Type::Array: {
-        if (depth > kMaxPlistDepth) return "nested deeper than the reader accepts";
-        if (const PlistDict* dict = value.dict()) {
-            for (const auto& [key, item] : *dict) {
-                if (key.size() > kMaxPlistStringBytes) return "a key is longer than the reader accepts";
-                std::string why = unreadableBecause(item, depth + 1);
-                if (!why.empty()) return why;
+        case PlistValue::Type::String:
+            if (value.asString().size() > kMaxPlistStringBytes) return "a string is longer than the reader accepts";
+            return {};
+        case PlistValue::Type::Dict:
+        case PlistValue::Type::Array: {
+            if (depth > kMaxPlistDepth) return "nested deeper than the reader accepts";
+            if (const PlistDict* dict = value.dict()) {
+                for (const auto& [key, item] : *dict) {
+                    if (key.size() > kMaxPlistStringBytes) return "a key is longer than the reader accepts";
+                    std::string why = unreadableBecause(item, depth + 1);
+                    if (!why.empty()) return why;
+                }
+            } else {
+                for (const PlistValue& item : *value.array()) {
+                    std::string why = unreadableBecause(item, depth + 1);
+                    if (!why.empty()) return why;
+                }
             }
-        } else {
-            for (const PlistValue& item : *value.array()) {
-                std::string why = unreadableBecause(item, depth + 1);
-                if (!why.empty()) return why;
-            }
+            return {};
         }
-        return {};
-    }
-    default: return {};
+        default: return {};
     }
 }
 

@@ -212,8 +212,7 @@ private:
 
 inline PlistDict::PlistDict(std::initializer_list<value_type> items) : contents_(Map(items)) {}
 inline PlistArray::PlistArray(std::initializer_list<PlistValue> items) : contents_(Vector(items)) {}
-inline PlistArray::PlistArray(size_type count, const PlistValue& value)
-    : contents_(Vector(count, value)) {}
+inline PlistArray::PlistArray(size_type count, const PlistValue& value) : contents_(Vector(count, value)) {}
 
 inline std::pair<PlistDict::iterator, bool> PlistDict::insert(const value_type& item) {
     return contents_.write().insert(item);

@@ -12,8 +12,7 @@ RefPtr<Animation> Animation::create(float delayPerFrame, unsigned loops) {
     return animation;
 }
 
-RefPtr<Animation> Animation::create(std::vector<RefPtr<SpriteFrame>> frames, float delayPerFrame,
-                                    unsigned loops) {
+RefPtr<Animation> Animation::create(std::vector<RefPtr<SpriteFrame>> frames, float delayPerFrame, unsigned loops) {
     auto animation = create(delayPerFrame, loops);
     for (auto& frame : frames) animation->addSpriteFrame(std::move(frame));
     return animation;

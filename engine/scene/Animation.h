@@ -14,8 +14,7 @@ namespace engine {
 class Animation : public Ref {
 public:
     static RefPtr<Animation> create(float delayPerFrame = 0.0f, unsigned loops = 1);
-    static RefPtr<Animation> create(std::vector<RefPtr<SpriteFrame>> frames, float delayPerFrame,
-                                    unsigned loops = 1);
+    static RefPtr<Animation> create(std::vector<RefPtr<SpriteFrame>> frames, float delayPerFrame, unsigned loops = 1);
 
     // Each helper logs and adds nothing when the picture or frame cannot be found; it returns
     // whether a frame was added.

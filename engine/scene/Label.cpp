@@ -9,8 +9,7 @@
 
 namespace engine {
 
-RefPtr<Label> Label::createWithTTF(const std::string& text, const std::string& fontFile,
-                                   float fontSize) {
+RefPtr<Label> Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize) {
     return makeRef<Label>(text, fontFile, fontSize);
 }
 
@@ -47,8 +46,7 @@ void Label::render() {
         setContentSize({0.5f * fontSize_ * float(text_.size()), text_.empty() ? 0.0f : fontSize_});
         return;
     }
-    texture_ = backend->renderText(Files::instance().fullPath(fontFile_), fontSize_ * renderScale_,
-                                   text_, textColor_);
+    texture_ = backend->renderText(Files::instance().fullPath(fontFile_), fontSize_ * renderScale_, text_, textColor_);
     const Size pixels = texture_ ? texture_->contentSize() : Size();
     setContentSize({pixels.width / renderScale_, pixels.height / renderScale_});
 }
@@ -69,8 +67,8 @@ void Label::draw(Renderer& renderer, const Affine& world, float alpha) {
     }
     if (!texture_) return;
     Size s = contentSize();
-    Vec2 corners[4] = {world.apply({0, 0}), world.apply({s.width, 0}),
-                       world.apply({s.width, s.height}), world.apply({0, s.height})};
+    Vec2 corners[4] = {world.apply({0, 0}), world.apply({s.width, 0}), world.apply({s.width, s.height}),
+                       world.apply({0, s.height})};
     Color tint = color();
     tint.a = std::uint8_t(alpha * 255.0f + 0.5f);
     Rect source(0, 0, float(texture_->pixelWidth()), float(texture_->pixelHeight()));

@@ -14,8 +14,7 @@ namespace engine {
 
 class Label : public Node {
 public:
-    static RefPtr<Label> createWithTTF(const std::string& text, const std::string& fontFile,
-                                       float fontSize);
+    static RefPtr<Label> createWithTTF(const std::string& text, const std::string& fontFile, float fontSize);
 
     Label(std::string text, std::string fontFile, float fontSize);
 

@@ -38,8 +38,7 @@ MenuItemImage* Menu::itemAt(Vec2 worldPoint) const {
     const auto& items = children();
     for (auto it = items.rbegin(); it != items.rend(); ++it) {
         auto* item = dynamic_cast<MenuItemImage*>(it->get());
-        if (item && item->isVisible() && item->isEnabled() && item->containsWorldPoint(worldPoint))
-            return item;
+        if (item && item->isVisible() && item->isEnabled() && item->containsWorldPoint(worldPoint)) return item;
     }
     return nullptr;
 }
@@ -65,8 +64,7 @@ void Menu::touchEnded(Touch* touch) {
     RefPtr<MenuItemImage> item = std::move(selected_);
     if (!item) return;
     item->unselected();
-    if (item->parent() == this && item->isEnabled() && item->containsWorldPoint(touch->location()))
-        item->activate();
+    if (item->parent() == this && item->isEnabled() && item->containsWorldPoint(touch->location())) item->activate();
 }
 
 void Menu::touchCancelled(Touch*) {

@@ -5,8 +5,8 @@
 namespace engine {
 namespace {
 
-RefPtr<MenuItemImage> make(RefPtr<Sprite> normal, RefPtr<Sprite> pressed,
-                           MenuItemImage::Callback callback, const std::string& what) {
+RefPtr<MenuItemImage> make(RefPtr<Sprite> normal, RefPtr<Sprite> pressed, MenuItemImage::Callback callback,
+                           const std::string& what) {
     if (!normal) {
         logLine("MenuItemImage: no picture \"" + what + "\"");
         return nullptr;
@@ -16,18 +16,15 @@ RefPtr<MenuItemImage> make(RefPtr<Sprite> normal, RefPtr<Sprite> pressed,
 
 }  // namespace
 
-RefPtr<MenuItemImage> MenuItemImage::create(const std::string& normalFile,
-                                            const std::string& pressedFile, Callback callback) {
-    return make(Sprite::create(normalFile), Sprite::create(pressedFile), std::move(callback),
-                normalFile);
+RefPtr<MenuItemImage> MenuItemImage::create(const std::string& normalFile, const std::string& pressedFile,
+                                            Callback callback) {
+    return make(Sprite::create(normalFile), Sprite::create(pressedFile), std::move(callback), normalFile);
 }
 
 RefPtr<MenuItemImage> MenuItemImage::createWithSpriteFrameNames(const std::string& normalFrame,
-                                                                const std::string& pressedFrame,
-                                                                Callback callback) {
-    return make(Sprite::createWithSpriteFrameName(normalFrame),
-                Sprite::createWithSpriteFrameName(pressedFrame), std::move(callback),
-                normalFrame);
+                                                                const std::string& pressedFrame, Callback callback) {
+    return make(Sprite::createWithSpriteFrameName(normalFrame), Sprite::createWithSpriteFrameName(pressedFrame),
+                std::move(callback), normalFrame);
 }
 
 MenuItemImage::MenuItemImage(RefPtr<Sprite> normal, RefPtr<Sprite> pressed, Callback callback)

@@ -17,12 +17,11 @@ public:
 
     // From two picture files; null (logged) when the normal picture cannot be loaded. A missing
     // pressed picture falls back to the normal one.
-    static RefPtr<MenuItemImage> create(const std::string& normalFile,
-                                        const std::string& pressedFile, Callback callback);
+    static RefPtr<MenuItemImage> create(const std::string& normalFile, const std::string& pressedFile,
+                                        Callback callback);
     // From two sprite-sheet frames, with the same fallbacks.
     static RefPtr<MenuItemImage> createWithSpriteFrameNames(const std::string& normalFrame,
-                                                            const std::string& pressedFrame,
-                                                            Callback callback);
+                                                            const std::string& pressedFrame, Callback callback);
 
     MenuItemImage(RefPtr<Sprite> normal, RefPtr<Sprite> pressed, Callback callback);
 

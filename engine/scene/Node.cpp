@@ -27,10 +27,26 @@ void clockwiseCosSin(float degrees, float& c, float& s) {
     }
     double d = std::fmod(double(degrees), 360.0);
     if (d < 0) d += 360.0;
-    if (d == 0.0) { c = 1; s = 0; return; }
-    if (d == 90.0) { c = 0; s = -1; return; }
-    if (d == 180.0) { c = -1; s = 0; return; }
-    if (d == 270.0) { c = 0; s = 1; return; }
+    if (d == 0.0) {
+        c = 1;
+        s = 0;
+        return;
+    }
+    if (d == 90.0) {
+        c = 0;
+        s = -1;
+        return;
+    }
+    if (d == 180.0) {
+        c = -1;
+        s = 0;
+        return;
+    }
+    if (d == 270.0) {
+        c = 0;
+        s = 1;
+        return;
+    }
     double r = -d * 3.14159265358979323846 / 180.0;
     c = float(std::cos(r));
     s = float(std::sin(r));
@@ -185,13 +201,9 @@ Affine Node::nodeToWorldTransform() const {
     return t;
 }
 
-Vec2 Node::convertToNodeSpace(Vec2 worldPoint) const {
-    return worldToNodeTransform().apply(worldPoint);
-}
+Vec2 Node::convertToNodeSpace(Vec2 worldPoint) const { return worldToNodeTransform().apply(worldPoint); }
 
-Vec2 Node::convertToWorldSpace(Vec2 nodePoint) const {
-    return nodeToWorldTransform().apply(nodePoint);
-}
+Vec2 Node::convertToWorldSpace(Vec2 nodePoint) const { return nodeToWorldTransform().apply(nodePoint); }
 
 Rect Node::boundingBox() const {
     const Affine& t = nodeToParentTransform();
@@ -220,9 +232,7 @@ void Node::stopAllActions() { Director::instance().actionManager().removeAllActi
 
 void Node::stopAction(Action* action) { Director::instance().actionManager().removeAction(action); }
 
-void Node::stopActionByTag(int tag) {
-    Director::instance().actionManager().removeActionByTag(tag, this);
-}
+void Node::stopActionByTag(int tag) { Director::instance().actionManager().removeActionByTag(tag, this); }
 
 Action* Node::getActionByTag(int tag) const {
     return Director::instance().actionManager().getActionByTag(tag, const_cast<Node*>(this));
@@ -239,19 +249,14 @@ void Node::schedule(TimerCallback callback, const std::string& key, float interv
 }
 
 void Node::scheduleOnce(TimerCallback callback, float delay, const std::string& key) {
-    Director::instance().scheduler().scheduleOnce(std::move(callback), this, key, delay,
-                                                  !running_);
+    Director::instance().scheduler().scheduleOnce(std::move(callback), this, key, delay, !running_);
 }
 
-void Node::unschedule(const std::string& key) {
-    Director::instance().scheduler().unschedule(key, this);
-}
+void Node::unschedule(const std::string& key) { Director::instance().scheduler().unschedule(key, this); }
 
 void Node::unscheduleAllCallbacks() { Director::instance().scheduler().unscheduleAllForTarget(this); }
 
-bool Node::isScheduled(const std::string& key) const {
-    return Director::instance().scheduler().isScheduled(key, this);
-}
+bool Node::isScheduled(const std::string& key) const { return Director::instance().scheduler().isScheduled(key, this); }
 
 void Node::scheduleUpdate() {
     schedule([this](float dt) { update(dt); }, kUpdateKey, 0.0f);

@@ -99,7 +99,10 @@ public:
                 updateTurnedTransform();
             else
                 // A scale and a shift, as most nodes are: worked out here, without a call.
-                transform_ = {scaleX_, 0, 0, scaleY_,
+                transform_ = {scaleX_,
+                              0,
+                              0,
+                              scaleY_,
                               position_.x - scaleX_ * (anchor_.x * contentSize_.width),
                               position_.y - scaleY_ * (anchor_.y * contentSize_.height)};
             transformDirty_ = false;

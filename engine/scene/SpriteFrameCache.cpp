@@ -26,12 +26,11 @@ SpriteFrameCache& SpriteFrameCache::instance() {
     return *cache;
 }
 
-bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist,
-                                               const std::string& textureFile) {
+bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const std::string& textureFile) {
     PlistReadResult read = readPlistFile(Files::instance().fullPath(plist));
     if (!read.ok || !read.root.dict()) {
-        logLine("SpriteFrameCache: cannot read sprite sheet \"" + plist + "\": " +
-                (read.ok ? std::string("root is not a dictionary") : read.error));
+        logLine("SpriteFrameCache: cannot read sprite sheet \"" + plist +
+                "\": " + (read.ok ? std::string("root is not a dictionary") : read.error));
         return false;
     }
     const PlistDict& root = *read.root.dict();
@@ -40,8 +39,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist,
         auto meta = root.find("metadata");
         if (meta != root.end() && meta->second.dict()) {
             auto name = meta->second.dict()->find("textureFileName");
-            if (name != meta->second.dict()->end())
-                pictureName = besideSheet(plist, name->second.asString());
+            if (name != meta->second.dict()->end()) pictureName = besideSheet(plist, name->second.asString());
         }
     }
     if (pictureName.empty()) {
@@ -64,8 +62,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist,
             logLine("SpriteFrameCache: frame \"" + name + "\" of \"" + plist + "\" is not a dictionary");
             continue;
         }
-        Rect rect(float(intOf(*f, "x")), float(intOf(*f, "y")), float(intOf(*f, "width")),
-                  float(intOf(*f, "height")));
+        Rect rect(float(intOf(*f, "x")), float(intOf(*f, "y")), float(intOf(*f, "width")), float(intOf(*f, "height")));
         frames_[name] = makeRef<SpriteFrame>(texture, rect);
     }
     return true;
@@ -78,14 +75,11 @@ void SpriteFrameCache::addSpriteFrame(RefPtr<SpriteFrame> frame, const std::stri
 SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) const {
     auto it = frames_.find(name);
     if (it != frames_.end()) return it->second.get();
-    if (reportedMissing_.insert(name).second)
-        logLine("SpriteFrameCache: no sprite frame named \"" + name + "\"");
+    if (reportedMissing_.insert(name).second) logLine("SpriteFrameCache: no sprite frame named \"" + name + "\"");
     return nullptr;
 }
 
-bool SpriteFrameCache::hasSpriteFrame(const std::string& name) const {
-    return frames_.count(name) != 0;
-}
+bool SpriteFrameCache::hasSpriteFrame(const std::string& name) const { return frames_.count(name) != 0; }
 
 void SpriteFrameCache::removeSpriteFrames() { frames_.clear(); }
 

@@ -21,8 +21,7 @@ float sampleTime(const SkeletonAnimation& animation, bool loop, float time) {
 BonePose blend(const BonePose& from, const BonePose& to, float a) {
     float turn = std::remainder(to.rotation - from.rotation, 360.0f);
     return {from.x + (to.x - from.x) * a, from.y + (to.y - from.y) * a, from.rotation + turn * a,
-            from.scaleX + (to.scaleX - from.scaleX) * a,
-            from.scaleY + (to.scaleY - from.scaleY) * a};
+            from.scaleX + (to.scaleX - from.scaleX) * a, from.scaleY + (to.scaleY - from.scaleY) * a};
 }
 
 }  // namespace
@@ -145,8 +144,7 @@ void AnimationState::update(float seconds) {
     }
 }
 
-void AnimationState::applyEntry(const Entry& entry, const Skeleton& skeleton,
-                                std::vector<BonePose>& pose) const {
+void AnimationState::applyEntry(const Entry& entry, const Skeleton& skeleton, std::vector<BonePose>& pose) const {
     const std::vector<BonePose>& setup = skeleton.setupPose();
     std::vector<BonePose> own = pose;
     float t = sampleTime(*entry.animation, entry.loop, entry.time);

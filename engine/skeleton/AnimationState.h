@@ -65,8 +65,7 @@ private:
     Track* trackFor(int track);
     void start(Track& track, Entry next, float elapsed);
     static void advance(Entry& entry, float seconds);
-    void applyEntry(const Entry& entry, const Skeleton& skeleton,
-                    std::vector<BonePose>& pose) const;
+    void applyEntry(const Entry& entry, const Skeleton& skeleton, std::vector<BonePose>& pose) const;
 
     std::shared_ptr<const SkeletonData> data_;
     std::map<std::pair<const SkeletonAnimation*, const SkeletonAnimation*>, float> mixes_;

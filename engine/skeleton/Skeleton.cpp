@@ -16,8 +16,7 @@ Affine local(float x, float y, float degrees, float sx, float sy) {
 }  // namespace
 
 Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : data_(std::move(data)) {
-    for (const BoneData& b : data_->bones)
-        setup_.push_back({b.x, b.y, b.rotation, b.scaleX, b.scaleY});
+    for (const BoneData& b : data_->bones) setup_.push_back({b.x, b.y, b.rotation, b.scaleX, b.scaleY});
     setToSetupPose();
     updateWorldTransforms();
 }

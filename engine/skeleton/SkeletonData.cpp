@@ -12,8 +12,8 @@ void sample(const std::vector<Keyframe>& keys, float t, float& a, float& b) {
         a = b = 0;
         return;
     }
-    auto next = std::upper_bound(keys.begin(), keys.end(), t,
-                                 [](float time, const Keyframe& k) { return time < k.time; });
+    auto next =
+        std::upper_bound(keys.begin(), keys.end(), t, [](float time, const Keyframe& k) { return time < k.time; });
     if (next == keys.begin()) {
         a = keys.front().a;
         b = keys.front().b;

@@ -15,8 +15,7 @@ struct FormatError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-const json& member(const json& object, const char* key, json::value_t type,
-                   const std::string& where) {
+const json& member(const json& object, const char* key, json::value_t type, const std::string& where) {
     auto it = object.find(key);
     if (it == object.end()) throw FormatError(where + ": missing '" + key + "'");
     bool ok = type == json::value_t::number_float ? it->is_number() : it->type() == type;
@@ -47,9 +46,7 @@ Color colour(const json& object, const char* key, const std::string& where) {
     if (!digits || (hex.size() != 6 && hex.size() != 8)) {
         throw FormatError(where + ": '" + key + "' is not RRGGBB or RRGGBBAA");
     }
-    auto byte = [&](size_t i) {
-        return static_cast<std::uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16));
-    };
+    auto byte = [&](size_t i) { return static_cast<std::uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)); };
     return Color(byte(0), byte(2), byte(4), hex.size() == 8 ? byte(6) : 255);
 }
 
@@ -149,8 +146,8 @@ void readSkins(const json& root, SkeletonData& data) {
     }
 }
 
-std::vector<Keyframe> readKeys(const json& timeline, const char* kind, const char* a, const char* b,
-                               float duration, const std::string& where) {
+std::vector<Keyframe> readKeys(const json& timeline, const char* kind, const char* a, const char* b, float duration,
+                               const std::string& where) {
     std::vector<Keyframe> keys;
     if (!timeline.contains(kind)) return keys;
     std::string at = where + " " + kind;
@@ -191,8 +188,7 @@ void readAnimations(const json& root, SkeletonData& data) {
         animation.duration = number(a, "duration", 0, where);
         if (animation.duration < 0) throw FormatError(where + ": negative duration");
         if (a.contains("bones")) {
-            for (const auto& [boneName, t] :
-                 member(a, "bones", json::value_t::object, where).items()) {
+            for (const auto& [boneName, t] : member(a, "bones", json::value_t::object, where).items()) {
                 std::string at = where + " bone '" + boneName + "'";
                 BoneTimeline timeline;
                 timeline.bone = data.findBone(boneName);

@@ -18,8 +18,7 @@ std::string folderOf(const std::string& path) {
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-void reportMissingRegions(const SkeletonData& data, const TextureAtlas& atlas,
-                          const std::string& atlasFile) {
+void reportMissingRegions(const SkeletonData& data, const TextureAtlas& atlas, const std::string& atlasFile) {
     std::set<std::string> missing;
     for (const RegionAttachment& a : data.attachments) {
         if (!atlas.findRegion(a.region)) missing.insert(a.region);
@@ -30,8 +29,8 @@ void reportMissingRegions(const SkeletonData& data, const TextureAtlas& atlas,
         }
     }
     if (!missing.empty()) {
-        logLine("skeleton: " + std::to_string(missing.size()) + " regions missing from " +
-                atlasFile + ", such as '" + *missing.begin() + "'; those slots draw nothing");
+        logLine("skeleton: " + std::to_string(missing.size()) + " regions missing from " + atlasFile + ", such as '" +
+                *missing.begin() + "'; those slots draw nothing");
     }
 }
 
@@ -39,8 +38,7 @@ std::uint8_t multiply(std::uint8_t a, std::uint8_t b) { return std::uint8_t(a * 
 
 }  // namespace
 
-RefPtr<SkeletonNode> SkeletonNode::create(const std::string& jsonFile, const std::string& atlasFile,
-                                          float scale) {
+RefPtr<SkeletonNode> SkeletonNode::create(const std::string& jsonFile, const std::string& atlasFile, float scale) {
     auto data = std::make_shared<SkeletonData>();
     TextureAtlas atlas;
     std::vector<RefPtr<Texture>> pages;
@@ -100,17 +98,14 @@ void SkeletonNode::setSkin(const std::string& name) {
     if (accepted(skeleton_.setSkin(name), "no skin '" + name + "'")) resolvePictures();
 }
 
-std::string SkeletonNode::skinName() const {
-    return skeleton_.skin() ? skeleton_.skin()->name : std::string();
-}
+std::string SkeletonNode::skinName() const { return skeleton_.skin() ? skeleton_.skin()->name : std::string(); }
 
 void SkeletonNode::setMix(const std::string& from, const std::string& to, float seconds) {
     accepted(state_.setMix(from, to, seconds), "cannot mix '" + from + "' into '" + to + "'");
 }
 
 void SkeletonNode::setAnimation(int track, const std::string& name, bool loop) {
-    accepted(state_.setAnimation(track, name, loop),
-             "cannot play '" + name + "' on track " + std::to_string(track));
+    accepted(state_.setAnimation(track, name, loop), "cannot play '" + name + "' on track " + std::to_string(track));
 }
 
 void SkeletonNode::addAnimation(int track, const std::string& name, bool loop, float delay) {
@@ -124,9 +119,7 @@ void SkeletonNode::clearTracks() { state_.clearTracks(); }
 
 void SkeletonNode::setToSetupPose() { skeleton_.setToSetupPose(); }
 
-std::string SkeletonNode::currentAnimation(int track) const {
-    return state_.currentAnimation(track);
-}
+std::string SkeletonNode::currentAnimation(int track) const { return state_.currentAnimation(track); }
 
 void SkeletonNode::update(float dt) {
     state_.update(dt);

@@ -20,11 +20,10 @@ class SkeletonNode : public Node {
 public:
     // Never null. A file that cannot be read or understood is logged in one line and gives an
     // empty skeleton that draws nothing and quietly ignores every request.
-    static RefPtr<SkeletonNode> create(const std::string& jsonFile, const std::string& atlasFile,
-                                       float scale = 1.0f);
+    static RefPtr<SkeletonNode> create(const std::string& jsonFile, const std::string& atlasFile, float scale = 1.0f);
 
-    SkeletonNode(std::shared_ptr<const SkeletonData> data, TextureAtlas atlas,
-                 std::vector<RefPtr<Texture>> pages, float scale);
+    SkeletonNode(std::shared_ptr<const SkeletonData> data, TextureAtlas atlas, std::vector<RefPtr<Texture>> pages,
+                 float scale);
 
     bool isEmpty() const { return data_->empty(); }
     float skeletonScale() const { return scale_; }

@@ -36,8 +36,7 @@ bool TextureAtlas::parse(const std::string& text, std::string& error) {
         if (!(in >> word) || word[0] == '#') continue;
         if (word == "page") {
             Page page;
-            if (!(in >> page.file >> page.width >> page.height) || page.width <= 0 ||
-                page.height <= 0) {
+            if (!(in >> page.file >> page.width >> page.height) || page.width <= 0 || page.height <= 0) {
                 return fail("expected 'page FILE WIDTH HEIGHT'");
             }
             pages_.push_back(page);
@@ -51,8 +50,7 @@ bool TextureAtlas::parse(const std::string& text, std::string& error) {
             if (x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > page.width || y + h > page.height) {
                 return fail("region '" + name + "' lies outside its page");
             }
-            Region region{static_cast<int>(pages_.size()) - 1,
-                          Rect(float(x), float(y), float(w), float(h))};
+            Region region{static_cast<int>(pages_.size()) - 1, Rect(float(x), float(y), float(w), float(h))};
             if (!regions_.emplace(name, region).second) return fail("region '" + name + "' twice");
         } else {
             return fail("unknown entry '" + word + "'");

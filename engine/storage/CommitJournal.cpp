@@ -1,12 +1,12 @@
 #include "engine/storage/CommitJournal.h"
 
+#include <unistd.h>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <set>
 #include <sstream>
-#include <unistd.h>
 
 #include "engine/storage/DurableIO.h"
 
@@ -130,7 +130,7 @@ bool applyJournal(const std::string& folder, const Journal& journal, bool check,
                   CommitJournal::Failure& failure) {
     std::error_code ec;
     const bool previousIsOurs = check && journal.checked ? holdsExactly(folder + kPreviousNew, journal.kept)
-                                                          : fs::exists(folder + kPreviousNew, ec);
+                                                         : fs::exists(folder + kPreviousNew, ec);
     if (journal.previous && previousIsOurs) {
         removeQuietly(folder + kPreviousOld);
         if (fs::exists(folder + CommitJournal::kPreviousFolder, ec) &&
@@ -220,7 +220,8 @@ bool CommitJournal::commit(const std::string& folder, const Plan& plan, Failure&
     // temporaries.
     if (std::optional<std::string> text = durable::readWhole(folder + kJournal)) {
         Journal earlier;
-        if (parseJournal(*text, earlier) && isWhole(folder, earlier) && !applyJournal(folder, earlier, true, {}, failure))
+        if (parseJournal(*text, earlier) && isWhole(folder, earlier) &&
+            !applyJournal(folder, earlier, true, {}, failure))
             return false;
     }
     Journal journal;

@@ -48,8 +48,7 @@ public:
     // `folder` ends with a separator. False (with `failure` set) when the files could not be
     // saved; the folder then holds what it held before, apart from a journal left for start-up
     // when the failure came after step 3.
-    static bool commit(const std::string& folder, const Plan& plan, Failure& failure,
-                       const StageHook& hook = {});
+    static bool commit(const std::string& folder, const Plan& plan, Failure& failure, const StageHook& hook = {});
 
     struct Recovery {
         bool rolledForward = false;

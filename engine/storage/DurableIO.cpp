@@ -1,12 +1,12 @@
 #include "engine/storage/DurableIO.h"
 
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
-#include <fstream>
-#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
 
 #include <condition_variable>
 #include <mutex>
@@ -146,15 +146,11 @@ std::optional<std::string> readWhole(const std::string& path) {
 std::string reasonFor(int error) {
     switch (error) {
         case ENOSPC:
-        case EDQUOT:
-            return "the disk is full";
-        case EROFS:
-            return "the folder is read-only";
+        case EDQUOT: return "the disk is full";
+        case EROFS: return "the folder is read-only";
         case EACCES:
-        case EPERM:
-            return "the folder may not be written";
-        default:
-            return std::strerror(error);
+        case EPERM: return "the folder may not be written";
+        default: return std::strerror(error);
     }
 }
 

@@ -12,7 +12,8 @@ Saves& Saves::instance() {
 
 void Saves::setFolder(const std::string& folder) {
     if (folder == folder_) return;
-    if (!staged_.empty()) logLine("saves: " + std::to_string(staged_.size()) + " unsaved files of " + folder_ + " dropped");
+    if (!staged_.empty())
+        logLine("saves: " + std::to_string(staged_.size()) + " unsaved files of " + folder_ + " dropped");
     staged_.clear();
     folder_ = folder;
 }
@@ -25,7 +26,8 @@ CommitJournal::Recovery Saves::recover() {
         logLine("saves: finished a save that was interrupted in " + folder_);
     else if (recovery.droppedIncompleteJournal || recovery.straysRemoved)
         logLine("saves: dropped a save that was interrupted before it was complete (" +
-                std::to_string(recovery.straysRemoved) + " temporary files removed); the files from before it are kept");
+                std::to_string(recovery.straysRemoved) +
+                " temporary files removed); the files from before it are kept");
     return recovery;
 }
 

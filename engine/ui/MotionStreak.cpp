@@ -8,8 +8,8 @@
 
 namespace engine {
 
-RefPtr<MotionStreak> MotionStreak::create(float fadeSeconds, float minSegment, float strokeWidth,
-                                          Color color, const std::string& textureFile) {
+RefPtr<MotionStreak> MotionStreak::create(float fadeSeconds, float minSegment, float strokeWidth, Color color,
+                                          const std::string& textureFile) {
     RefPtr<Texture> texture;
     if (!textureFile.empty()) texture = TextureCache::instance().addImage(textureFile);
     auto streak = makeRef<MotionStreak>(fadeSeconds, minSegment, strokeWidth, std::move(texture));
@@ -17,8 +17,7 @@ RefPtr<MotionStreak> MotionStreak::create(float fadeSeconds, float minSegment, f
     return streak;
 }
 
-MotionStreak::MotionStreak(float fadeSeconds, float minSegment, float strokeWidth,
-                           RefPtr<Texture> texture)
+MotionStreak::MotionStreak(float fadeSeconds, float minSegment, float strokeWidth, RefPtr<Texture> texture)
     : fade_(std::max(fadeSeconds, 1e-3f)),
       minSegment_(std::max(minSegment, 0.0f)),
       width_(strokeWidth),
@@ -32,8 +31,7 @@ void MotionStreak::update(float dt) {
         return;
     }
     for (Point& p : points_) p.age += dt;
-    auto faded =
-        std::find_if(points_.begin(), points_.end(), [&](const Point& p) { return p.age < fade_; });
+    auto faded = std::find_if(points_.begin(), points_.end(), [&](const Point& p) { return p.age < fade_; });
     points_.erase(points_.begin(), faded);
 
     Vec2 here = convertToWorldSpace({0, 0});

@@ -20,8 +20,8 @@ class MotionStreak : public Node {
 public:
     // textureFile may be empty for a plain-colour trail; a picture that cannot be loaded is
     // logged and the trail is drawn in plain colour.
-    static RefPtr<MotionStreak> create(float fadeSeconds, float minSegment, float strokeWidth,
-                                       Color color, const std::string& textureFile);
+    static RefPtr<MotionStreak> create(float fadeSeconds, float minSegment, float strokeWidth, Color color,
+                                       const std::string& textureFile);
 
     MotionStreak(float fadeSeconds, float minSegment, float strokeWidth, RefPtr<Texture> texture);
 

@@ -34,9 +34,7 @@ void PageView::addPage(RefPtr<Node> page) {
     strip_->addChild(std::move(page));
 }
 
-Node* PageView::page(std::size_t index) const {
-    return index < pages_.size() ? pages_[index].get() : nullptr;
-}
+Node* PageView::page(std::size_t index) const { return index < pages_.size() ? pages_[index].get() : nullptr; }
 
 void PageView::setContentSize(Size size) {
     Node::setContentSize(size);
@@ -48,9 +46,7 @@ void PageView::setContentSize(Size size) {
     strip_->setPosition(restX(current_), 0);
 }
 
-float PageView::customScrollThreshold() const {
-    return threshold_ >= 0 ? threshold_ : contentSize().width * 0.5f;
-}
+float PageView::customScrollThreshold() const { return threshold_ >= 0 ? threshold_ : contentSize().width * 0.5f; }
 
 void PageView::scrollToPage(int index) {
     if (index < 0 || index >= int(pages_.size())) return;
@@ -71,8 +67,7 @@ bool PageView::touchBegan(Touch* touch) {
 
 void PageView::touchMoved(Touch* touch) {
     if (touch->id() != touchId_) return;
-    float dx =
-        convertToNodeSpace(touch->location()).x - convertToNodeSpace(touch->previousLocation()).x;
+    float dx = convertToNodeSpace(touch->location()).x - convertToNodeSpace(touch->previousLocation()).x;
     float x = strip_->position().x;
     // Past the first or the last page the pages follow at half speed.
     float first = restX(0), last = restX(std::max(0, int(pages_.size()) - 1));
@@ -83,8 +78,7 @@ void PageView::touchMoved(Touch* touch) {
 void PageView::touchEnded(Touch* touch) {
     if (touch->id() != touchId_) return;
     touchId_ = -1;
-    float drag =
-        convertToNodeSpace(touch->location()).x - convertToNodeSpace(touch->startLocation()).x;
+    float drag = convertToNodeSpace(touch->location()).x - convertToNodeSpace(touch->startLocation()).x;
     int target = current_;
     if (std::fabs(drag) > customScrollThreshold()) target += drag < 0 ? 1 : -1;
     glideTo(std::clamp(target, 0, std::max(0, int(pages_.size()) - 1)));

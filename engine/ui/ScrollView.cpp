@@ -70,8 +70,7 @@ bool ScrollView::touchBegan(Touch* touch) {
 
 void ScrollView::touchMoved(Touch* touch) {
     if (touch->id() != touchId_) return;
-    Vec2 delta =
-        convertToNodeSpace(touch->location()) - convertToNodeSpace(touch->previousLocation());
+    Vec2 delta = convertToNodeSpace(touch->location()) - convertToNodeSpace(touch->previousLocation());
     if (direction_ == Direction::Vertical) delta.x = 0;
     if (direction_ == Direction::Horizontal) delta.y = 0;
     Rect b = bounds();

@@ -36,9 +36,7 @@ public:
 
     // Into the inner container (the view itself holds only the container).
     void addChild(RefPtr<Node> child) { inner_->addChild(std::move(child)); }
-    void addChild(RefPtr<Node> child, int localZOrder) {
-        inner_->addChild(std::move(child), localZOrder);
-    }
+    void addChild(RefPtr<Node> child, int localZOrder) { inner_->addChild(std::move(child), localZOrder); }
     void addChild(RefPtr<Node> child, int localZOrder, int tag) {
         inner_->addChild(std::move(child), localZOrder, tag);
     }

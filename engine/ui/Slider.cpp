@@ -10,16 +10,14 @@ namespace engine {
 namespace {
 
 RefPtr<Sprite> picture(const std::string& name) {
-    RefPtr<Sprite> sprite = SpriteFrameCache::instance().hasSpriteFrame(name)
-                                ? Sprite::createWithSpriteFrameName(name)
-                                : Sprite::create(name);
+    RefPtr<Sprite> sprite = SpriteFrameCache::instance().hasSpriteFrame(name) ? Sprite::createWithSpriteFrameName(name)
+                                                                              : Sprite::create(name);
     return sprite ? sprite : Sprite::create();
 }
 
 }  // namespace
 
-RefPtr<Slider> Slider::create(const std::string& track, const std::string& fill,
-                              const std::string& thumb) {
+RefPtr<Slider> Slider::create(const std::string& track, const std::string& fill, const std::string& thumb) {
     return makeRef<Slider>(picture(track), picture(fill), picture(thumb));
 }
 
@@ -100,9 +98,7 @@ bool Slider::hits(Vec2 worldPoint) const {
 void Slider::follow(Touch* touch) {
     if (travelLength() <= 0) return;
     float along = (convertToNodeSpace(touch->location()).x - travelStart()) / travelLength();
-    float value = along <= 0   ? minimum_
-                  : along >= 1 ? maximum_
-                               : minimum_ + (maximum_ - minimum_) * along;
+    float value = along <= 0 ? minimum_ : along >= 1 ? maximum_ : minimum_ + (maximum_ - minimum_) * along;
     if (value == value_) return;
     setValue(value);
     if (callback_) {

@@ -23,8 +23,7 @@ public:
 
     // Each picture is the sprite-sheet frame of that name when one is loaded, else a picture
     // file. Never null: a missing picture is logged and shows nothing.
-    static RefPtr<Slider> create(const std::string& track, const std::string& fill,
-                                 const std::string& thumb);
+    static RefPtr<Slider> create(const std::string& track, const std::string& fill, const std::string& thumb);
     Slider(RefPtr<Sprite> track, RefPtr<Sprite> fill, RefPtr<Sprite> thumb);
 
     // Changing a bound keeps the value inside the new range.

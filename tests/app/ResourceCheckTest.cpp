@@ -39,9 +39,7 @@ protected:
     crease_test::TempFolder folder;
 };
 
-TEST_F(ResourceCheckTest, TheShippedResourcesAreComplete) {
-    EXPECT_EQ(ResourceCheck::findMissing(), std::nullopt);
-}
+TEST_F(ResourceCheckTest, TheShippedResourcesAreComplete) { EXPECT_EQ(ResourceCheck::findMissing(), std::nullopt); }
 
 TEST_F(ResourceCheckTest, EachKindOfMissingResourceIsNamed) {
     struct Case {
@@ -62,15 +60,13 @@ TEST_F(ResourceCheckTest, EachKindOfMissingResourceIsNamed) {
         std::error_code ignored;
         fs::remove_all(fs::path(folder.path()) / "resources", ignored);
         const std::string root = mirrorWithout(c.removed);
-        EXPECT_EQ(ResourceCheck::findMissing(),
-                  "missing resource " + std::string(c.named) + " in " + root);
+        EXPECT_EQ(ResourceCheck::findMissing(), "missing resource " + std::string(c.named) + " in " + root);
     }
 }
 
 TEST_F(ResourceCheckTest, AFrameMissingFromItsSheetAndAWholeFolderAreCounted) {
     const std::string root = mirrorWithout("sounds");
-    EXPECT_EQ(ResourceCheck::findMissing(),
-              "missing resource \"sounds/click.mp3\" in " + root + " (and 13 more)");
+    EXPECT_EQ(ResourceCheck::findMissing(), "missing resource \"sounds/click.mp3\" in " + root + " (and 13 more)");
 
     fs::create_directories(root + "sounds");
     for (const auto& entry : fs::directory_iterator(kShipped / "sounds"))
@@ -80,8 +76,7 @@ TEST_F(ResourceCheckTest, AFrameMissingFromItsSheetAndAWholeFolderAreCounted) {
     (*sheet.root.dict())["frames"].dict()->erase("coin1.png");
     fs::remove(root + "worldcup0.plist");
     ASSERT_TRUE(engine::writePlistFile(root + "worldcup0.plist", sheet.root));
-    EXPECT_EQ(ResourceCheck::findMissing(),
-              "missing resource \"coin1.png\" (a frame of worldcup0.plist) in " + root);
+    EXPECT_EQ(ResourceCheck::findMissing(), "missing resource \"coin1.png\" (a frame of worldcup0.plist) in " + root);
 }
 
 }  // namespace

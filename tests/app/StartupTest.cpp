@@ -13,13 +13,12 @@
 #include "engine/audio/Audio.h"
 #include "engine/platform/Preferences.h"
 #include "engine/plist/PlistIO.h"
-#include "testing/HeadlessGame.h"
 #include "screens/GameMenu.h"
+#include "testing/HeadlessGame.h"
 
 namespace {
 
-const char* kDocuments[] = {"Schedule.plist", "Team.plist", "TeamNames.plist", "Bowling.plist",
-                            "MatchList.plist"};
+const char* kDocuments[] = {"Schedule.plist", "Team.plist", "TeamNames.plist", "Bowling.plist", "MatchList.plist"};
 
 std::string contents(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -33,9 +32,7 @@ protected:
     void SetUp() override { ListManager::getInstance()->clearForTests(); }
     void TearDown() override { ListManager::getInstance()->clearForTests(); }
 
-    void launch() {
-        ASSERT_TRUE(app.applicationDidFinishLaunching());
-    }
+    void launch() { ASSERT_TRUE(app.applicationDidFinishLaunching()); }
 
     engine::HeadlessGame game;
     GameApplication app;
@@ -73,8 +70,7 @@ TEST_F(StartupTest, SecondLaunchLeavesTheCareerFilesUntouched) {
     GameApplication secondRun;
     ASSERT_TRUE(secondRun.applicationDidFinishLaunching());
 
-    for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(contents(game.writablePath() + kDocuments[i]), before[i]) << kDocuments[i];
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(contents(game.writablePath() + kDocuments[i]), before[i]) << kDocuments[i];
 }
 
 TEST_F(StartupTest, VolumesDefaultToFullButKeepAStoredLevel) {
@@ -110,8 +106,7 @@ TEST_F(StartupTest, BackgroundStopsFramesAndMusicUntilForeground) {
 TEST_F(StartupTest, TruncatedTeamDocumentIsKeptAsideAndReplaced) {
     engine::Preferences::instance().setBool("isFirst", false);
     for (const char* file : kDocuments)
-        std::filesystem::copy_file(std::string(CREASE_RESOURCE_DIR) + "/" + file,
-                                   game.writablePath() + file);
+        std::filesystem::copy_file(std::string(CREASE_RESOURCE_DIR) + "/" + file, game.writablePath() + file);
     std::string team = contents(game.writablePath() + "Team.plist");
     std::ofstream(game.writablePath() + "Team.plist", std::ios::binary) << team.substr(0, team.size() / 2);
 

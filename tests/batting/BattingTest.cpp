@@ -29,7 +29,8 @@ protected:
         const engine::Vec2 toe = toScene({skeleton.data().bones[std::size_t(bat)].length, 0});
         const engine::Vec2 ball = play->getBall()->position();
         const float dx = toe.x - hand.x, dy = toe.y - hand.y;
-        const float along = std::clamp(((ball.x - hand.x) * dx + (ball.y - hand.y) * dy) / (dx * dx + dy * dy), 0.0f, 1.0f);
+        const float along =
+            std::clamp(((ball.x - hand.x) * dx + (ball.y - hand.y) * dy) / (dx * dx + dy * dy), 0.0f, 1.0f);
         return ball.distance({hand.x + dx * along, hand.y + dy * along});
     }
     GamePlay* batFirst() {

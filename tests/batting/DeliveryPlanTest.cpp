@@ -113,7 +113,7 @@ TEST_F(DeliveryPlanTest, TheBallPitchesThenReachesTheStumps) {
     game.run(scene);
     game.frame();
     ball->runAction(delivery->getBallMovement());
-    game.frame();  // its first step, with no time gone
+    game.frame();       // its first step, with no time gone
     game.advance(1.0);  // halfBallTime
     EXPECT_NEAR(ball->position().x, 0.25f * 1280, 0.01);
     EXPECT_NEAR(ball->position().y, 0.15f * 720, 0.01);

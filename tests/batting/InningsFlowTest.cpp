@@ -20,8 +20,7 @@ class InningsFlowTest : public BattingFixture {
 protected:
     // Both innings of a match, ball by ball; the last ball of the match is not followed by
     // pressing on (there is nothing left to press).
-    void playMatch(const std::shared_ptr<Match>& match, const std::vector<R>& first,
-                   const std::vector<R>& second) {
+    void playMatch(const std::shared_ptr<Match>& match, const std::vector<R>& first, const std::vector<R>& second) {
         startMatch(match);
         playBalls(first);
         if (HasFatalFailure()) return;
@@ -77,7 +76,9 @@ TEST_F(InningsFlowTest, ReachingTheTargetEndsTheMatchAtOnce) {
     for (R r : times(7, R::DotBall)) fiveRunsIn12.push_back(r);
     const Case cases[] = {
         {"mid-over", 1, times(6, R::DotBall), {R::Six}},
-        {"on the last ball of an over", 2, fiveRunsIn12,
+        {"on the last ball of an over",
+         2,
+         fiveRunsIn12,
          {R::DotBall, R::DotBall, R::DotBall, R::DotBall, R::DotBall, R::Six}},
     };
     for (const Case& c : cases) {
@@ -155,18 +156,34 @@ TEST_F(InningsFlowTest, WinningMargins) {
         std::vector<std::string> shown;
     };
     const Case cases[] = {
-        {"batting first, by 12 runs", true,
-         {R::Six, R::Six, R::DotBall, R::DotBall, R::DotBall, R::DotBall}, times(6, R::DotBall),
-         "India", 12, {"12/0 (1.0 OV)", "0/0 (1.0 OV)", "by 12 runs"}},
-        {"chasing, 3 down", false, times(6, R::DotBall),
-         {R::BowledMissed, R::Caught, R::BowledEarly, R::Two}, "India", 7,
+        {"batting first, by 12 runs",
+         true,
+         {R::Six, R::Six, R::DotBall, R::DotBall, R::DotBall, R::DotBall},
+         times(6, R::DotBall),
+         "India",
+         12,
+         {"12/0 (1.0 OV)", "0/0 (1.0 OV)", "by 12 runs"}},
+        {"chasing, 3 down",
+         false,
+         times(6, R::DotBall),
+         {R::BowledMissed, R::Caught, R::BowledEarly, R::Two},
+         "India",
+         7,
          {"2/3 (0.4 OV)", "0/0 (1.0 OV)", "by 7 wickets"}},
-        {"bowling first and beaten by 2 runs", false, {R::Two, R::DotBall, R::DotBall, R::DotBall,
-                                                       R::DotBall, R::DotBall},
-         times(6, R::DotBall), "Australia", 2, {"0/0 (1.0 OV)", "2/0 (1.0 OV)", "by 2 runs"}},
-        {"batting first and beaten with 9 wickets left", true,
+        {"bowling first and beaten by 2 runs",
+         false,
+         {R::Two, R::DotBall, R::DotBall, R::DotBall, R::DotBall, R::DotBall},
+         times(6, R::DotBall),
+         "Australia",
+         2,
+         {"0/0 (1.0 OV)", "2/0 (1.0 OV)", "by 2 runs"}},
+        {"batting first and beaten with 9 wickets left",
+         true,
          {R::Four, R::DotBall, R::DotBall, R::DotBall, R::DotBall, R::DotBall},
-         {R::Caught, R::Six}, "Australia", 9, {"4/0 (1.0 OV)", "6/1 (0.2 OV)", "by 9 wickets"}},
+         {R::Caught, R::Six},
+         "Australia",
+         9,
+         {"4/0 (1.0 OV)", "6/1 (0.2 OV)", "by 9 wickets"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -218,8 +235,8 @@ TEST_F(InningsFlowTest, TheRunTotalGoesToTheLeaderboardOnlyWhenSignedIn) {
 
 TEST_F(InningsFlowTest, LifetimeTotalsStopAtTheLargestNumberInsteadOfWrapping) {
     const int largest = std::numeric_limits<int>::max();
-    const char* const totals[] = {PreferenceKeys::kTotalRuns, PreferenceKeys::kSixes,
-                                  PreferenceKeys::kFours, PreferenceKeys::kBowling};
+    const char* const totals[] = {PreferenceKeys::kTotalRuns, PreferenceKeys::kSixes, PreferenceKeys::kFours,
+                                  PreferenceKeys::kBowling};
     for (const char* key : totals) prefs().setInt(key, largest - 1);
     services().clearRecordedCalls();
     services().setSignedIn(true);
@@ -242,8 +259,10 @@ TEST_F(InningsFlowTest, T20FixturesAdvanceOnlyOnAWinThatIsNoReplay) {
         bool trophy;
     };
     const Case cases[] = {
-        {"first win", false, true, 0, 1, false},   {"a loss", false, false, 2, 2, false},
-        {"a replayed win", true, true, 3, 3, false}, {"the eighth win", false, true, 7, 0, true},
+        {"first win", false, true, 0, 1, false},
+        {"a loss", false, false, 2, 2, false},
+        {"a replayed win", true, true, 3, 3, false},
+        {"the eighth win", false, true, 7, 0, true},
         {"the eighth fixture lost", false, false, 7, 7, false},
     };
     const std::vector<R> win = {R::Six, R::DotBall, R::DotBall, R::DotBall, R::DotBall, R::DotBall};

@@ -28,13 +28,15 @@ TEST(LiveScoreboardLines, ScoreOversAndRateOrWhatTheChaseNeeds) {
         {{"India", 0, 0, 0, 30, false, 0}, {"INDIA", "0/0", "0.0 OVERS", "RUN RATE", "0.00", "1ST INNINGS"}},
         {{"New Zealand", 45, 2, 15, 30, false, 0},
          {"NEW ZEALAND", "45/2", "2.3 OVERS", "RUN RATE", "18.00", "1ST INNINGS"}},
-        {{"Australia", 34, 3, 15, 30, true, 57}, {"AUSTRALIA", "34/3", "2.3 OVERS", "TO WIN", "23 OFF 15", "REQ RATE 9.20"}},
+        {{"Australia", 34, 3, 15, 30, true, 57},
+         {"AUSTRALIA", "34/3", "2.3 OVERS", "TO WIN", "23 OFF 15", "REQ RATE 9.20"}},
         // A one-over chase with a ball left.
         {{"India", 4, 0, 5, 6, true, 11}, {"INDIA", "4/0", "0.5 OVERS", "TO WIN", "7 OFF 1", "REQ RATE 42.00"}},
     };
     for (const Case& c : cases) EXPECT_EQ(LiveScoreboard::linesFor(c.state), c.lines) << c.state.battingSide;
     EXPECT_EQ(LiveScoreboard::howOut(R::Caught), "CAUGHT");
-    for (R bowled : {R::BowledEarly, R::BowledLate, R::BowledMissed}) EXPECT_EQ(LiveScoreboard::howOut(bowled), "BOWLED");
+    for (R bowled : {R::BowledEarly, R::BowledLate, R::BowledMissed})
+        EXPECT_EQ(LiveScoreboard::howOut(bowled), "BOWLED");
     EXPECT_EQ(LiveScoreboard::howOut(R::Six), "");
 }
 

@@ -83,8 +83,8 @@ TEST_F(MatchSceneTest, AStruckBallLeavesATrail) {
     GamePlay* play = startMatch(quickMatch(true));
     ASSERT_TRUE(waitForBall());
     tapAtShotTime(strokeTimeFor(*play->currentDelivery(), BallResult::Six));
-    ASSERT_TRUE(game.advanceUntil([&] { return play->getBall()->numberOfRunningActions() > 0 &&
-                                               play->getBall()->position().y > 300; }, 2.0));
+    ASSERT_TRUE(game.advanceUntil(
+        [&] { return play->getBall()->numberOfRunningActions() > 0 && play->getBall()->position().y > 300; }, 2.0));
     const std::vector<engine::DrawCall> trail = game.drawCallsOf("streak.png");
     ASSERT_EQ(trail.size(), 1u);
     EXPECT_EQ(trail[0].kind, engine::DrawCall::Kind::Strip);
@@ -100,11 +100,7 @@ TEST_F(MatchSceneTest, RestartPlaysTheSameMatchAfreshWithANewPlan) {
     };
     const Case cases[] = {
         {"the pause panel", [this] { pressPause(); }, {920, 470}},
-        {"the over panel",
-         [this] {
-             playBall(BallResult::Caught);
-         },
-         {330, 125}},
+        {"the over panel", [this] { playBall(BallResult::Caught); }, {330, 125}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.from);
@@ -140,24 +136,28 @@ TEST_F(MatchSceneTest, ThePausePanelsFourButtons) {
         std::function<void(GamePlay* before)> check;
     };
     const Case cases[] = {
-        {"resume", {360, 470},
+        {"resume",
+         {360, 470},
          [this](GamePlay* before) {
              EXPECT_EQ(game.layer<GamePlay>(), before);
              EXPECT_FALSE(before->getPausePanel()->isVisible());
              EXPECT_TRUE(before->getPauseButton()->isVisible());
              EXPECT_EQ(game.currentMusic(), "sounds/crowdcheer.mp3");
          }},
-        {"restart", {920, 470},
+        {"restart",
+         {920, 470},
          [this](GamePlay* before) {
              ASSERT_TRUE(game.layer<GamePlay>());
              EXPECT_NE(game.layer<GamePlay>(), before);
          }},
-        {"settings", {360, 165},
+        {"settings",
+         {360, 165},
          [this](GamePlay*) {
              EXPECT_TRUE(game.layer<Settings>());
              EXPECT_EQ(game.director().sceneStackSize(), 2u);
          }},
-        {"main menu", {920, 165},
+        {"main menu",
+         {920, 165},
          [this](GamePlay*) {
              EXPECT_TRUE(game.layer<GameMenu>());
              EXPECT_EQ(game.currentMusic(), "sounds/Gamebgmusic.mp3");
@@ -185,7 +185,8 @@ TEST_F(MatchSceneTest, BackFromSettingsTheMatchIsStillPaused) {
     };
     const Case cases[] = {
         {"match", [] { return GamePlay::scene(quickMatch(true)); }},
-        {"practice", [] {
+        {"practice",
+         [] {
              std::shared_ptr<Match> practice = Match::createMatch();
              practice->setFirstbat(true);
              practice->setTeamA("India");

@@ -17,9 +17,7 @@ protected:
         std::weak_ptr<Match> match;
         std::weak_ptr<TeamData> teamA, teamB;
         std::weak_ptr<Bowling> delivery;
-        bool allGone() const {
-            return match.expired() && teamA.expired() && teamB.expired() && delivery.expired();
-        }
+        bool allGone() const { return match.expired() && teamA.expired() && teamB.expired() && delivery.expired(); }
     };
     Watch watch(const std::shared_ptr<Match>& match) {
         return {match, match->getTeamA(), match->getTeamB(), scene()->getPlan().front()};

@@ -39,9 +39,8 @@ TEST_F(ScoreStepTest, EachResultHasItsSoundPictureAndMarker) {
         int marker;  // -1: none
         bool stars;
     };
-    const int six = DeliveryLayer::kSixMarker, four = DeliveryLayer::kFourMarker,
-              three = DeliveryLayer::kThreeMarker, two = DeliveryLayer::kTwoMarker,
-              one = DeliveryLayer::kOneMarker;
+    const int six = DeliveryLayer::kSixMarker, four = DeliveryLayer::kFourMarker, three = DeliveryLayer::kThreeMarker,
+              two = DeliveryLayer::kTwoMarker, one = DeliveryLayer::kOneMarker;
     const Case cases[] = {
         {true, R::Six, "sounds/applause.mp3", "six.png", six, true},
         {true, R::Four, "sounds/applause.mp3", "four.png", four, true},

@@ -107,8 +107,8 @@ void setJavaSignedIn(bool signedIn) {
 void setJavaFacebookId(const char* id) {
     jclass javaClass = javaSide();
     jstring string = id ? env->NewStringUTF(id) : nullptr;
-    env->CallStaticVoidMethod(javaClass,
-                              env->GetStaticMethodID(javaClass, "setFacebookId", "(Ljava/lang/String;)V"), string);
+    env->CallStaticVoidMethod(javaClass, env->GetStaticMethodID(javaClass, "setFacebookId", "(Ljava/lang/String;)V"),
+                              string);
     EXPECT_FALSE(env->ExceptionCheck());
     if (string) {
         env->DeleteLocalRef(string);
@@ -240,7 +240,12 @@ TEST_F(JniBridge, JavaExceptionIsClearedAndTheAnswerIsNo) {
         std::string answer;
     };
     const Case cases[] = {
-        {"share", [] { NativeUtils::share("/data/crease/screenshot.png"); return std::string(); }, ""},
+        {"share",
+         [] {
+             NativeUtils::share("/data/crease/screenshot.png");
+             return std::string();
+         },
+         ""},
         {"isSignedIn", [] { return std::string(NativeUtils::isSignedIn() ? "true" : "false"); }, "false"},
         {"getFBID", [] { return NativeUtils::getFBID(); }, "false"},
     };

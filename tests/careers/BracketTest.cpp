@@ -35,8 +35,7 @@ protected:
         }
     }
     void expectEmpty(const std::vector<Vec2>& places) {
-        for (Vec2 at : places)
-            EXPECT_TRUE(shows(slotAt(at), "tnmbtn.png")) << at.x << "," << at.y;
+        for (Vec2 at : places) EXPECT_TRUE(shows(slotAt(at), "tnmbtn.png")) << at.x << "," << at.y;
     }
 
     // Bring it on: the toss comes up over the bracket with the player's match of the stage.
@@ -51,10 +50,10 @@ protected:
         return match;
     }
 
-    const std::vector<Slot> kQuarterFinals = {
-        {{104, 551}, "QF1", "TeamA"},  {{104, 412}, "QF1", "TeamB"},  {{104, 272}, "QF3", "TeamA"},
-        {{104, 152}, "QF3", "TeamB"},  {{1174, 551}, "QF2", "TeamA"}, {{1174, 412}, "QF2", "TeamB"},
-        {{1174, 272}, "QF4", "TeamA"}, {{1174, 152}, "QF4", "TeamB"}};
+    const std::vector<Slot> kQuarterFinals = {{{104, 551}, "QF1", "TeamA"},  {{104, 412}, "QF1", "TeamB"},
+                                              {{104, 272}, "QF3", "TeamA"},  {{104, 152}, "QF3", "TeamB"},
+                                              {{1174, 551}, "QF2", "TeamA"}, {{1174, 412}, "QF2", "TeamB"},
+                                              {{1174, 272}, "QF4", "TeamA"}, {{1174, 152}, "QF4", "TeamB"}};
     const std::vector<Slot> kSemiFinals = {{{311, 480}, "SF1", "TeamA"},
                                            {{311, 206}, "SF1", "TeamB"},
                                            {{968, 480}, "SF2", "TeamB"},

@@ -11,7 +11,6 @@
 
 #include "app/LoadingScene.h"
 #include "competition/Match.h"
-#include "tests/support/MatchEnding.h"
 #include "data/CareerReset.h"
 #include "data/ListManager.h"
 #include "data/MatchSchedule.h"
@@ -22,6 +21,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "testing/HeadlessGame.h"
+#include "tests/support/MatchEnding.h"
 
 class CareerScreens : public ::testing::Test {
 protected:

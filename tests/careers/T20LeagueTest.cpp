@@ -48,8 +48,7 @@ protected:
         for (int turns = 0; turns < SelectT20Opponent::kPageCount; ++turns) {
             const int current = fixtures()->getPageView()->currentPageIndex();
             if (current == page) return;
-            tapOn(itemTagged(game, current < page ? SelectT20Opponent::kNextPage
-                                                  : SelectT20Opponent::kPreviousPage));
+            tapOn(itemTagged(game, current < page ? SelectT20Opponent::kNextPage : SelectT20Opponent::kPreviousPage));
             game.advance(0.4);
         }
     }
@@ -204,9 +203,10 @@ TEST_F(T20Screens, ALockedFixtureShowsTheMessageAndStartsNothing) {
         pressBringItOn();
         EXPECT_EQ(game.director().sceneStackSize(), 1u);
         EXPECT_EQ(game.findAll([](engine::Node* n) {
-                      auto* label = dynamic_cast<engine::Label*>(n);
-                      return label && label->getString() == "LEVEL LOCKED";
-                  }).size(),
+                          auto* label = dynamic_cast<engine::Label*>(n);
+                          return label && label->getString() == "LEVEL LOCKED";
+                      })
+                      .size(),
                   std::size_t(press));
     }
     EXPECT_EQ(fixtures()->getLockedMessage()->position(), engine::Vec2(640, 720 * 0.763f));

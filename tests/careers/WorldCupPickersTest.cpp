@@ -22,9 +22,8 @@ class TeamPicker : public CareerScreens {
 protected:
     Tournament* picker() { return game.layer<Tournament>(); }
     engine::MenuItemImage* arrow(int tag) {
-        return static_cast<engine::MenuItemImage*>(game.find([tag](engine::Node* n) {
-            return n->tag() == tag && dynamic_cast<engine::MenuItemImage*>(n) != nullptr;
-        }));
+        return static_cast<engine::MenuItemImage*>(game.find(
+            [tag](engine::Node* n) { return n->tag() == tag && dynamic_cast<engine::MenuItemImage*>(n) != nullptr; }));
     }
     // The label, both pictures and both bars show the team at this carousel place.
     void expectShowing(int index) {
@@ -37,10 +36,8 @@ protected:
         EXPECT_TRUE(game.hasVisibleLabel(name)) << "the player reads the name on the panel";
         EXPECT_TRUE(shows(picker()->getTeamPicture(), stem + "_team.png")) << name;
         EXPECT_TRUE(shows(picker()->getFlag(), stem + ".png")) << name;
-        EXPECT_FLOAT_EQ(picker()->getBattingBar()->scaleX(),
-                        teams[name].asDict()["BattingPower"].asFloat() / 100.0f);
-        EXPECT_FLOAT_EQ(picker()->getBowlingBar()->scaleX(),
-                        teams[name].asDict()["BowlingPower"].asFloat() / 100.0f);
+        EXPECT_FLOAT_EQ(picker()->getBattingBar()->scaleX(), teams[name].asDict()["BattingPower"].asFloat() / 100.0f);
+        EXPECT_FLOAT_EQ(picker()->getBowlingBar()->scaleX(), teams[name].asDict()["BowlingPower"].asFloat() / 100.0f);
     }
 };
 
@@ -79,8 +76,8 @@ TEST_F(TeamPicker, StepsWrapRoundTheFourteenTeamsByArrowOrScreenHalf) {
         const char* how;
         int expected;
     } steps[] = {
-        {"previous arrow", 13}, {"next arrow", 0},  {"next arrow", 1},   {"left half", 0},
-        {"left half", 13},      {"right half", 0},  {"right half", 1},   {"below the band", 1},
+        {"previous arrow", 13}, {"next arrow", 0}, {"next arrow", 1}, {"left half", 0},
+        {"left half", 13},      {"right half", 0}, {"right half", 1}, {"below the band", 1},
     };
     for (const Step& s : steps) {
         game.clearAudio();
@@ -133,9 +130,7 @@ TEST_F(TeamPicker, BackButtonAndBackKeyBothReturnToTheMainMenu) {
 class FixturePicker : public CareerScreens {
 protected:
     SelectOpponent* picker() { return game.layer<SelectOpponent>(); }
-    SelectOpponent* openFor(const std::string& team) {
-        return open<SelectOpponent>(SelectOpponent::scene(team));
-    }
+    SelectOpponent* openFor(const std::string& team) { return open<SelectOpponent>(SelectOpponent::scene(team)); }
     std::vector<bool> locks() {
         std::vector<bool> out;
         for (int i = 0; i < SelectOpponent::kPageCount; ++i) out.push_back(picker()->isLocked(i));
@@ -164,11 +159,9 @@ TEST_F(FixturePicker, AFreshCareerOpensOnlyTheFirstFixtureAndStartsThere) {
         std::snprintf(title, sizeof title, "Match 0%d", i + 1);
         EXPECT_NE(game.findLabel(title, page), nullptr) << title;
         EXPECT_NE(game.findLabel(schedule->getOppositeName(i), page), nullptr) << title;
-        const std::string flag =
-            TeamData::createTeamData(schedule->getOppositeName(i))->getFlag();
+        const std::string flag = TeamData::createTeamData(schedule->getOppositeName(i))->getFlag();
         auto* picture = static_cast<engine::Sprite*>(game.find(
-            [&](engine::Node* n) { return shows(dynamic_cast<engine::Sprite*>(n), flag + "_team.png"); },
-            page));
+            [&](engine::Node* n) { return shows(dynamic_cast<engine::Sprite*>(n), flag + "_team.png"); }, page));
         EXPECT_NE(picture, nullptr) << title;
     }
 }
@@ -176,8 +169,7 @@ TEST_F(FixturePicker, AFreshCareerOpensOnlyTheFirstFixtureAndStartsThere) {
 TEST_F(FixturePicker, WinsOpenTheFollowingFixturesAndThePickerOpensOnTheFurthest) {
     for (int i = 0; i < 3; ++i) playLeague("India", i, Outcome::Win);
     openFor("India");
-    for (int n = 1; n <= 5; ++n)
-        EXPECT_EQ(prefs().getBool(PreferenceKeys::levelKey(n)), n <= 3) << n;
+    for (int n = 1; n <= 5; ++n) EXPECT_EQ(prefs().getBool(PreferenceKeys::levelKey(n)), n <= 3) << n;
     EXPECT_EQ(locks(), (std::vector<bool>{false, false, false, false, true, true}));
     EXPECT_EQ(picker()->getLockedCount(), 2);
     EXPECT_EQ(picker()->getPageView()->currentPageIndex(), 3);
@@ -222,9 +214,10 @@ TEST_F(FixturePicker, ALockedFixtureOnlyShowsTheMessageAgainAndAgain) {
     for (int press = 1; press <= 3; ++press) {
         pressBringItOn();
         EXPECT_EQ(game.findAll([](engine::Node* n) {
-                      auto* label = dynamic_cast<engine::Label*>(n);
-                      return label && label->getString() == "LEVEL LOCKED";
-                  }).size(),
+                          auto* label = dynamic_cast<engine::Label*>(n);
+                          return label && label->getString() == "LEVEL LOCKED";
+                      })
+                      .size(),
                   std::size_t(press));
         EXPECT_EQ(game.director().sceneStackSize(), 1u);
         EXPECT_NE(game.layer<SelectOpponent>(), nullptr);

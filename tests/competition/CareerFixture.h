@@ -10,7 +10,6 @@
 #include <string>
 
 #include "competition/Match.h"
-#include "tests/support/MatchEnding.h"
 #include "data/ListManager.h"
 #include "data/MatchSchedule.h"
 #include "data/PreferenceKeys.h"
@@ -19,6 +18,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 #include "tests/support/Documents.h"
+#include "tests/support/MatchEnding.h"
 #include "tests/support/TempFolder.h"
 
 class CareerFixture : public ::testing::Test {
@@ -33,9 +33,7 @@ protected:
         engine::seedRandom(7);
     }
 
-    void TearDown() override {
-        engine::Files::instance().setBeforeRenameHookForTesting(nullptr);
-    }
+    void TearDown() override { engine::Files::instance().setBeforeRenameHookForTesting(nullptr); }
 
     // The career of this team has begun (the fixture picker stores the team when it opens).
     static void startCareer(const std::string& team) {
@@ -56,18 +54,14 @@ protected:
         return match;
     }
 
-    static engine::PlistDict document(const std::string& key) {
-        return ListManager::getInstance()->GetPlistData(key);
-    }
+    static engine::PlistDict document(const std::string& key) { return ListManager::getInstance()->GetPlistData(key); }
     static engine::PlistDict resultOf(const std::string& fixture) {
         return document(kMatchListDocument.key)["Matches"].asDict()[fixture].asDict();
     }
     static engine::PlistDict worldCupOf(const std::string& team) {
         return document(kTeamDocument.key)[team].asDict()["World Cup"].asDict();
     }
-    static int counter(const std::string& team, const std::string& key) {
-        return worldCupOf(team)[key].asInt();
-    }
+    static int counter(const std::string& team, const std::string& key) { return worldCupOf(team)[key].asInt(); }
     static bool preference(const char* key) { return engine::Preferences::instance().getBool(key); }
 
     // The document as it is on disk in the writable folder.

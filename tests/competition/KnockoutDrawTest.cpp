@@ -13,10 +13,10 @@ using engine::PlistValue;
 namespace {
 
 // League standings, fewest points first (the last is the group's top team).
-const std::vector<std::string> kFirstGroup{"Netherlands", "Zimbabwe", "Ireland", "Afghanistan",
-                                           "Bangladesh", "West Indies", "South Africa"};
+const std::vector<std::string> kFirstGroup{"Netherlands", "Zimbabwe",    "Ireland",     "Afghanistan",
+                                           "Bangladesh",  "West Indies", "South Africa"};
 const std::vector<std::string> kSecondGroup{"Scotland", "Sri Lanka", "Pakistan", "New Zealand",
-                                            "England", "Australia", "India"};
+                                            "England",  "Australia", "India"};
 
 struct Pairing {
     const char* key;
@@ -58,8 +58,7 @@ protected:
 
     // The record the bracket builds for the player's match of the stage.
     static std::shared_ptr<Match> knockoutMatch(const std::string& team, const std::string& stage) {
-        std::shared_ptr<Match> match =
-            MatchSchedule::createMatchSchedule(team)->getSpecialMatchSchedule(stage);
+        std::shared_ptr<Match> match = MatchSchedule::createMatchSchedule(team)->getSpecialMatchSchedule(stage);
         match->setIsWcup(true);
         match->setIsQuaterFinal(stage == "QuarterFinal");
         match->setIsSemiFinal(stage == "SemiFinal");
@@ -110,33 +109,32 @@ TEST_P(KnockoutDraw, PairsEachStageFromTheStandingsWithThePlayerAsTeamA) {
     EXPECT_EQ(onDisk("Schedule.plist"), document(kScheduleDocument.key));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Standings, KnockoutDraw,
-    ::testing::Values(
-        DrawCase{"South Africa",  // top of the first group
-                 {{"QF1", "QuarterFinal", 0, "South Africa", "New Zealand"},
-                  {"QF2", "QuarterFinal", 1, "England", "West Indies"},
-                  {"QF3", "QuarterFinal", 2, "Australia", "Bangladesh"},
-                  {"QF4", "QuarterFinal", 3, "India", "Afghanistan"},
-                  {"SF1", "SemiFinal", 0, "South Africa", "Australia"},
-                  {"SF2", "SemiFinal", 1, "India", "West Indies"},
-                  {"Final", "Final", 0, "South Africa", "India"}}},
-        DrawCase{"India",  // top of the second group
-                 {{"QF1", "QuarterFinal", 0, "New Zealand", "South Africa"},
-                  {"QF4", "QuarterFinal", 3, "India", "Afghanistan"},
-                  {"SF1", "SemiFinal", 0, "Australia", "South Africa"},
-                  {"SF2", "SemiFinal", 1, "India", "West Indies"},
-                  {"Final", "Final", 0, "India", "South Africa"}}},
-        DrawCase{"West Indies",  // second of the first group: the final leaves it out
-                 {{"QF1", "QuarterFinal", 0, "New Zealand", "South Africa"},
-                  {"QF2", "QuarterFinal", 1, "West Indies", "England"},
-                  {"SF2", "SemiFinal", 1, "West Indies", "India"},
-                  {"Final", "Final", 0, "India", "South Africa"}}}),
-    [](const ::testing::TestParamInfo<DrawCase>& info) {
-        std::string name = info.param.player;
-        std::erase(name, ' ');
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Standings, KnockoutDraw,
+                         ::testing::Values(DrawCase{"South Africa",  // top of the first group
+                                                    {{"QF1", "QuarterFinal", 0, "South Africa", "New Zealand"},
+                                                     {"QF2", "QuarterFinal", 1, "England", "West Indies"},
+                                                     {"QF3", "QuarterFinal", 2, "Australia", "Bangladesh"},
+                                                     {"QF4", "QuarterFinal", 3, "India", "Afghanistan"},
+                                                     {"SF1", "SemiFinal", 0, "South Africa", "Australia"},
+                                                     {"SF2", "SemiFinal", 1, "India", "West Indies"},
+                                                     {"Final", "Final", 0, "South Africa", "India"}}},
+                                           DrawCase{"India",  // top of the second group
+                                                    {{"QF1", "QuarterFinal", 0, "New Zealand", "South Africa"},
+                                                     {"QF4", "QuarterFinal", 3, "India", "Afghanistan"},
+                                                     {"SF1", "SemiFinal", 0, "Australia", "South Africa"},
+                                                     {"SF2", "SemiFinal", 1, "India", "West Indies"},
+                                                     {"Final", "Final", 0, "India", "South Africa"}}},
+                                           DrawCase{
+                                               "West Indies",  // second of the first group: the final leaves it out
+                                               {{"QF1", "QuarterFinal", 0, "New Zealand", "South Africa"},
+                                                {"QF2", "QuarterFinal", 1, "West Indies", "England"},
+                                                {"SF2", "SemiFinal", 1, "West Indies", "India"},
+                                                {"Final", "Final", 0, "India", "South Africa"}}}),
+                         [](const ::testing::TestParamInfo<DrawCase>& info) {
+                             std::string name = info.param.player;
+                             std::erase(name, ' ');
+                             return name;
+                         });
 
 TEST_F(Knockout, EachDrawSavesTheScheduleAndTheResultListAsOneSave) {
     setStandings();
@@ -153,7 +151,8 @@ TEST_F(Knockout, EachDrawSavesTheScheduleAndTheResultListAsOneSave) {
         }
         EXPECT_EQ(saves.commitCount(), before + 1);
         for (const auto& [file, key] : {kScheduleDocument, kMatchListDocument})
-            EXPECT_EQ(engine::readPlistFile(path + file).root, engine::PlistValue(ListManager::getInstance()->GetPlistData(key)))
+            EXPECT_EQ(engine::readPlistFile(path + file).root,
+                      engine::PlistValue(ListManager::getInstance()->GetPlistData(key)))
                 << file;
     }
 }
@@ -183,8 +182,7 @@ TEST_P(KnockoutRun, EachWinDrawsTheNextStageAndALossEndsTheRun) {
         const bool lose = i == losingStep;
         finish(*match, lose ? Outcome::Loss : Outcome::Win);
 
-        EXPECT_EQ(resultOf(key).at("Winner").asString(),
-                  lose ? match->getTeamB()->getTeamName() : "South Africa");
+        EXPECT_EQ(resultOf(key).at("Winner").asString(), lose ? match->getTeamB()->getTeamName() : "South Africa");
         EXPECT_TRUE(resultOf(key).at("Status").asBool());
         for (const char* other : step.keys) EXPECT_TRUE(resultOf(other).at("Played").asBool()) << other;
         EXPECT_EQ(onDisk("MatchList.plist"), document(kMatchListDocument.key));
@@ -257,8 +255,11 @@ protected:
         bool quarterFinal, semiFinal, final_;
     };
     static Saved saved() {
-        return {onDisk("Team.plist"), onDisk("MatchList.plist"), onDisk("Schedule.plist"),
-                preference(PreferenceKeys::kIsQuaterFinal), preference(PreferenceKeys::kIsSemiFinal),
+        return {onDisk("Team.plist"),
+                onDisk("MatchList.plist"),
+                onDisk("Schedule.plist"),
+                preference(PreferenceKeys::kIsQuaterFinal),
+                preference(PreferenceKeys::kIsSemiFinal),
                 preference(PreferenceKeys::kIsFinal)};
     }
 };

@@ -38,8 +38,7 @@ TEST_F(LeagueResults, FirstMatchOfACareerDecidesEveryEarlierFixtureInOrderWithOn
         const std::string second = entry.at("TeamB").asString();
         const FixtureResult expected = simulatedResult(
             simulationWeight(teams.at(first).asDict().at("WinningPercentage").asInt()),
-            simulationWeight(teams.at(second).asDict().at("WinningPercentage").asInt()),
-            engine::random32());
+            simulationWeight(teams.at(second).asDict().at("WinningPercentage").asInt()), engine::random32());
         const PlistDict result = resultOf(std::to_string(k));
         EXPECT_TRUE(result.at("Played").asBool()) << k;
         EXPECT_EQ(result.at("Winner").asString(), winnerOf(expected, first, second)) << k;
@@ -150,8 +149,7 @@ TEST_F(LeagueResults, LosingTheSixthFixtureClosesTheLeagueWithoutAQuarterFinalDr
     EXPECT_FALSE(preference(PreferenceKeys::kIsQuaterFinal));
     EXPECT_EQ(resultOf("QF1").at("TeamA").asString(), "");
     EXPECT_EQ(document(kScheduleDocument.key), onDisk("Schedule.plist"));
-    EXPECT_EQ(onDisk("Schedule.plist"),
-              engine::Files::instance().readDictionary("Schedule.plist"));
+    EXPECT_EQ(onDisk("Schedule.plist"), engine::Files::instance().readDictionary("Schedule.plist"));
 }
 
 TEST_F(LeagueResults, AWorldCupRecordWithNoFixtureToRecordChangesNothing) {
@@ -192,9 +190,7 @@ TEST_F(LeagueResults, ATeamWhoseNameDiffersFromItsKeyStillRecordsItsResults) {
 void count(PlistDict& teams, const std::string& team, Outcome outcome, int sign) {
     PlistDict entry = teams[team].asDict();
     PlistDict record = entry["World Cup"].asDict();
-    auto add = [&](const char* key, int delta) {
-        record[key] = PlistValue(record[key].asInt() + sign * delta);
-    };
+    auto add = [&](const char* key, int delta) { record[key] = PlistValue(record[key].asInt() + sign * delta); };
     add("Matches", 1);
     if (outcome == Outcome::Win) add("Won", 1), add("Points", 3);
     if (outcome == Outcome::Loss) add("Lost", 1);
@@ -248,12 +244,9 @@ std::string nameOf(Outcome outcome) {
 
 INSTANTIATE_TEST_SUITE_P(
     Results, Replay,
-    ::testing::Values(ReplayCase{Outcome::Win, Outcome::Win, true},
-                      ReplayCase{Outcome::Win, Outcome::Win, false},
-                      ReplayCase{Outcome::Win, Outcome::Loss, true},
-                      ReplayCase{Outcome::Loss, Outcome::Win, false},
-                      ReplayCase{Outcome::Tie, Outcome::Win, true},
-                      ReplayCase{Outcome::Tie, Outcome::Tie, false},
+    ::testing::Values(ReplayCase{Outcome::Win, Outcome::Win, true}, ReplayCase{Outcome::Win, Outcome::Win, false},
+                      ReplayCase{Outcome::Win, Outcome::Loss, true}, ReplayCase{Outcome::Loss, Outcome::Win, false},
+                      ReplayCase{Outcome::Tie, Outcome::Win, true}, ReplayCase{Outcome::Tie, Outcome::Tie, false},
                       ReplayCase{Outcome::Loss, Outcome::Tie, true}),
     [](const ::testing::TestParamInfo<ReplayCase>& info) {
         return nameOf(info.param.first) + "Then" + nameOf(info.param.replay) +

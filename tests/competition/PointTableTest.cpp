@@ -13,9 +13,9 @@
 #include "engine/platform/Preferences.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/TextureCache.h"
-#include "testing/HeadlessGame.h"
 #include "engine/ui/ScrollView.h"
 #include "screens/SelectOpponent.h"
+#include "testing/HeadlessGame.h"
 #include "tests/support/Documents.h"
 #include "tests/support/SpriteSheets.h"
 
@@ -63,7 +63,6 @@ protected:
         return out;
     }
 
-
     engine::HeadlessGame game;
 };
 
@@ -71,12 +70,10 @@ TEST_F(PointTableScreen, BuildingTheTableRefillsTheStandingsInReverseListOrderAt
     PointTable::gVA = {PlistValue("stale")};
     ASSERT_NE(open(), nullptr);
     // Indices 12, 11, 10, 9, 8, 7, 4 and 5, 3, 13, 6, 1, 2, 0 of the team list.
-    EXPECT_EQ(names(PointTable::gVA),
-              (std::vector<std::string>{"Netherlands", "Zimbabwe", "Ireland", "Afghanistan",
-                                        "Bangladesh", "West Indies", "South Africa"}));
-    EXPECT_EQ(names(PointTable::gVB),
-              (std::vector<std::string>{"New Zealand", "Pakistan", "Scotland", "Sri Lanka",
-                                        "Australia", "England", "India"}));
+    EXPECT_EQ(names(PointTable::gVA), (std::vector<std::string>{"Netherlands", "Zimbabwe", "Ireland", "Afghanistan",
+                                                                "Bangladesh", "West Indies", "South Africa"}));
+    EXPECT_EQ(names(PointTable::gVB), (std::vector<std::string>{"New Zealand", "Pakistan", "Scotland", "Sri Lanka",
+                                                                "Australia", "England", "India"}));
 }
 
 TEST_F(PointTableScreen, RowsShowEachTeamsNumbersWithTheMostPointsHighest) {
@@ -96,11 +93,9 @@ TEST_F(PointTableScreen, RowsShowEachTeamsNumbersWithTheMostPointsHighest) {
     EXPECT_EQ(rowText(table, 0, 526, 150), "0");
     // Ireland's badge heads the top row.
     auto* flag = dynamic_cast<engine::Sprite*>(game.find(
-        [](engine::Node* n) { return n->position().x == 120 && n->position().y == 760; },
-        table->groupView(0)));
+        [](engine::Node* n) { return n->position().x == 120 && n->position().y == 760; }, table->groupView(0)));
     ASSERT_NE(flag, nullptr);
-    EXPECT_TRUE(flag->isFrameDisplayed(
-        engine::SpriteFrameCache::instance().getSpriteFrameByName("ireland (2).png")));
+    EXPECT_TRUE(flag->isFrameDisplayed(engine::SpriteFrameCache::instance().getSpriteFrameByName("ireland (2).png")));
     // The header reads Match, Tie, Lost, Won, Points from the left.
     for (const char* title : {"Match", "Tie", "Lost", "Won", "Points"})
         EXPECT_TRUE(game.hasVisibleLabel(title)) << title;
@@ -122,7 +117,8 @@ TEST_F(PointTableScreen, ThePlayersRowIsEdgedInGoldAndInSightWhereverItStands) {
         PointTable* table = open();
         ASSERT_NE(table, nullptr);
         const auto& standings = PointTable::gVA;
-        const int row = int(std::find(standings.begin(), standings.end(), PlistValue("Bangladesh")) - standings.begin());
+        const int row =
+            int(std::find(standings.begin(), standings.end(), PlistValue("Bangladesh")) - standings.begin());
         for (int r = 0; r < 7; ++r) {
             engine::Sprite* tab = rowOf(table, 0, 160.0f + 100.0f * float(r));
             ASSERT_NE(tab, nullptr) << r;
@@ -136,7 +132,8 @@ TEST_F(PointTableScreen, ThePlayersRowIsEdgedInGoldAndInSightWhereverItStands) {
         EXPECT_LE(top, 420.0f);
         // Nobody else's row is marked in the other group.
         for (int r = 0; r < 7; ++r)
-            EXPECT_TRUE(rowOf(table, 1, 160.0f + 100.0f * float(r))->isFrameDisplayed(frames.getSpriteFrameByName("tab.png")));
+            EXPECT_TRUE(
+                rowOf(table, 1, 160.0f + 100.0f * float(r))->isFrameDisplayed(frames.getSpriteFrameByName("tab.png")));
     }
 }
 
@@ -148,15 +145,13 @@ TEST_F(PointTableScreen, TouchingAGroupHeaderSwitchesGroupsAndTheGapBetweenThemD
         int shownAfter;  // the group shown once the touch has ended
     };
     const Touch touches[] = {
-        {640, 485, 1},   // the second header's bottom-left corner
-        {638, 540, 1},   // between the two headers
-        {636, 600, 0},   // the first header's top-right corner
-        {639.5f, 500, 0},
-        {1276, 600, 1},  // the second header's top-right corner
-        {100, 484, 1},   // just below the headers
-        {1277, 540, 1},  // just right of the second header
-        {0, 485, 0},
-        {300, 601, 0},   // just above
+        {640, 485, 1},                     // the second header's bottom-left corner
+        {638, 540, 1},                     // between the two headers
+        {636, 600, 0},                     // the first header's top-right corner
+        {639.5f, 500, 0}, {1276, 600, 1},  // the second header's top-right corner
+        {100, 484, 1},                     // just below the headers
+        {1277, 540, 1},                    // just right of the second header
+        {0, 485, 0},      {300, 601, 0},   // just above
     };
     for (const Touch& t : touches) {
         game.tap(t.x, t.y);

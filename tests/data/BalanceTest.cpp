@@ -63,8 +63,8 @@ TEST_F(ShippedBalance, AnAveragePlayerWinsAboutHalfHisMatchesAgainstAMiddlingSid
         {"four", bat.count(BallResult::Four)},
         {"six", bat.count(BallResult::Six)},
         {"caught", bat.count(BallResult::Caught)},
-        {"bowled", bat.count(BallResult::BowledEarly) + bat.count(BallResult::BowledLate) +
-                       bat.count(BallResult::BowledMissed)},
+        {"bowled",
+         bat.count(BallResult::BowledEarly) + bat.count(BallResult::BowledLate) + bat.count(BallResult::BowledMissed)},
     };
     for (const auto& [name, n] : outcomes) EXPECT_GE(n, bat.balls / 100) << name;
 }

@@ -138,7 +138,8 @@ TEST_F(CareerResetTest, WorldCupResetWithoutAT20CareerRestoresEveryShippedDocume
 TEST_F(CareerResetTest, AShippedDocumentThatCannotBeReadLeavesTheCurrentOneInPlace) {
     std::string resources = folder + "resources/";
     std::filesystem::create_directory(resources);
-    for (auto& [file, key] : kGameDocuments) std::filesystem::copy_file(std::string(CREASE_RESOURCE_DIR) + "/" + file, resources + file);
+    for (auto& [file, key] : kGameDocuments)
+        std::filesystem::copy_file(std::string(CREASE_RESOURCE_DIR) + "/" + file, resources + file);
     { std::ofstream(resources + "Bowling.plist") << "<plist><dict>"; }
     engine::Files::instance().setResourceRoot(resources);
     PlistDict bowling = ListManager::getInstance()->GetPlistData(kBowlingDocument.key);

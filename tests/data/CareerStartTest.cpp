@@ -141,21 +141,42 @@ PlistDict& nested(PlistDict& doc, std::initializer_list<const char*> path) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, CareerShapeTest,
     ::testing::Values(
-        ShapeFault{"TeamNames.plist", [](PlistDict& d) { d["Names"].array()->resize(12); }, "holds 12 entries, not at least 14"},
+        ShapeFault{"TeamNames.plist", [](PlistDict& d) { d["Names"].array()->resize(12); },
+                   "holds 12 entries, not at least 14"},
         ShapeFault{"Team.plist", [](PlistDict& d) { nested(d, {"India"})["BattingPower"] = PlistValue("strong"); },
                    "\"India\" / \"BattingPower\" is a string, not a number"},
         ShapeFault{"Team.plist", [](PlistDict& d) { d.clear(); }, "holds no teams", false},
-        ShapeFault{"Team.plist", [](PlistDict& d) { nested(d, {"India", "World Cup"})["Points"] = PlistValue(std::int64_t(1) << 40); },
+        ShapeFault{"Team.plist",
+                   [](PlistDict& d) {
+                       nested(d, {"India", "World Cup"})["Points"] = PlistValue(std::int64_t(1) << 40);
+                   },
                    "is 1099511627776, not 0 to 126"},
-        ShapeFault{"Team.plist", [](PlistDict& d) { nested(d, {"Australia", "World Cup"})["Won"] = PlistValue(-3); }, "is -3, not 0 to 42"},
-        ShapeFault{"MatchList.plist", [](PlistDict& d) { nested(d, {"Matches"}).erase("17"); }, "\"Matches\" / \"17\" is missing"},
-        ShapeFault{"MatchList.plist", [](PlistDict& d) { nested(d, {"Matches", "3"})["Played"] = PlistValue("yes"); },
+        ShapeFault{"Team.plist",
+                   [](PlistDict& d) {
+                       nested(d, {"Australia", "World Cup"})["Won"] = PlistValue(-3);
+                   },
+                   "is -3, not 0 to 42"},
+        ShapeFault{"MatchList.plist", [](PlistDict& d) { nested(d, {"Matches"}).erase("17"); },
+                   "\"Matches\" / \"17\" is missing"},
+        ShapeFault{"MatchList.plist",
+                   [](PlistDict& d) {
+                       nested(d, {"Matches", "3"})["Played"] = PlistValue("yes");
+                   },
                    "\"Played\" is a string, not a boolean"},
-        ShapeFault{"Schedule.plist", [](PlistDict& d) { nested(d, {"Teams", "Pool", "A"}).erase("Ireland"); }, "holds 6 teams, not 7"},
-        ShapeFault{"Schedule.plist", [](PlistDict& d) { nested(d, {"Teams", "Pool", "B", "India"})["Match"].array()->pop_back(); },
+        ShapeFault{"Schedule.plist",
+                   [](PlistDict& d) {
+                       nested(d, {"Teams", "Pool", "A"}).erase("Ireland");
+                   },
+                   "holds 6 teams, not 7"},
+        ShapeFault{"Schedule.plist",
+                   [](PlistDict& d) {
+                       nested(d, {"Teams", "Pool", "B", "India"})["Match"].array()->pop_back();
+                   },
                    "holds 5 entries, not 6"},
-        ShapeFault{"Bowling.plist", [](PlistDict& d) { nested(d, {"Ball Types"})["Easy"].array()->resize(2); }, "holds 2 entries, not at least 3"},
-        ShapeFault{"Bowling.plist", [](PlistDict& d) { (*nested(d, {"Ball Types"})["Medium"].array())[0].dict()->erase("sixTime1"); },
+        ShapeFault{"Bowling.plist", [](PlistDict& d) { nested(d, {"Ball Types"})["Easy"].array()->resize(2); },
+                   "holds 2 entries, not at least 3"},
+        ShapeFault{"Bowling.plist",
+                   [](PlistDict& d) { (*nested(d, {"Ball Types"})["Medium"].array())[0].dict()->erase("sixTime1"); },
                    "\"sixTime1\" is missing"},
         ShapeFault{"MatchList.plist", nullptr, "cannot be read"}));
 

@@ -19,7 +19,6 @@
 
 class DataFixture : public ::testing::Test {
 protected:
-
     void SetUp() override {
         engine::Files::instance().setResourceRoot(CREASE_RESOURCE_DIR);
         ASSERT_TRUE(engine::Files::instance().setWritablePath(folder));
@@ -27,14 +26,10 @@ protected:
         ListManager::getInstance()->clearForTests();
     }
 
-    void TearDown() override {
-        ListManager::getInstance()->clearForTests();
-    }
+    void TearDown() override { ListManager::getInstance()->clearForTests(); }
 
     // What the loading scene does on a first launch: install the shipped copies, register them.
-    void installAndRegister() {
-        crease_test::installShippedDocuments(folder);
-    }
+    void installAndRegister() { crease_test::installShippedDocuments(folder); }
 
     engine::PlistDict onDisk(const std::string& file) const {
         engine::PlistReadResult read = engine::readPlistFile(folder + file);

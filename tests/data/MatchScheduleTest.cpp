@@ -15,15 +15,16 @@ protected:
     }
 
     // Puts a team entry with one fixture into a pool of the registered schedule.
-    static void addToPool(const std::string& pool, const std::string& team, const std::string& opponent,
-                          double time) {
+    static void addToPool(const std::string& pool, const std::string& team, const std::string& opponent, double time) {
         ListManager* registry = ListManager::getInstance();
         PlistDict schedule = registry->GetPlistData(kScheduleDocument.key);
         PlistDict teams = schedule["Teams"].asDict();
         PlistDict pools = teams["Pool"].asDict();
         PlistDict members = pools[pool].asDict();
-        PlistDict fixture{{"Name", PlistValue(opponent)}, {"Date", PlistValue("Mon 1 Mar 2027")},
-                          {"Venue", PlistValue("Eden Gardens, Kolkata")}, {"Time", PlistValue(time)},
+        PlistDict fixture{{"Name", PlistValue(opponent)},
+                          {"Date", PlistValue("Mon 1 Mar 2027")},
+                          {"Venue", PlistValue("Eden Gardens, Kolkata")},
+                          {"Time", PlistValue(time)},
                           {"Match", PlistValue(40)}};
         members[team] = PlistValue(PlistDict{{"Match", PlistValue(PlistArray{PlistValue(fixture)})}});
         pools[pool] = PlistValue(members);
@@ -42,11 +43,8 @@ TEST_F(MatchScheduleTest, FindsTheTeamInPoolAFirstAndComparesNamesExactly) {
         std::size_t fixtures;
         const char* firstOpponent;
     } cases[] = {
-        {"India", "B", 6, "Pakistan"},
-        {"South Africa", "A", 6, "Zimbabwe"},
-        {"Twice Listed", "A", 1, "From A"},
-        {"india", "", 0, ""},
-        {"Saffron Falcons", "", 0, ""},
+        {"India", "B", 6, "Pakistan"}, {"South Africa", "A", 6, "Zimbabwe"}, {"Twice Listed", "A", 1, "From A"},
+        {"india", "", 0, ""},          {"Saffron Falcons", "", 0, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

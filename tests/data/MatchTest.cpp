@@ -12,13 +12,13 @@ TEST_F(MatchTest, AFreshRecordIsEmpty) {
     EXPECT_EQ(match->getMatchNum(), 0);
     EXPECT_EQ(match->getWinBy(), 0);
     EXPECT_EQ(match->getTime(), 0.0f);
-    for (const std::string& text : {match->getdaynight(), match->getWinnerTeam(), match->getLooserTeam(),
-                                    match->getSpecialMatch()}) {
+    for (const std::string& text :
+         {match->getdaynight(), match->getWinnerTeam(), match->getLooserTeam(), match->getSpecialMatch()}) {
         EXPECT_EQ(text, "");
     }
     for (bool flag : {match->getTossStatus(), match->getFirstbat(), match->getIsWcup(), match->getIsFinal(),
-                      match->getIsSemiFinal(), match->getIsQuaterFinal(), match->getIsTie(),
-                      match->getIsPractice(), match->getisPlayed()}) {
+                      match->getIsSemiFinal(), match->getIsQuaterFinal(), match->getIsTie(), match->getIsPractice(),
+                      match->getisPlayed()}) {
         EXPECT_FALSE(flag);
     }
 }

@@ -18,20 +18,28 @@ using engine::PlistValue;
 namespace {
 
 const std::vector<std::pair<std::string, std::string>> kNationalTeams = {
-    {"India", "india"},           {"Australia", "australia"},     {"England", "england"},
-    {"Pakistan", "pakistan"},     {"South Africa", "southafrica"}, {"New Zealand", "newzealand"},
-    {"Sri Lanka", "srilanka"},    {"West Indies", "westindies"},  {"Bangladesh", "bangladesh"},
-    {"Afghanistan", "afghanistan"}, {"Ireland", "ireland"},       {"Zimbabwe", "zimbabwe"},
-    {"Netherlands", "netherlands"}, {"Scotland", "scotland"},
+    {"India", "india"},
+    {"Australia", "australia"},
+    {"England", "england"},
+    {"Pakistan", "pakistan"},
+    {"South Africa", "southafrica"},
+    {"New Zealand", "newzealand"},
+    {"Sri Lanka", "srilanka"},
+    {"West Indies", "westindies"},
+    {"Bangladesh", "bangladesh"},
+    {"Afghanistan", "afghanistan"},
+    {"Ireland", "ireland"},
+    {"Zimbabwe", "zimbabwe"},
+    {"Netherlands", "netherlands"},
+    {"Scotland", "scotland"},
 };
 const std::vector<std::pair<std::string, std::string>> kFranchises = {
-    {"Coral Cyclones", "coralcyclones"}, {"Saffron Falcons", "saffronfalcons"},
-    {"Granite Tigers", "granitetigers"}, {"Monsoon Rhinos", "monsoonrhinos"},
-    {"Ember Bulls", "emberbulls"},       {"Lotus Kings", "lotuskings"},
+    {"Coral Cyclones", "coralcyclones"}, {"Saffron Falcons", "saffronfalcons"}, {"Granite Tigers", "granitetigers"},
+    {"Monsoon Rhinos", "monsoonrhinos"}, {"Ember Bulls", "emberbulls"},         {"Lotus Kings", "lotuskings"},
     {"Harbour Hawks", "harbourhawks"},   {"Jade Mavericks", "jademavericks"},
 };
 const std::map<std::string, std::vector<int>> kPoolIndices = {{"A", {4, 7, 8, 9, 10, 11, 12}},
-                                                               {"B", {0, 2, 1, 6, 13, 3, 5}}};
+                                                              {"B", {0, 2, 1, 6, 13, 3, 5}}};
 
 PlistDict read(const std::string& file) {
     engine::PlistReadResult r = engine::readPlistFile(std::string(CREASE_RESOURCE_DIR) + "/" + file);
@@ -59,8 +67,7 @@ TEST(ShippedDocuments, TeamNamesListTheFourteenNationsWithTheirPictures) {
         EXPECT_EQ(names[i].asString(), kNationalTeams[i].first) << i;
         EXPECT_EQ(flags[i].asString(), kNationalTeams[i].second) << i;
     }
-    engine::PlistReadResult franchises =
-        engine::readPlistFile(std::string(CREASE_RESOURCE_DIR) + "/TeamName.plist");
+    engine::PlistReadResult franchises = engine::readPlistFile(std::string(CREASE_RESOURCE_DIR) + "/TeamName.plist");
     ASSERT_NE(franchises.root.array(), nullptr);
     ASSERT_EQ(franchises.root.array()->size(), kFranchises.size());
     for (std::size_t i = 0; i < kFranchises.size(); ++i)
@@ -215,7 +222,8 @@ TEST(ShippedDocuments, KnockoutListsAndResultEntriesLineUp) {
     std::map<int, std::set<std::string>> leaguePairs;
     for (const auto& [pool, members] : at(schedule, {"Teams", "Pool"}).asDict()) {
         for (const auto& [team, entry] : members.asDict())
-            for (const PlistValue& f : entry.asDict()["Match"].asArray()) leaguePairs[f.asDict()["Match"].asInt()].insert(team);
+            for (const PlistValue& f : entry.asDict()["Match"].asArray())
+                leaguePairs[f.asDict()["Match"].asInt()].insert(team);
     }
     for (const auto& [key, value] : matches) {
         SCOPED_TRACE(key);
@@ -228,7 +236,8 @@ TEST(ShippedDocuments, KnockoutListsAndResultEntriesLineUp) {
         EXPECT_EQ(entry["Winner"].asString(), "");
         int number = std::atoi(key.c_str());
         if (number > 0) {
-            EXPECT_EQ((std::set<std::string>{entry["TeamA"].asString(), entry["TeamB"].asString()}), leaguePairs[number]);
+            EXPECT_EQ((std::set<std::string>{entry["TeamA"].asString(), entry["TeamB"].asString()}),
+                      leaguePairs[number]);
         }
     }
 }
@@ -350,12 +359,11 @@ TEST(ShippedDeliveries, WindowsAreSeparateAndStrokesPlayOutInTheSwingOfTheBat) {
     };
     EXPECT_LT(slowest("Medium"), fastest("Easy"));
     EXPECT_LT(slowest("Difficult"), fastest("Medium"));
-    for (BallResult window : {BallResult::Six, BallResult::Four, BallResult::Three, BallResult::Two,
-                              BallResult::PushedSingle}) {
+    for (BallResult window :
+         {BallResult::Six, BallResult::Four, BallResult::Three, BallResult::Two, BallResult::PushedSingle}) {
         for (auto [easier, harder] : {std::pair{"Easy", "Medium"}, {"Medium", "Difficult"}}) {
             for (const Delivery& e : all[easier])
-                for (const Delivery& h : all[harder])
-                    EXPECT_LT(h.width(window), e.width(window)) << resultName(window);
+                for (const Delivery& h : all[harder]) EXPECT_LT(h.width(window), e.width(window)) << resultName(window);
         }
     }
     for (const Delivery& e : all["Easy"]) EXPECT_GE(e.width(BallResult::Six), 0.12 - 1e-6);

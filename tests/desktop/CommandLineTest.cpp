@@ -15,15 +15,14 @@ TEST(CommandLine, NoOptionsIsAWindowedGameWithDefaults) {
     auto line = parse({});
     ASSERT_TRUE(line);
     EXPECT_FALSE(line->headless);
-    EXPECT_FALSE(line->dataDir || line->resourceDir || line->seed || line->scriptFile ||
-                 line->autoplay || line->screenshotFile || line->screenshotAt || line->recordFile);
+    EXPECT_FALSE(line->dataDir || line->resourceDir || line->seed || line->scriptFile || line->autoplay ||
+                 line->screenshotFile || line->screenshotAt || line->recordFile);
 }
 
 TEST(CommandLine, EveryOptionIsStored) {
-    auto line = parse({"--data-dir", "/tmp/d", "--resources=/r", "--seed", "18446744073709551615",
-                       "--headless", "--script", "s.txt", "--autoplay", "practice", "--skill",
-                       "0.25", "--balls=12", "--screenshot", "out.png", "--at", "2.5",
-                       "--record", "r.txt"});
+    auto line = parse({"--data-dir", "/tmp/d", "--resources=/r", "--seed", "18446744073709551615", "--headless",
+                       "--script", "s.txt", "--autoplay", "practice", "--skill", "0.25", "--balls=12", "--screenshot",
+                       "out.png", "--at", "2.5", "--record", "r.txt"});
     ASSERT_TRUE(line);
     EXPECT_EQ(*line->dataDir, "/tmp/d");
     EXPECT_EQ(*line->resourceDir, "/r");

@@ -16,11 +16,13 @@ TEST(Printable, EscapesWhatATerminalWouldActOnAndKeepsUtf8) {
         {std::string("a\0b", 3), "a\\x00b"},
         {"tab\there\r\n", "tab\\x09here\\x0d\\x0a"},
         {"\x7f", "\\x7f"},
-        {"\xc2\x9b" "31m", "\\xc2\\x9b31m"},      // the one-byte CSI, as UTF-8
-        {"\xff\xfe", "\\xff\\xfe"},               // never UTF-8
-        {"\xc0\xaf", "\\xc0\\xaf"},               // an overlong '/'
-        {"\xed\xa0\x80", "\\xed\\xa0\\x80"},      // a surrogate
-        {"\xe2\x82", "\\xe2\\x82"},               // cut short
+        {"\xc2\x9b"
+         "31m",
+         "\\xc2\\x9b31m"},                    // the one-byte CSI, as UTF-8
+        {"\xff\xfe", "\\xff\\xfe"},           // never UTF-8
+        {"\xc0\xaf", "\\xc0\\xaf"},           // an overlong '/'
+        {"\xed\xa0\x80", "\\xed\\xa0\\x80"},  // a surrogate
+        {"\xe2\x82", "\\xe2\\x82"},           // cut short
         {"\xe2\x82x", "\\xe2\\x82x"},
     };
     for (const Case& c : cases) EXPECT_EQ(printable(c.in), c.out) << c.out;

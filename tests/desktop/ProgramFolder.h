@@ -51,8 +51,8 @@ protected:
 
     // args is pasted into a shell command line as it stands; env is given to env(1) first.
     ProgramRun run(const std::string& args, const std::string& env = "") const {
-        const std::string cmd = "cd '" + dir_.string() + "' && env " + env + " '" + CREASE_PROGRAM +
-                                "' " + args + " >out.txt 2>err.txt";
+        const std::string cmd =
+            "cd '" + dir_.string() + "' && env " + env + " '" + CREASE_PROGRAM + "' " + args + " >out.txt 2>err.txt";
         const int raw = std::system(cmd.c_str());
         ProgramRun r;
         r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

@@ -41,8 +41,8 @@ TEST_F(ProgramTest, AWindowedRunWritesARealScreenshotAndInstallsTheGame) {
     SDL_FreeSurface(rgba);
     SDL_FreeSurface(shot);
     // The game really launched: the first run installed its documents and preferences.
-    for (const char* f : {"Schedule.plist", "Team.plist", "TeamNames.plist", "Bowling.plist",
-                          "MatchList.plist", "preferences.plist"})
+    for (const char* f :
+         {"Schedule.plist", "Team.plist", "TeamNames.plist", "Bowling.plist", "MatchList.plist", "preferences.plist"})
         EXPECT_TRUE(fs::exists(dir_ / "fresh" / f)) << f;
 }
 
@@ -62,7 +62,8 @@ TEST_F(ProgramTest, BadCommandLinesAndScriptsExitTwoAndLeaveTheDataFolderAlone) 
         {"--script missing.txt", "crease: script missing.txt: cannot be read"},
         {"--script typo.txt", "crease: script typo.txt:2: expected 'tap X Y'"},
         {"--script escape.txt", "crease: script escape.txt:1: unknown command '\\x1b[2J\\xff'"},
-        {"--seed \"$(printf '\\t7')\"", "crease: --seed: '\\x097' is not a whole number from 0 to 18446744073709551615"},
+        {"--seed \"$(printf '\\t7')\"",
+         "crease: --seed: '\\x097' is not a whole number from 0 to 18446744073709551615"},
         {"--resources nowhere", "crease: --resources: 'nowhere' is not a folder"},
         {"--headless --screenshot s.png --record no/such/folder/r.txt",
          "crease: --record: cannot write no/such/folder/r.txt"},
@@ -140,8 +141,7 @@ TEST_F(ProgramTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
     for (const char* args : {"--headless --screenshot no/such/folder/s.png", "--headless --script shot.txt"}) {
         ProgramRun r = run(std::string(args) + " --data-dir data");
         EXPECT_EQ(r.status, 1) << args;
-        EXPECT_NE(r.err.find("crease: cannot write the screenshot no/such/folder/"), std::string::npos)
-            << r.err;
+        EXPECT_NE(r.err.find("crease: cannot write the screenshot no/such/folder/"), std::string::npos) << r.err;
     }
 }
 
@@ -194,10 +194,8 @@ TEST_F(ProgramTest, TheWritableFolderDefaultsToTheUsersDataHome) {
     };
     const Case cases[] = {
         {"XDG_DATA_HOME=" + (dir_ / "xdg").string(), dir_ / "xdg" / "crease"},
-        {"-u XDG_DATA_HOME HOME=" + (dir_ / "home").string(),
-         dir_ / "home" / ".local" / "share" / "crease"},
-        {"XDG_DATA_HOME=relative HOME=" + (dir_ / "home2").string(),
-         dir_ / "home2" / ".local" / "share" / "crease"},
+        {"-u XDG_DATA_HOME HOME=" + (dir_ / "home").string(), dir_ / "home" / ".local" / "share" / "crease"},
+        {"XDG_DATA_HOME=relative HOME=" + (dir_ / "home2").string(), dir_ / "home2" / ".local" / "share" / "crease"},
     };
     for (const Case& c : cases) {
         ProgramRun r = run("--headless --screenshot s.png", c.env);

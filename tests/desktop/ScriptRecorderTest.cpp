@@ -23,7 +23,7 @@ TEST(ScriptRecorder, WritesTheGamesInputAndFrameTimesAsAScriptThatReadsBack) {
     ASSERT_TRUE(recorder) << error;
     recorder->frame(0.0171234f);
     recorder->input(event(Type::TouchBegan, {440.123f, 150}));
-    recorder->input(event(Type::Quit));             // the window's life is not the game's input
+    recorder->input(event(Type::Quit));  // the window's life is not the game's input
     recorder->input(event(Type::EnterBackground));
     recorder->input(event(Type::TouchMoved, {-5.5f, 731}));
     recorder->input(event(Type::KeyPressed, {}, engine::KeyCode::Back));

@@ -22,9 +22,9 @@
 namespace {
 
 using engine::Color;
-using engine::WindowEvent;
 using engine::KeyCode;
 using engine::Vec2;
+using engine::WindowEvent;
 
 struct Pixel {
     Uint8 r, g, b;
@@ -124,9 +124,7 @@ protected:
 // where there is any), since the two take different paths for the same calls.
 class SdlDrawingTest : public SdlBackendTest, public ::testing::WithParamInterface<std::string> {
 protected:
-    const char* renderDriver() const override {
-        return GetParam() == "chosen_by_sdl" ? nullptr : GetParam().c_str();
-    }
+    const char* renderDriver() const override { return GetParam() == "chosen_by_sdl" ? nullptr : GetParam().c_str(); }
 };
 
 INSTANTIATE_TEST_SUITE_P(Renderers, SdlDrawingTest, ::testing::Values("software", "chosen_by_sdl"),
@@ -137,9 +135,7 @@ TEST_P(SdlDrawingTest, DesignSpaceIsLetterBoxedAndBottomUpAtAnyWindowSize) {
         int w, h;
         SDL_Rect design;  // where the 1280 x 720 design area lands in the capture
     };
-    const Case cases[] = {{1280, 720, {0, 0, 1280, 720}},
-                          {640, 640, {0, 0, 640, 360}},
-                          {1000, 400, {0, 0, 711, 400}}};
+    const Case cases[] = {{1280, 720, {0, 0, 1280, 720}}, {640, 640, {0, 0, 640, 360}}, {1000, 400, {0, 0, 711, 400}}};
     for (const Case& c : cases) {
         resize(c.w, c.h);
         // Red lower-left quarter, green upper-right quarter of the design area.
@@ -176,8 +172,7 @@ TEST_P(SdlDrawingTest, QuadsFollowTheirCornersSoMirroringAndRotationShow) {
     };
     for (const Case& c : cases) {
         SDL_Surface* s = frame([&](engine::Renderer& r) {
-            r.drawQuad(texture.get(), {0, 0, 32, 32}, c.corners, Color::white(),
-                       engine::BlendMode::Normal);
+            r.drawQuad(texture.get(), {0, 0, 32, 32}, c.corners, Color::white(), engine::BlendMode::Normal);
         });
         ASSERT_TRUE(s);
         EXPECT_EQ(pixelAt(s, 100, 100), c.topLeft) << c.what;
@@ -193,8 +188,7 @@ TEST_P(SdlDrawingTest, TintAlphaAdditiveBlendingAndClipsMixAsExpected) {
     SDL_Surface* s = frame([&](engine::Renderer& r) {
         r.drawRect({0, 0, 1280, 720}, Color(0, 0, 200));
         // Half transparent and tinted red, over the blue.
-        r.drawQuad(texture.get(), {8, 8, 48, 48}, whole, Color(255, 0, 0, 128),
-                   engine::BlendMode::Normal);
+        r.drawQuad(texture.get(), {8, 8, 48, 48}, whole, Color(255, 0, 0, 128), engine::BlendMode::Normal);
         // Added light in a clipped strip on the left.
         r.pushClip({0, 0, 100, 720});
         r.pushClip({50, 0, 1000, 720});  // nested: 50..100 remains
@@ -221,8 +215,8 @@ TEST_P(SdlDrawingTest, TintAlphaAdditiveBlendingAndClipsMixAsExpected) {
 TEST_P(SdlDrawingTest, TriangleStripsDrawPlainOrTextured) {
     auto white = whiteTexture();
     auto strip = [](float x0, float x1, Color c) {
-        return std::vector<engine::Vertex>{{{x0, 0}, {0, 1}, c}, {{x0, 720}, {0, 0}, c},
-                                           {{x1, 0}, {1, 1}, c}, {{x1, 720}, {1, 0}, c}};
+        return std::vector<engine::Vertex>{
+            {{x0, 0}, {0, 1}, c}, {{x0, 720}, {0, 0}, c}, {{x1, 0}, {1, 1}, c}, {{x1, 720}, {1, 0}, c}};
     };
     auto plain = strip(0, 640, Color(255, 255, 0));
     auto textured = strip(640, 1280, Color(0, 255, 255));
@@ -334,19 +328,19 @@ TEST_F(SdlBackendTest, MouseKeysAndWindowComeAsWindowPixelsBackKeyAndLifeCycle) 
     std::vector<WindowEvent> drained;
     backend_->pollEvents(drained);
 
-    mouse(SDL_MOUSEBUTTONDOWN, 10, 50);   // in the top band: the director drops that finger
+    mouse(SDL_MOUSEBUTTONDOWN, 10, 50);  // in the top band: the director drops that finger
     mouse(SDL_MOUSEMOTION, 20, 60);
     mouse(SDL_MOUSEBUTTONUP, 10, 50);
-    mouse(SDL_MOUSEMOTION, 30, 70);       // no button held: not a finger
+    mouse(SDL_MOUSEMOTION, 30, 70);  // no button held: not a finger
     mouse(SDL_MOUSEBUTTONDOWN, 640, 120);
     mouse(SDL_MOUSEMOTION, 320, 480);
     mouse(SDL_MOUSEBUTTONUP, 0, 840);
     key(SDL_KEYDOWN, SDLK_ESCAPE);
     key(SDL_KEYUP, SDLK_ESCAPE);
     key(SDL_KEYUP, SDLK_BACKSPACE);
-    key(SDL_KEYUP, SDLK_a);               // not a key the game knows
+    key(SDL_KEYUP, SDLK_a);  // not a key the game knows
     mouse(SDL_MOUSEBUTTONDOWN, 100, 500);
-    window(SDL_WINDOWEVENT_MINIMIZED);    // cancels the touch, goes to the background
+    window(SDL_WINDOWEVENT_MINIMIZED);  // cancels the touch, goes to the background
     window(SDL_WINDOWEVENT_MINIMIZED);
     window(SDL_WINDOWEVENT_RESTORED);
     window(SDL_WINDOWEVENT_RESTORED);
@@ -419,9 +413,9 @@ TEST_F(SdlBackendTest, DesktopKeysPauseTurnAndGoFullScreen) {
     for (const WindowEvent& e : got) keys.emplace_back(e.type, e.key);
     using T = WindowEvent::Type;
     const std::vector<std::pair<WindowEvent::Type, KeyCode>> want = {
-        {T::KeyPressed, KeyCode::Space},  {T::KeyPressed, KeyCode::Enter},    {T::KeyPressed, KeyCode::Pause},
-        {T::KeyPressed, KeyCode::Left},   {T::KeyPressed, KeyCode::Right},    {T::KeyPressed, KeyCode::Right},
-        {T::KeyReleased, KeyCode::Right}, {T::KeyPressed, KeyCode::Left},     {T::KeyReleased, KeyCode::Left},
+        {T::KeyPressed, KeyCode::Space},  {T::KeyPressed, KeyCode::Enter}, {T::KeyPressed, KeyCode::Pause},
+        {T::KeyPressed, KeyCode::Left},   {T::KeyPressed, KeyCode::Right}, {T::KeyPressed, KeyCode::Right},
+        {T::KeyReleased, KeyCode::Right}, {T::KeyPressed, KeyCode::Left},  {T::KeyReleased, KeyCode::Left},
     };
     EXPECT_EQ(keys, want);
 
@@ -451,8 +445,8 @@ TEST_F(SdlBackendTest, SoundPlaysOnTheMixerWithVolumesMapped) {
         float volume;
         int mixed;
     };
-    for (const Case& c : {Case{1.0f, MIX_MAX_VOLUME}, Case{0.5f, 64}, Case{0.0f, 0},
-                          Case{1.7f, MIX_MAX_VOLUME}, Case{-1.0f, 0}}) {
+    for (const Case& c :
+         {Case{1.0f, MIX_MAX_VOLUME}, Case{0.5f, 64}, Case{0.0f, 0}, Case{1.7f, MIX_MAX_VOLUME}, Case{-1.0f, 0}}) {
         audio.setBackgroundMusicVolume(c.volume);
         EXPECT_EQ(Mix_VolumeMusic(-1), c.mixed) << c.volume;
     }

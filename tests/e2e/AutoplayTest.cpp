@@ -30,9 +30,8 @@ struct Ball {
 };
 
 int runsOf(const std::string& outcome) {
-    static const std::map<std::string, int> runs = {
-        {"bowled", 0}, {"caught", 0}, {"dot ball", 0}, {"1 run", 1},
-        {"2 runs", 2}, {"3 runs", 3}, {"four", 4},     {"six", 6}};
+    static const std::map<std::string, int> runs = {{"bowled", 0}, {"caught", 0}, {"dot ball", 0}, {"1 run", 1},
+                                                    {"2 runs", 2}, {"3 runs", 3}, {"four", 4},     {"six", 6}};
     auto it = runs.find(outcome);
     return it == runs.end() ? -100 : it->second;
 }
@@ -140,7 +139,7 @@ TEST_F(Autoplay, EverySkillFinishesTheMatchAndTheSameSeedPlaysTheSameMatch) {
             SCOPED_TRACE(std::string("skill ") + skill + ", seed " + seed);
             const std::string data = std::string("s") + skill + "-" + seed;
             ProgramRun r = run(std::string("--headless --autoplay quick --seed ") + seed + " --skill " + skill +
-                        " --data-dir " + data);
+                               " --data-dir " + data);
             ASSERT_EQ(r.status, 0) << r.out << r.err;
             ASSERT_NE(resultLine(r.out), "") << r.out;
             int runs = 0;

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -49,8 +48,12 @@ Tally tallyOf(const std::string& out) {
         const bool player = line.compare(batting - 6, 6, " (you)") == 0;
         const std::string outcome = line.substr(batting + 10, arrow - batting - 10);
         if (player) {
-            t.runs += outcome == "six" ? 6 : outcome == "four" ? 4 : outcome == "1 run" ? 1
-                    : outcome == "2 runs" ? 2 : outcome == "3 runs" ? 3 : 0;
+            t.runs += outcome == "six"      ? 6
+                      : outcome == "four"   ? 4
+                      : outcome == "1 run"  ? 1
+                      : outcome == "2 runs" ? 2
+                      : outcome == "3 runs" ? 3
+                                            : 0;
             t.sixes += outcome == "six";
             t.fours += outcome == "four";
         } else {
@@ -146,8 +149,8 @@ TEST_F(CareerRun, AWorldCupReachesTheTrophyAndLeavesOnlyTheT20CareerAndTheStatis
         const engine::PlistDict after = prefs(data);
         EXPECT_EQ(pref(after, "FIRSTPLAY").asInt(), 0);
         EXPECT_EQ(pref(after, "MYTEAM").asString(), "");
-        for (const char* key : {"LEVEL1", "LEVEL2", "LEVEL3", "LEVEL4", "LEVEL5", "IsQuaterFinal",
-                                "IsSemiFinal", "IsFinal"})
+        for (const char* key :
+             {"LEVEL1", "LEVEL2", "LEVEL3", "LEVEL4", "LEVEL5", "IsQuaterFinal", "IsSemiFinal", "IsFinal"})
             EXPECT_FALSE(pref(after, key).asBool()) << key;
         EXPECT_TRUE(pref(after, "LEVEL0").asBool());
         EXPECT_EQ(pref(after, "MYTEAMT20").asString(), franchise);

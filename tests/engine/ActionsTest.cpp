@@ -5,11 +5,11 @@
 #include <functional>
 #include <string>
 
-#include "tests/support/EngineFixtures.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "testing/HeadlessGame.h"
+#include "tests/support/EngineFixtures.h"
 
 using namespace engine;
 
@@ -30,16 +30,32 @@ TEST_F(ActionsTest, PropertyActionsHalfwayAndAtTheEnd) {
     };
     auto x = [](Node& n) { return n.position().x; };
     const Case cases[] = {
-        {"MoveTo", [] { return MoveTo::create(1, {110, 0}); }, x, 10, 60, 110},
-        {"MoveBy", [] { return MoveBy::create(1, {-20, 0}); }, x, 10, 0, -10},
+        {"MoveTo",
+         [] {
+             return MoveTo::create(1, {110, 0});
+         },
+         x, 10, 60, 110},
+        {"MoveBy",
+         [] {
+             return MoveBy::create(1, {-20, 0});
+         },
+         x, 10, 0, -10},
         {"ScaleTo", [] { return ScaleTo::create(1, 3.0f); }, [](Node& n) { return n.scaleY(); }, 1, 2, 3},
         {"ScaleTo x/y", [] { return ScaleTo::create(1, 2.0f, 5.0f); }, [](Node& n) { return n.scaleX(); }, 1, 1.5f, 2},
         // The shorter way round: from 10 to 350 is -20 degrees, not +340.
         {"RotateTo", [] { return RotateTo::create(1, 350); }, [](Node& n) { return n.rotation(); }, 10, 0, -10},
         {"FadeOut", [] { return FadeOut::create(1); }, [](Node& n) { return float(n.opacity()); }, 255, 128, 0},
         {"FadeTo", [] { return FadeTo::create(1, 55); }, [](Node& n) { return float(n.opacity()); }, 255, 155, 55},
-        {"Spawn", [] { return Spawn::create(MoveTo::create(0.5f, {20, 0}), DelayTime::create(1)); }, x, 10, 20, 20},
-        {"Repeat", [] { return Repeat::create(MoveBy::create(0.25f, {4, 0}), 4); }, x, 10, 18, 26},
+        {"Spawn",
+         [] {
+             return Spawn::create(MoveTo::create(0.5f, {20, 0}), DelayTime::create(1));
+         },
+         x, 10, 20, 20},
+        {"Repeat",
+         [] {
+             return Repeat::create(MoveBy::create(0.25f, {4, 0}), 4);
+         },
+         x, 10, 18, 26},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -91,13 +107,15 @@ TEST_F(ActionsTest, RepeatForeverRunsUntilStoppedAndClonesAreIndependent) {
 }
 
 TEST_F(ActionsTest, AnimateShowsEachFrameAndRestoresTheOriginal) {
-    for (int i = 1; i <= 3; ++i) enginetest::writePng(game.writablePath() + "f" + std::to_string(i) + ".png", 10 * i, 10);
+    for (int i = 1; i <= 3; ++i)
+        enginetest::writePng(game.writablePath() + "f" + std::to_string(i) + ".png", 10 * i, 10);
     enginetest::writePng(game.writablePath() + "own.png", 7, 7);
     auto sprite = Sprite::create(game.writablePath() + "own.png");
     ASSERT_TRUE(sprite);
     scene->addChild(sprite);
     auto animation = Animation::create(0.1f);
-    for (int i = 1; i <= 3; ++i) ASSERT_TRUE(animation->addSpriteFrameWithFile(game.writablePath() + "f" + std::to_string(i) + ".png"));
+    for (int i = 1; i <= 3; ++i)
+        ASSERT_TRUE(animation->addSpriteFrameWithFile(game.writablePath() + "f" + std::to_string(i) + ".png"));
     EXPECT_FALSE(animation->addSpriteFrameWithFile(game.writablePath() + "missing.png"));
     animation->setRestoreOriginalFrame(true);
     EXPECT_FLOAT_EQ(animation->duration(), 0.3f);
@@ -180,15 +198,24 @@ TEST_F(ActionsTest, ManagerStepsMatchTheActionStepItself) {
         std::function<RefPtr<Action>()> make;
     };
     const Program programs[] = {
-        {"forever sequence", [] {
+        {"forever sequence",
+         [] {
              return RepeatForever::create(Sequence::create(
                  MoveTo::create(0.5f, {300, 200}), ScaleTo::create(0.3f, 1.5f), FadeTo::create(0.7f, 100),
                  DelayTime::create(0.25f), RotateTo::create(0.4f, 90), MoveBy::create(0.2f, {-50, 10})));
          }},
-        {"forever single", [] { return RepeatForever::create(MoveBy::create(0.35f, {7, -3})); }},
-        {"lone move", [] { return MoveTo::create(2.5f, {640, 360}); }},
-        {"sequence of parts", [] {
-             return Sequence::create(FadeOut::create(0.6f), Spawn::create(MoveBy::create(0.5f, {10, 0}), ScaleTo::create(0.8f, 2.0f)),
+        {"forever single",
+         [] {
+             return RepeatForever::create(MoveBy::create(0.35f, {7, -3}));
+         }},
+        {"lone move",
+         [] {
+             return MoveTo::create(2.5f, {640, 360});
+         }},
+        {"sequence of parts",
+         [] {
+             return Sequence::create(FadeOut::create(0.6f),
+                                     Spawn::create(MoveBy::create(0.5f, {10, 0}), ScaleTo::create(0.8f, 2.0f)),
                                      Repeat::create(MoveBy::create(0.3f, {0, 5}), 3), FadeIn::create(0.45f));
          }},
     };

@@ -4,12 +4,12 @@
 #include <filesystem>
 #include <fstream>
 
-#include "tests/support/EngineFixtures.h"
 #include "engine/actions/Actions.h"
 #include "engine/director/Transition.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "testing/HeadlessGame.h"
+#include "tests/support/EngineFixtures.h"
 
 using namespace engine;
 using enginetest::countedScene;

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/EngineFixtures.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Menu.h"
 #include "testing/HeadlessGame.h"
+#include "tests/support/EngineFixtures.h"
 
 using namespace engine;
 
@@ -26,8 +26,7 @@ struct InputTest : ::testing::Test {
     }
 
     // A one-by-one listener on a new child of parent that logs "<name> <phase>".
-    TouchListenerOneByOne* oneByOne(Node* parent, const std::string& name, bool claim,
-                                    bool swallow, int z = 0) {
+    TouchListenerOneByOne* oneByOne(Node* parent, const std::string& name, bool claim, bool swallow, int z = 0) {
         auto node = Node::create();
         parent->addChild(node, z);
         auto l = TouchListenerOneByOne::create();
@@ -43,14 +42,17 @@ struct InputTest : ::testing::Test {
 
     void allAtOnce(Node* parent, const std::string& name) {
         auto l = TouchListenerAllAtOnce::create();
-        l->onTouchesBegan = [this, name](const std::vector<Touch*>& t) { log.push_back(name + " began " + std::to_string(t.size())); };
+        l->onTouchesBegan = [this, name](const std::vector<Touch*>& t) {
+            log.push_back(name + " began " + std::to_string(t.size()));
+        };
         l->onTouchesEnded = [this, name](const std::vector<Touch*>&) { log.push_back(name + " ended"); };
         parent->addEventListener(l);
     }
 
     RefPtr<MenuItemImage> button(int tag) {
-        auto item = MenuItemImage::create(game.writablePath() + "button.png", game.writablePath() + "button_on.png",
-                                          [this](Ref* sender) { log.push_back("item " + std::to_string(static_cast<Node*>(sender)->tag())); });
+        auto item = MenuItemImage::create(
+            game.writablePath() + "button.png", game.writablePath() + "button_on.png",
+            [this](Ref* sender) { log.push_back("item " + std::to_string(static_cast<Node*>(sender)->tag())); });
         item->setTag(tag);
         return item;
     }
@@ -87,7 +89,10 @@ TEST_F(InputTest, NestedNodesFollowDrawingOrder) {
     oneByOne(parent.get(), "under-child", false, false, -1);
     oneByOne(parent.get(), "over-child", false, false, 1);
     auto l = TouchListenerOneByOne::create();
-    l->onTouchBegan = [this](Touch*) { log.push_back("parent began"); return false; };
+    l->onTouchBegan = [this](Touch*) {
+        log.push_back("parent began");
+        return false;
+    };
     parent->addEventListener(l);
     oneByOne(scene.get(), "sibling-behind", false, false, 0);
     game.tap(1, 1);
@@ -110,7 +115,10 @@ TEST_F(InputTest, MenuClaimsOnlyTouchesThatBeginOnAnEnabledShownItem) {
         {"on an item", [] {}, 200, 200, {"item 1"}},
         {"on the item's edge", [] {}, 250, 225, {"item 1"}},
         {"between items", [] {}, 400, 200, {"all began 1", "all ended"}},
-        {"disabled item", [&] { static_cast<MenuItemImage*>(menu->getChildByTag(2))->setEnabled(false); }, 600, 200,
+        {"disabled item",
+         [&] { static_cast<MenuItemImage*>(menu->getChildByTag(2))->setEnabled(false); },
+         600,
+         200,
          {"all began 1", "all ended"}},
         {"hidden item", [&] { menu->getChildByTag(1)->setVisible(false); }, 200, 200, {"all began 1", "all ended"}},
         {"hidden menu", [&] { menu->setVisible(false); }, 200, 200, {"all began 1", "all ended"}},
@@ -261,8 +269,8 @@ TEST_F(InputTest, WindowPixelsBecomeDesignPointsThroughTheLetterBox) {
     send(T::TouchMoved, 200, 600);
     send(T::TouchCancelled);
     game.frame();
-    EXPECT_EQ(seen, (std::vector<std::string>{"began 640,720", "moved 320,360", "ended 0,0",
-                                              "began 100,340", "moved 200,240", "cancelled 200,240"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"began 640,720", "moved 320,360", "ended 0,0", "began 100,340",
+                                              "moved 200,240", "cancelled 200,240"}));
     EXPECT_EQ(game.director().windowSize(), Size(1280, 960));
     EXPECT_EQ(game.backend().viewport(), Rect(0, 120, 1280, 720)) << "drawn into the letter-box";
 }

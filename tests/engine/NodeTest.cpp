@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "tests/support/EngineFixtures.h"
 #include "engine/scene/Sprite.h"
 #include "testing/HeadlessGame.h"
+#include "tests/support/EngineFixtures.h"
 
 using namespace engine;
 
@@ -61,11 +61,30 @@ TEST(NodeTest, BoundingBoxFollowsAnchorScaleRotationAndMirroring) {
     };
     const Case cases[] = {
         {"plain node anchors at its corner", [](Node&) {}, {100, 50, 40, 20}},
-        {"centre anchor", [](Node& n) { n.setAnchorPoint({0.5f, 0.5f}); }, {80, 40, 40, 20}},
-        {"scaled about the anchor", [](Node& n) { n.setAnchorPoint({0.5f, 0.5f}); n.setScale(2); }, {60, 30, 80, 40}},
-        {"x and y scale", [](Node& n) { n.setScaleX(0.5f); n.setScaleY(3); }, {100, 50, 20, 60}},
+        {"centre anchor",
+         [](Node& n) {
+             n.setAnchorPoint({0.5f, 0.5f});
+         },
+         {80, 40, 40, 20}},
+        {"scaled about the anchor",
+         [](Node& n) {
+             n.setAnchorPoint({0.5f, 0.5f});
+             n.setScale(2);
+         },
+         {60, 30, 80, 40}},
+        {"x and y scale",
+         [](Node& n) {
+             n.setScaleX(0.5f);
+             n.setScaleY(3);
+         },
+         {100, 50, 20, 60}},
         {"quarter turn clockwise", [](Node& n) { n.setRotation(90); }, {100, 10, 20, 40}},
-        {"mirrored about the anchor", [](Node& n) { n.setAnchorPoint({0.5f, 0.5f}); n.setRotationSkewY(-180); }, {80, 40, 40, 20}},
+        {"mirrored about the anchor",
+         [](Node& n) {
+             n.setAnchorPoint({0.5f, 0.5f});
+             n.setRotationSkewY(-180);
+         },
+         {80, 40, 40, 20}},
         {"mirrored from the corner", [](Node& n) { n.setRotationSkewY(-180); }, {60, 50, 40, 20}},
     };
     for (const Case& c : cases) {

@@ -5,13 +5,13 @@
 
 #include <fstream>
 
-#include "tests/support/EngineFixtures.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/TextureCache.h"
 #include "testing/HeadlessGame.h"
+#include "tests/support/EngineFixtures.h"
 #include "tests/support/TempFolder.h"
 
 using namespace engine;
@@ -28,8 +28,8 @@ struct ResourcesTest : ::testing::Test {
         enginetest::writePng(root + "pics/sheet.png", 256, 128);
         // A JPEG: start of image, an APP0 block, then a baseline frame header with 90 x 40.
         std::ofstream jpg(root + "pics/b.jpg", std::ios::binary);
-        const unsigned char bytes[] = {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x04, 0x00, 0x00,
-                                       0xFF, 0xC0, 0x00, 0x11, 0x08, 0x00, 40, 0x00, 90, 0x03};
+        const unsigned char bytes[] = {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x04, 0x00, 0x00, 0xFF,
+                                       0xC0, 0x00, 0x11, 0x08, 0x00, 40,   0x00, 90,   0x03};
         jpg.write(reinterpret_cast<const char*>(bytes), sizeof bytes);
         jpg.close();
         std::ofstream sheet(root + "pics/sheet.plist");
@@ -47,9 +47,7 @@ struct ResourcesTest : ::testing::Test {
         options.resourceDir = root;
         game = std::make_unique<HeadlessGame>(options);
     }
-    void TearDown() override {
-        game.reset();
-    }
+    void TearDown() override { game.reset(); }
 };
 
 TEST_F(ResourcesTest, SpritesTakeTheirSizeFromThePicture) {

@@ -4,9 +4,9 @@
 #include <map>
 #include <vector>
 
-#include "tests/support/EngineFixtures.h"
 #include "engine/actions/Actions.h"
 #include "testing/HeadlessGame.h"
+#include "tests/support/EngineFixtures.h"
 
 using namespace engine;
 using enginetest::frameNow;
@@ -23,7 +23,9 @@ struct TimingTest : ::testing::Test {
         scene->addChild(node);
         game.run(scene);
     }
-    std::function<void()> record() { return [this] { fired.push_back(frameNow()); }; }
+    std::function<void()> record() {
+        return [this] { fired.push_back(frameNow()); };
+    }
 };
 
 TEST_F(TimingTest, OneShotTimerFiresInTheFrameItsDelayIsReached) {
@@ -58,19 +60,20 @@ TEST_F(TimingTest, TimerScheduledDuringAFrameStartsCountingInTheNext) {
     game.touchDown(10, 10);  // frame 1
     game.advance(2);
     using P = std::pair<std::uint64_t, std::uint64_t>;
-    EXPECT_EQ(seen, (std::map<std::string, P>{{"zero-from-touch", {1, 2}},
-                                              {"one-from-action", {16, 76}},
-                                              {"zero-from-timer", {30, 31}}}));
+    EXPECT_EQ(seen, (std::map<std::string, P>{
+                        {"zero-from-touch", {1, 2}}, {"one-from-action", {16, 76}}, {"zero-from-timer", {30, 31}}}));
 }
 
 TEST_F(TimingTest, IntervalTimerAndPerFrameUpdate) {
     std::vector<std::uint64_t> interval;
     int updates = 0;
     node->schedule([&](float) { interval.push_back(frameNow()); }, "half", 0.5f);
-    node->schedule([&](float dt) {
-        EXPECT_FLOAT_EQ(dt, HeadlessGame::kFrame);
-        ++updates;
-    }, "each");
+    node->schedule(
+        [&](float dt) {
+            EXPECT_FLOAT_EQ(dt, HeadlessGame::kFrame);
+            ++updates;
+        },
+        "each");
     game.advance(1.5);
     EXPECT_EQ(interval, (std::vector<std::uint64_t>{30, 60, 90}));
     EXPECT_EQ(updates, 90);
@@ -80,11 +83,12 @@ TEST_F(TimingTest, SequenceCallsEachStepInItsFrame) {
     // Started from a timer in frame 10; instant steps run as soon as their turn comes.
     std::vector<std::pair<char, std::uint64_t>> calls;
     auto mark = [&](char c) { return CallFunc::create([&calls, c] { calls.push_back({c, frameNow()}); }); };
-    node->scheduleOnce([&](float) {
-        node->runAction(Sequence::create(mark('a'), DelayTime::create(1.0f), mark('b'),
-                                         DelayTime::create(0.5f), mark('c'), mark('d'),
-                                         DelayTime::create(2.0f), mark('e')));
-    }, 10 * HeadlessGame::kFrame, "start");
+    node->scheduleOnce(
+        [&](float) {
+            node->runAction(Sequence::create(mark('a'), DelayTime::create(1.0f), mark('b'), DelayTime::create(0.5f),
+                                             mark('c'), mark('d'), DelayTime::create(2.0f), mark('e')));
+        },
+        10 * HeadlessGame::kFrame, "start");
     game.advance(5);
     using P = std::pair<char, std::uint64_t>;
     EXPECT_EQ(calls, (std::vector<P>{{'a', 10}, {'b', 70}, {'c', 100}, {'d', 100}, {'e', 220}}));
@@ -120,12 +124,14 @@ TEST_F(TimingTest, StoppingActionsCancelsPendingCallBacks) {
 
 TEST_F(TimingTest, UnschedulingAndSchedulingInsideCallBacksIsSafe) {
     int a = 0, b = 0, c = 0;
-    node->schedule([&](float) {
-        ++a;
-        node->unschedule("a");         // itself
-        node->unschedule("b");         // a later one, this very frame
-        node->schedule([&](float) { ++c; }, "c");
-    }, "a");
+    node->schedule(
+        [&](float) {
+            ++a;
+            node->unschedule("a");  // itself
+            node->unschedule("b");  // a later one, this very frame
+            node->schedule([&](float) { ++c; }, "c");
+        },
+        "a");
     node->schedule([&](float) { ++b; }, "b");
     game.advance(0.5);
     EXPECT_EQ(a, 1);
@@ -153,10 +159,12 @@ TEST_F(TimingTest, TimersStandStillWhileTheirNodeIsOffTheScene) {
     std::map<std::string, std::vector<std::uint64_t>> seen;
     auto mark = [&](const std::string& key) { return [&seen, key](float) { seen[key].push_back(frameNow()); }; };
     node->schedule(mark("every"), "every", 0.5f);
-    node->scheduleOnce([&](float) {
-        seen["off"].push_back(frameNow());
-        node->removeFromParent(false);
-    }, 0.5f, "off");
+    node->scheduleOnce(
+        [&](float) {
+            seen["off"].push_back(frameNow());
+            node->removeFromParent(false);
+        },
+        0.5f, "off");
     node->scheduleOnce(mark("later"), 1.0f, "later");
     game.advance(1.0);  // frames 1-60
     EXPECT_EQ(seen, (std::map<std::string, std::vector<std::uint64_t>>{{"every", {30}}, {"off", {30}}}));

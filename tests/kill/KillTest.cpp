@@ -1,13 +1,12 @@
-// Careers of the real crease program (seed 3 wins both competitions), killed (SIGKILL, nothing flushed) at each save of a
-// seeded World Cup and T20 league: once each save has written its temporaries but not its
-// journal (just before it counts), once its journal is durable, once part-way through its
-// renames and once it is complete (just after). Each time the program is started again in the
-// same folder and plays on; the career must reach its end (trophy, title, or a match lost),
-// start-up must find nothing damaged, every file must pass the whole-career check, and no
-// temporary may be left. Besides, a career is played on after one of its documents is made
-// unreadable, and after its preferences are lost.
-#include <gtest/gtest.h>
+// Careers of the real crease program (seed 3 wins both competitions), killed (SIGKILL, nothing flushed) at each save of
+// a seeded World Cup and T20 league: once each save has written its temporaries but not its journal (just before it
+// counts), once its journal is durable, once part-way through its renames and once it is complete (just after). Each
+// time the program is started again in the same folder and plays on; the career must reach its end (trophy, title, or a
+// match lost), start-up must find nothing damaged, every file must pass the whole-career check, and no temporary may be
+// left. Besides, a career is played on after one of its documents is made unreadable, and after its preferences are
+// lost.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -52,8 +51,11 @@ std::string slurp(const fs::path& p) {
 // Runs the program in `folder` with its output in files there, killed after the time limit.
 ProgramRun runCrease(const fs::path& folder, const std::string& mode, const std::string& killAt) {
     const std::string out = (folder / "out.txt").string(), err = (folder / "err.txt").string();
-    std::vector<std::string> args = {CREASE_PROGRAM, "--headless", "--autoplay", mode, "--seed", "3",
-                                     "--skill", "0.9", "--data-dir", (folder / "data").string()};
+    std::vector<std::string> args = {CREASE_PROGRAM, "--headless",
+                                     "--autoplay",   mode,
+                                     "--seed",       "3",
+                                     "--skill",      "0.9",
+                                     "--data-dir",   (folder / "data").string()};
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -101,9 +103,11 @@ bool endsTheCareer(const std::string& out) {
 // What is wrong with the folder after the career played on; empty when nothing.
 std::string faultsOf(const fs::path& data, const ProgramRun& playOn, bool repairExpected = false) {
     if (playOn.timedOut) return "the career did not end within " + std::to_string(kPlayOnLimitSeconds) + " s";
-    if (!playOn.exitedOk) return "playing on failed: " + playOn.err.substr(playOn.err.size() > 600 ? playOn.err.size() - 600 : 0);
+    if (!playOn.exitedOk)
+        return "playing on failed: " + playOn.err.substr(playOn.err.size() > 600 ? playOn.err.size() - 600 : 0);
     if (!endsTheCareer(playOn.out)) return "playing on never reached the end of the career";
-    if (!repairExpected && playOn.err.find("career: ") != std::string::npos && playOn.err.find("kept aside") != std::string::npos)
+    if (!repairExpected && playOn.err.find("career: ") != std::string::npos &&
+        playOn.err.find("kept aside") != std::string::npos)
         return "start-up found a damaged career: " + playOn.err;
     std::error_code ec;
     if (!fs::is_directory(data, ec)) return "no data folder";
@@ -133,7 +137,8 @@ struct Tally {
 // and the first number the career finishes without reaching is one past the last.
 void killEverywhere(const std::string& mode, Tally& tally) {
     // In memory where there is a memory file system: the careers sync at every save.
-    crease_test::TempFolder rootFolder("crease-kill-" + mode, fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::path());
+    crease_test::TempFolder rootFolder("crease-kill-" + mode,
+                                       fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::path());
     const fs::path root = rootFolder.path();
     std::atomic<int> next{0};
     std::atomic<int> last{1 << 30};
@@ -152,11 +157,13 @@ void killEverywhere(const std::string& mode, Tally& tally) {
                     // No save of that number (or no rename at that stage to stop in).
                     if (first.exitedOk && stage == "prepared") {
                         int seen = last;
-                        while (save < seen && !last.compare_exchange_weak(seen, save)) {}
+                        while (save < seen && !last.compare_exchange_weak(seen, save)) {
+                        }
                     }
                     if (!first.exitedOk) {
                         std::lock_guard<std::mutex> lock(tally.mutex);
-                        tally.bad.push_back(mode + " save " + std::to_string(save) + " " + stage + ": the run failed: " + first.err);
+                        tally.bad.push_back(mode + " save " + std::to_string(save) + " " + stage +
+                                            ": the run failed: " + first.err);
                     }
                     fs::remove_all(folder, ec);
                     continue;
@@ -165,8 +172,10 @@ void killEverywhere(const std::string& mode, Tally& tally) {
                 const std::string fault = faultsOf(folder / "data", playOn);
                 std::lock_guard<std::mutex> lock(tally.mutex);
                 ++tally.tried;
-                if (!fault.empty()) tally.bad.push_back(mode + " save " + std::to_string(save) + " " + stage + ": " + fault);
-                else fs::remove_all(folder, ec);
+                if (!fault.empty())
+                    tally.bad.push_back(mode + " save " + std::to_string(save) + " " + stage + ": " + fault);
+                else
+                    fs::remove_all(folder, ec);
             }
         });
     for (std::thread& t : threads) t.join();
@@ -191,9 +200,7 @@ INSTANTIATE_TEST_SUITE_P(Careers, KillTest, ::testing::Values("worldcup", "t20")
 // Mid-career (stopped after its ninth save) the folder is damaged, then the career plays on.
 class DamagedCareerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(runCrease(folder_, "worldcup", "9:done").killed);
-    }
+    void SetUp() override { ASSERT_TRUE(runCrease(folder_, "worldcup", "9:done").killed); }
     fs::path data() const { return folder_ / "data"; }
     crease_test::TempFolder temporary_{"crease-damaged"};
     const fs::path folder_ = fs::path(temporary_.path()).parent_path();
@@ -213,7 +220,8 @@ TEST_F(DamagedCareerTest, LostPreferencesKeepTheCareer) {
     const ProgramRun playOn = runCrease(folder_, "worldcup", "");
     EXPECT_EQ(faultsOf(data(), playOn, true), "");
     EXPECT_NE(playOn.err.find("went back"), std::string::npos) << playOn.err;
-    EXPECT_EQ(playOn.out.find("world cup league 1/6"), std::string::npos) << "the career went on, it did not start again";
+    EXPECT_EQ(playOn.out.find("world cup league 1/6"), std::string::npos)
+        << "the career went on, it did not start again";
 }
 
 }  // namespace

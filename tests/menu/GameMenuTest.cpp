@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "batting/NetPractice.h"
 #include "bridge/LeaderboardConfig.h"
 #include "data/ListManager.h"
 #include "data/TeamData.h"
@@ -18,7 +19,6 @@
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TextureCache.h"
-#include "batting/NetPractice.h"
 #include "screens/CrossMatch.h"
 #include "screens/GameMenu.h"
 #include "screens/HelpScreen.h"
@@ -36,8 +36,7 @@ namespace {
 using engine::Vec2;
 
 constexpr int kQuick = GameMenu::kQuickMatchTile, kWorldCup = GameMenu::kWorldCupTile,
-              kPractice = GameMenu::kPracticeTile, kPromoted = GameMenu::kPromotedAppTile,
-              kT20 = GameMenu::kT20Tile;
+              kPractice = GameMenu::kPracticeTile, kPromoted = GameMenu::kPromotedAppTile, kT20 = GameMenu::kT20Tile;
 // Ring order as the menu is built; the second tile is the centre one.
 const std::vector<int> kStartRing = {kQuick, kT20, kPractice, kWorldCup, kPromoted};
 constexpr Vec2 kCentreTap(607.0f, 120.0f);
@@ -83,9 +82,7 @@ protected:
             EXPECT_FLOAT_EQ(tiles[i]->scale(), i == 1 ? 1.25f : 0.8f) << "tile " << tiles[i]->tag();
     }
 
-    void swipe(float fromX, float toX, float y = 150.0f, double seconds = 0.1) {
-        game.drag(fromX, y, toX, y, seconds);
-    }
+    void swipe(float fromX, float toX, float y = 150.0f, double seconds = 0.1) { game.drag(fromX, y, toX, y, seconds); }
     void swipeLeft() { swipe(900.0f, 500.0f); }
     void swipeRight() { swipe(400.0f, 800.0f); }
 
@@ -233,14 +230,12 @@ TEST_F(GameMenuTest, OnlyAFullSwipeAlongTheBottomBandTurnsTheCarousel) {
         int turn;  // +1 right, -1 left, 0 none
     };
     const Case cases[] = {
-        {{400, 150}, {600, 150}, +1},   // a travel of exactly 200
-        {{600, 150}, {400, 150}, -1},
-        {{600, 150}, {401, 150}, 0},    // 199: too short, and too far for a tap
-        {{600, 60}, {600, 200}, 0},     // up and down the centre tile: neither tap nor swipe
-        {{400, 320}, {700, 320}, +1},   // the band's top edge still counts
-        {{400, 321}, {700, 321}, 0},
-        {{900, 500}, {300, 150}, 0},    // begins above the band
-        {{300, 300}, {900, 600}, +1},   // only where the touch began matters
+        {{400, 150}, {600, 150}, +1},                               // a travel of exactly 200
+        {{600, 150}, {400, 150}, -1}, {{600, 150}, {401, 150}, 0},  // 199: too short, and too far for a tap
+        {{600, 60}, {600, 200}, 0},    // up and down the centre tile: neither tap nor swipe
+        {{400, 320}, {700, 320}, +1},  // the band's top edge still counts
+        {{400, 321}, {700, 321}, 0},  {{900, 500}, {300, 150}, 0},  // begins above the band
+        {{300, 300}, {900, 600}, +1},                               // only where the touch began matters
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.from.x << "," << c.from.y << " -> " << c.to.x << "," << c.to.y);
@@ -249,7 +244,9 @@ TEST_F(GameMenuTest, OnlyAFullSwipeAlongTheBottomBandTurnsTheCarousel) {
         game.drag(c.from.x, c.from.y, c.to.x, c.to.y, 0.1);
         game.advance(kSettled);
 
-        EXPECT_EQ(ring(), c.turn > 0 ? turnedRight(kStartRing, 1) : c.turn < 0 ? turnedLeft(kStartRing, 1) : kStartRing);
+        EXPECT_EQ(ring(), c.turn > 0   ? turnedRight(kStartRing, 1)
+                          : c.turn < 0 ? turnedLeft(kStartRing, 1)
+                                       : kStartRing);
         EXPECT_EQ(effectCount("sounds/click3.mp3"), c.turn ? 1 : 0);
         EXPECT_EQ(effectCount("sounds/click.mp3"), 0);  // no mode started
         EXPECT_TRUE(services().recordedCalls().empty());
@@ -362,14 +359,26 @@ TEST_F(GameMenuTest, SideButtonsDoTheirOneThingAfterAClick) {
         std::function<bool(engine::HeadlessGame&)> shown;
     };
     const Case cases[] = {
-        {{68, 633}, false, nullptr, nullptr, nullptr,
+        {{68, 633},
+         false,
+         nullptr,
+         nullptr,
+         nullptr,
          [](engine::HeadlessGame& g) { return g.layer<StatsClass>() != nullptr; }},
         {{68, 508}, false, "google play leaderboard clicked", "signIn", nullptr, nullptr},
         {{68, 508}, true, "google play leaderboard clicked", "showLeaderboard", kLeaderboardIdentifier, nullptr},
-        {{68, 383}, false, "settings clicked", nullptr, nullptr,
+        {{68, 383},
+         false,
+         "settings clicked",
+         nullptr,
+         nullptr,
          [](engine::HeadlessGame& g) { return g.layer<Settings>() && g.director().sceneStackSize() == 2; }},
         {{1208, 633}, false, "moreapps clicked", "moreApps", nullptr, nullptr},
-        {{1208, 508}, false, "Help clicked", nullptr, nullptr,
+        {{1208, 508},
+         false,
+         "Help clicked",
+         nullptr,
+         nullptr,
          [](engine::HeadlessGame& g) { return g.layer<HelpScreen>() && g.director().sceneStackSize() == 2; }},
     };
     for (const Case& c : cases) {
@@ -564,9 +573,7 @@ protected:
         return saved.count(team) ? saved.at(team).asDict() : engine::PlistDict();
     }
     int savedNextMatch(const std::string& team) const { return savedTeam(team)["NextMatch"].asInt(); }
-    int savedWins(const std::string& team) const {
-        return savedTeam(team)["World Cup"].asDict()["Won"].asInt();
-    }
+    int savedWins(const std::string& team) const { return savedTeam(team)["World Cup"].asDict()["Won"].asInt(); }
 
     void openDialogFor(int tile) {
         openMenu();

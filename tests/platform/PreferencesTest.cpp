@@ -55,10 +55,10 @@ TEST_F(PreferencesTest, WritesPersistAtOnceAcrossARestart) {
 
     // Each value is stored under its own element, readable by any plist tool.
     std::string text = folder.read("preferences.plist");
-    for (const char* element : {"<key>VIBRATE</key>\n\t<false/>", "<key>LEVEL0</key>\n\t<true/>",
-                                "<key>TOTALRUNS</key>\n\t<integer>-12345</integer>",
-                                "<key>SOUND</key>\n\t<real>0.3</real>",
-                                "<key>MYTEAM</key>\n\t<string>South Africa</string>"}) {
+    for (const char* element :
+         {"<key>VIBRATE</key>\n\t<false/>", "<key>LEVEL0</key>\n\t<true/>",
+          "<key>TOTALRUNS</key>\n\t<integer>-12345</integer>", "<key>SOUND</key>\n\t<real>0.3</real>",
+          "<key>MYTEAM</key>\n\t<string>South Africa</string>"}) {
         EXPECT_NE(text.find(element), std::string::npos) << element << " missing from\n" << text;
     }
 }
@@ -93,9 +93,9 @@ TEST_F(PreferencesTest, AKeyStoredWithAnotherTypeConverts) {
         const char* asString;
     };
     const Case cases[] = {
-        {"int", true, 3, 3.0f, "3"},           {"real", true, 2, 2.9f, "2.9"},
-        {"true", true, 1, 1.0f, "true"},       {"numeric", true, 1, 1.0f, "1"},
-        {"word", true, 0, 0.0f, "YES"},        {"huge", true, INT_MAX, 1099511627776.0f, "1099511627776"},
+        {"int", true, 3, 3.0f, "3"},          {"real", true, 2, 2.9f, "2.9"},
+        {"true", true, 1, 1.0f, "true"},      {"numeric", true, 1, 1.0f, "1"},
+        {"word", true, 0, 0.0f, "YES"},       {"huge", true, INT_MAX, 1099511627776.0f, "1099511627776"},
         {"list", true, -4, -4.0f, "default"},  // a container reads as absent: the default
     };
     for (const Case& c : cases) {
@@ -109,7 +109,7 @@ TEST_F(PreferencesTest, AKeyStoredWithAnotherTypeConverts) {
 TEST_F(PreferencesTest, ABrokenFileIsKeptAsideNeverOverAnEarlierOneAndTheStoreStartsFresh) {
     const std::string broken[] = {
         "<?xml version=\"1.0\"?><plist><dict><key>SOUND</key><real>0.5",  // cut short
-        serializePlist(PlistValue(PlistArray{PlistValue(1)})),              // wrong root
+        serializePlist(PlistValue(PlistArray{PlistValue(1)})),            // wrong root
         "\x01\x02 not a plist",
         "",
     };

@@ -28,10 +28,27 @@ std::string browser(T value) {
 }
 
 TEST(LibraryGaps, ShortestFormMatchesTheStandardLibrary) {
-    const double table[] = {0.1, 0.3, 2.5, -2.5, 100, 1234.5, 0.0001, 0.001, 1.5e-7, 1e20, 1e21, 1e300,
-                            5e-324, 0.30000000000000004, 123456789012345678.0, 0.0, -0.0,
-                            std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
-                            std::numeric_limits<double>::max(), std::numeric_limits<double>::min()};
+    const double table[] = {0.1,
+                            0.3,
+                            2.5,
+                            -2.5,
+                            100,
+                            1234.5,
+                            0.0001,
+                            0.001,
+                            1.5e-7,
+                            1e20,
+                            1e21,
+                            1e300,
+                            5e-324,
+                            0.30000000000000004,
+                            123456789012345678.0,
+                            0.0,
+                            -0.0,
+                            std::numeric_limits<double>::infinity(),
+                            -std::numeric_limits<double>::infinity(),
+                            std::numeric_limits<double>::max(),
+                            std::numeric_limits<double>::min()};
     for (double d : table) {
         EXPECT_EQ(browser(d), standard(d)) << d;
         EXPECT_EQ(browser(float(d)), standard(float(d))) << d;
@@ -63,9 +80,29 @@ TEST(LibraryGaps, TooSmallABufferIsRefused) {
 }
 
 TEST(LibraryGaps, ReadingMatchesTheStandardLibrary) {
-    const char* const table[] = {"0.1", "-2.5", "1e5", "1E-3", "12abc", "inf", "-inf", "nan", "0x1p3",
-                                 "-0x10", ".5", "5.", "1e", "1e+", "", "-", "+1", " 1", "- 1", "abc",
-                                 "1e400", "1e-400", "0.000000000000000000001"};
+    const char* const table[] = {"0.1",
+                                 "-2.5",
+                                 "1e5",
+                                 "1E-3",
+                                 "12abc",
+                                 "inf",
+                                 "-inf",
+                                 "nan",
+                                 "0x1p3",
+                                 "-0x10",
+                                 ".5",
+                                 "5.",
+                                 "1e",
+                                 "1e+",
+                                 "",
+                                 "-",
+                                 "+1",
+                                 " 1",
+                                 "- 1",
+                                 "abc",
+                                 "1e400",
+                                 "1e-400",
+                                 "0.000000000000000000001"};
     for (const char* text : table) {
         const char* end = text + std::strlen(text);
         double expected = -7.0, got = -7.0;

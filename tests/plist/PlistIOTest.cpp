@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/plist/Samples.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
-#include "tests/plist/Samples.h"
 
 using namespace engine;
 

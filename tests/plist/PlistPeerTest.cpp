@@ -3,14 +3,14 @@
 // as typed JSON so an integer that came back as a real, or a lost key, shows.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
-#include <unistd.h>
 
 #include "engine/plist/PlistIO.h"
-#include "tests/support/TempFolder.h"
 #include "tests/plist/Samples.h"
+#include "tests/support/TempFolder.h"
 
 using namespace engine;
 using nlohmann::json;
@@ -21,25 +21,25 @@ const char* kPython = "/usr/bin/python3";
 
 json toTyped(const PlistValue& value) {
     switch (value.type()) {
-    case PlistValue::Type::String: return {{"s", value.asString()}};
-    case PlistValue::Type::Integer: return {{"i", value.asInt64()}};
-    case PlistValue::Type::Real: {
-        char hex[64];
-        std::snprintf(hex, sizeof hex, "%a", value.asDouble());
-        return {{"r", hex}};
-    }
-    case PlistValue::Type::Boolean: return {{"b", value.asBool()}};
-    case PlistValue::Type::Dict: {
-        json items = json::object();
-        for (const auto& [key, item] : *value.dict()) items[key] = toTyped(item);
-        return {{"d", items}};
-    }
-    case PlistValue::Type::Array: {
-        json items = json::array();
-        for (const PlistValue& item : *value.array()) items.push_back(toTyped(item));
-        return {{"a", items}};
-    }
-    case PlistValue::Type::None: break;
+        case PlistValue::Type::String: return {{"s", value.asString()}};
+        case PlistValue::Type::Integer: return {{"i", value.asInt64()}};
+        case PlistValue::Type::Real: {
+            char hex[64];
+            std::snprintf(hex, sizeof hex, "%a", value.asDouble());
+            return {{"r", hex}};
+        }
+        case PlistValue::Type::Boolean: return {{"b", value.asBool()}};
+        case PlistValue::Type::Dict: {
+            json items = json::object();
+            for (const auto& [key, item] : *value.dict()) items[key] = toTyped(item);
+            return {{"d", items}};
+        }
+        case PlistValue::Type::Array: {
+            json items = json::array();
+            for (const PlistValue& item : *value.array()) items.push_back(toTyped(item));
+            return {{"a", items}};
+        }
+        case PlistValue::Type::None: break;
     }
     return nullptr;
 }

@@ -26,8 +26,7 @@ const WriteRoute kRoutes[] = {
     {"a new key", [](PlistDict& d) { return [&d] { d.emplace("new", PlistValue(1)); }; }},
     {"an erased key", [](PlistDict& d) { return [&d] { d.erase("apple"); }; }},
     {"clearing", [](PlistDict& d) { return [&d] { d.clear(); }; }},
-    {"a nested dictionary",
-     [](PlistDict& d) { return [&d] { (*innerOf(d)[0].dict())["deep"] = PlistValue(false); }; }},
+    {"a nested dictionary", [](PlistDict& d) { return [&d] { (*innerOf(d)[0].dict())["deep"] = PlistValue(false); }; }},
     {"a nested array", [](PlistDict& d) { return [&d] { innerOf(d).push_back(PlistValue(7)); }; }},
     {"a reference kept from before the copy",
      [](PlistDict& d) {

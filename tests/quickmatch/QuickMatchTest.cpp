@@ -14,19 +14,19 @@
 #include "engine/platform/Files.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/TextureCache.h"
-#include "testing/HeadlessGame.h"
 #include "screens/GameMenu.h"
 #include "screens/QuickMatch.h"
 #include "screens/QuickMatchDetails.h"
 #include "screens/TossClass.h"
+#include "testing/HeadlessGame.h"
 #include "tests/support/Documents.h"
 #include "tests/support/SpriteSheets.h"
 
 namespace {
 
-const std::vector<std::string> kNames = {
-    "India",       "Australia", "England",    "Pakistan", "South Africa", "New Zealand", "Sri Lanka",
-    "West Indies", "Bangladesh", "Afghanistan", "Ireland", "Zimbabwe",    "Netherlands", "Scotland"};
+const std::vector<std::string> kNames = {"India",       "Australia", "England",     "Pakistan",   "South Africa",
+                                         "New Zealand", "Sri Lanka", "West Indies", "Bangladesh", "Afghanistan",
+                                         "Ireland",     "Zimbabwe",  "Netherlands", "Scotland"};
 
 // Arrow places by tag (1 A back, 2 A forward, 3 B back, 4 B forward).
 const engine::Vec2 kArrows[] = {{}, {62, 350}, {600, 350}, {680, 350}, {1216, 350}};
@@ -67,11 +67,9 @@ protected:
 
     void tapNode(engine::Node* node) {
         ASSERT_NE(node, nullptr);
-        engine::Vec2 at = node->convertToWorldSpace(
-            {node->contentSize().width / 2, node->contentSize().height / 2});
+        engine::Vec2 at = node->convertToWorldSpace({node->contentSize().width / 2, node->contentSize().height / 2});
         game.tap(at.x, at.y);
     }
-
 
     engine::HeadlessGame game;
 };
@@ -79,8 +77,8 @@ protected:
 TEST_F(QuickMatchScreens, StepsWrapRoundAndSkipTheOtherSidesTeam) {
     struct Case {
         const char* what;
-        int a, b;      // where the sides stand first
-        int arrow;     // the arrow tapped
+        int a, b;   // where the sides stand first
+        int arrow;  // the arrow tapped
         int expectA, expectB;
     };
     const Case cases[] = {

@@ -71,13 +71,12 @@ PixelSize pictureSize(const std::string& path) {
     if (d.size() > 24 && d.compare(0, 8, "\x89PNG\r\n\x1a\n") == 0) {
         return {be16(d, 18), be16(d, 22)};
     }
-    if (d.size() > 4 && static_cast<unsigned char>(d[0]) == 0xFF &&
-        static_cast<unsigned char>(d[1]) == 0xD8) {
+    if (d.size() > 4 && static_cast<unsigned char>(d[0]) == 0xFF && static_cast<unsigned char>(d[1]) == 0xD8) {
         std::size_t at = 2;
         while (at + 9 < d.size() && static_cast<unsigned char>(d[at]) == 0xFF) {
             const int marker = static_cast<unsigned char>(d[at + 1]);
-            const bool startOfFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 &&
-                                      marker != 0xC8 && marker != 0xCC;
+            const bool startOfFrame =
+                marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
             if (startOfFrame) return {be16(d, at + 7), be16(d, at + 5)};
             at += 2 + static_cast<std::size_t>(be16(d, at + 2));
         }
@@ -105,31 +104,25 @@ Sheets readSheets(const std::vector<Entry>& manifest) {
             continue;
         }
         const engine::PlistDict& root = *doc.root.dict();
-        const engine::PlistDict meta = root.count("metadata") ? root.at("metadata").asDict()
-                                                                : engine::PlistDict{};
-        const std::string texture = meta.count("textureFileName")
-                                        ? meta.at("textureFileName").asString() : "";
+        const engine::PlistDict meta = root.count("metadata") ? root.at("metadata").asDict() : engine::PlistDict{};
+        const std::string texture = meta.count("textureFileName") ? meta.at("textureFileName").asString() : "";
         const PixelSize size = pictureSize(kRoot + "/" + texture);
         const int tw = meta.count("width") ? meta.at("width").asInt() : -1;
         const int th = meta.count("height") ? meta.at("height").asInt() : -1;
-        if (texture != e.sheet + ".png" || !(size == PixelSize{tw, th}) || tw > 4096 ||
-            th > 4096) {
-            out.problems.push_back(e.name + ": texture '" + texture + "' does not match " +
-                                   std::to_string(tw) + " x " + std::to_string(th));
+        if (texture != e.sheet + ".png" || !(size == PixelSize{tw, th}) || tw > 4096 || th > 4096) {
+            out.problems.push_back(e.name + ": texture '" + texture + "' does not match " + std::to_string(tw) + " x " +
+                                   std::to_string(th));
         }
         std::vector<Frame> placed;
-        for (const auto& [name, value] : root.count("frames") ? root.at("frames").asDict()
-                                                               : engine::PlistDict{}) {
+        for (const auto& [name, value] : root.count("frames") ? root.at("frames").asDict() : engine::PlistDict{}) {
             engine::PlistDict r = value.asDict();
-            Frame f{e.sheet, r["x"].asInt(), r["y"].asInt(), r["width"].asInt(),
-                    r["height"].asInt()};
-            if (f.x < 0 || f.y < 0 || f.width <= 0 || f.height <= 0 || f.x + f.width > tw ||
-                f.y + f.height > th) {
+            Frame f{e.sheet, r["x"].asInt(), r["y"].asInt(), r["width"].asInt(), r["height"].asInt()};
+            if (f.x < 0 || f.y < 0 || f.width <= 0 || f.height <= 0 || f.x + f.width > tw || f.y + f.height > th) {
                 out.problems.push_back(name + " lies outside " + texture);
             }
             for (const Frame& other : placed) {
-                if (f.x < other.x + other.width && other.x < f.x + f.width &&
-                    f.y < other.y + other.height && other.y < f.y + f.height) {
+                if (f.x < other.x + other.width && other.x < f.x + f.width && f.y < other.y + other.height &&
+                    other.y < f.y + f.height) {
                     out.problems.push_back(name + " overlaps another frame in " + texture);
                 }
             }
@@ -148,9 +141,7 @@ std::string joined(const std::vector<std::string>& items) {
     return s;
 }
 
-bool isPicture(const std::string& name) {
-    return name.ends_with(".png") || name.ends_with(".jpg");
-}
+bool isPicture(const std::string& name) { return name.ends_with(".png") || name.ends_with(".jpg"); }
 
 TEST(Resources, EveryNameInTheManifestIsAReadableFile) {
     const auto manifest = readManifest();
@@ -166,9 +157,8 @@ TEST(Resources, EveryNameInTheManifestIsAReadableFile) {
         if (isPicture(e.name) && pictureSize(path) == PixelSize{}) {
             problems.push_back(e.name + " is not a PNG or JPEG picture");
         } else if (e.kind == "sound" &&
-                   !(head.starts_with("ID3") || (head.size() > 1 &&
-                       static_cast<unsigned char>(head[0]) == 0xFF &&
-                       (static_cast<unsigned char>(head[1]) & 0xE0) == 0xE0))) {
+                   !(head.starts_with("ID3") || (head.size() > 1 && static_cast<unsigned char>(head[0]) == 0xFF &&
+                                                 (static_cast<unsigned char>(head[1]) & 0xE0) == 0xE0))) {
             problems.push_back(e.name + " is not an MP3 file");
         } else if (e.kind == "font" && head != std::string("\0\1\0\0", 4) && head != "true") {
             problems.push_back(e.name + " is not a TrueType font");
@@ -215,8 +205,7 @@ TEST(Resources, EveryTeamOfTheDocumentsHasItsFrames) {
     auto about = engine::readPlistFile(kRoot + "/TeamNames.plist");
     auto teams = engine::readPlistFile(kRoot + "/Team.plist");
     auto franchises = engine::readPlistFile(kRoot + "/TeamName.plist");
-    ASSERT_TRUE(about.ok && teams.ok && franchises.ok)
-        << about.error << teams.error << franchises.error;
+    ASSERT_TRUE(about.ok && teams.ok && franchises.ok) << about.error << teams.error << franchises.error;
     const engine::PlistDict aboutDict = about.root.asDict();
     const engine::PlistArray names = aboutDict.at("Names").asArray();
     const engine::PlistArray flags = aboutDict.at("Flags").asArray();
@@ -229,15 +218,13 @@ TEST(Resources, EveryTeamOfTheDocumentsHasItsFrames) {
         std::transform(bracket.begin(), bracket.end(), bracket.begin(),
                        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
         std::erase(bracket, ' ');
-        for (const std::string& n : {flag + ".png", flag + "_team.png", flag + " (2).png",
-                                     bracket + " (2).png"}) {
+        for (const std::string& n : {flag + ".png", flag + "_team.png", flag + " (2).png", bracket + " (2).png"}) {
             needed.push_back(n);
         }
     }
     for (const engine::PlistValue& franchise : franchises.root.asArray()) {
-        const engine::PlistDict entry = teamDoc.count(franchise.asString())
-                                            ? teamDoc.at(franchise.asString()).asDict()
-                                            : engine::PlistDict{};
+        const engine::PlistDict entry =
+            teamDoc.count(franchise.asString()) ? teamDoc.at(franchise.asString()).asDict() : engine::PlistDict{};
         const std::string flag = entry.count("Flag") ? entry.at("Flag").asString() : "?";
         const std::string dress = entry.count("Dress") ? entry.at("Dress").asString() : "?";
         for (const std::string& n : {flag + ".png", dress + "_team.png", flag + " (2).png"}) {

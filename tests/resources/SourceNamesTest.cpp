@@ -60,8 +60,8 @@ std::vector<std::pair<std::string, std::string>> namesInSources() {
             // character, so a long stretch without quotes overflows the stack under the sanitizers.
             std::ifstream in(entry.path());
             for (std::string line; std::getline(in, line);)
-                for (auto it = std::sregex_iterator(line.begin(), line.end(), literal);
-                     it != std::sregex_iterator(); ++it)
+                for (auto it = std::sregex_iterator(line.begin(), line.end(), literal); it != std::sregex_iterator();
+                     ++it)
                     found.emplace_back((*it)[1].str(), entry.path().filename().string());
         }
     }
@@ -92,8 +92,7 @@ TEST(SourceNames, EveryNamedResourceShips) {
         }
         auto range = kPatternRanges.find(name);
         if (range == kPatternRanges.end()) {
-            ADD_FAILURE() << "patterned name \"" << name << "\" in " << file
-                          << " has no known frame range";
+            ADD_FAILURE() << "patterned name \"" << name << "\" in " << file << " has no known frame range";
             continue;
         }
         for (int n = range->second.first; n <= range->second.second; ++n)

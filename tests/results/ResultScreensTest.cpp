@@ -21,12 +21,12 @@
 #include "engine/platform/Preferences.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/TextureCache.h"
-#include "testing/HeadlessGame.h"
 #include "screens/CrossMatch.h"
 #include "screens/GameMenu.h"
 #include "screens/GameOver.h"
 #include "screens/ResultLines.h"
 #include "screens/WinningScene.h"
+#include "testing/HeadlessGame.h"
 #include "tests/support/Documents.h"
 #include "tests/support/SpriteSheets.h"
 
@@ -97,7 +97,6 @@ protected:
         game.tap(button->position().x, button->position().y);
         game.frame();
     }
-
 
     engine::HeadlessGame game;
 };
@@ -266,8 +265,7 @@ TEST_F(ResultScreens, ShareCapturesTheScreenToOneFileAndHandsItOver) {
     }
     // Only the one file: the second capture wrote over the first.
     int shots = 0;
-    for (const auto& entry : fs::directory_iterator(game.writablePath()))
-        shots += entry.path().extension() == ".png";
+    for (const auto& entry : fs::directory_iterator(game.writablePath())) shots += entry.path().extension() == ".png";
     EXPECT_EQ(shots, 1);
 }
 

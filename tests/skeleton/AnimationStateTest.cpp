@@ -38,8 +38,7 @@ TEST(AnimationState, KeysInterpolateStepHoldAndLoop) {
         {"idle", true, 1.25f, kArm, 85, 10},    // the second cycle repeats the first
         {"swing", false, 0.6f, kArm, 180, 10},  // a finished animation holds its last key
         {"steps", false, 0.45f, kHand, 0, 20},  // stepped: the first key holds until the next
-        {"steps", false, 0.5f, kHand, 0, 24},
-        {"steps", false, 0.9f, kHand, 0, 24},  // after the last key it holds
+        {"steps", false, 0.5f, kHand, 0, 24},  {"steps", false, 0.9f, kHand, 0, 24},  // after the last key it holds
     };
     for (const Case& c : cases) {
         Player p;

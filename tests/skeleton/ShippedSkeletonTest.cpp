@@ -43,11 +43,9 @@ const Shipped& shipped() {
 std::vector<std::string> teamNames() {
     std::vector<std::string> names;
     PlistReadResult national = readPlistFile(std::string(CREASE_RESOURCE_DIR) + "/TeamNames.plist");
-    PlistReadResult franchises =
-        readPlistFile(std::string(CREASE_RESOURCE_DIR) + "/TeamName.plist");
+    PlistReadResult franchises = readPlistFile(std::string(CREASE_RESOURCE_DIR) + "/TeamName.plist");
     if (!national.ok || !franchises.ok) return names;
-    for (const PlistValue& v : *national.root.dict()->at("Names").array())
-        names.push_back(v.asString());
+    for (const PlistValue& v : *national.root.dict()->at("Names").array()) names.push_back(v.asString());
     for (const PlistValue& v : *franchises.root.array()) names.push_back(v.asString());
     return names;
 }
@@ -96,8 +94,8 @@ TEST(ShippedSkeleton, AtlasPagesAreThePicturesBesideIt) {
         ASSERT_GE(png.size(), 24u) << page.file;
         ASSERT_EQ(png.substr(1, 3), "PNG") << page.file;
         auto word = [&](size_t at) {
-            return (uint8_t(png[at]) << 24) | (uint8_t(png[at + 1]) << 16) |
-                   (uint8_t(png[at + 2]) << 8) | uint8_t(png[at + 3]);
+            return (uint8_t(png[at]) << 24) | (uint8_t(png[at + 1]) << 16) | (uint8_t(png[at + 2]) << 8) |
+                   uint8_t(png[at + 3]);
         };
         EXPECT_EQ(word(16), page.width) << page.file;
         EXPECT_EQ(word(20), page.height) << page.file;
@@ -123,9 +121,7 @@ TEST(ShippedSkeleton, StandsOnTheGroundAtTheSizeTheMatchShows) {
         int b = data->findBone(bone);
         return skeleton.boneWorld(b).apply({data->bones[b].length, 0});
     };
-    auto joint = [&](const char* bone) {
-        return skeleton.boneWorld(data->findBone(bone)).apply({0, 0});
-    };
+    auto joint = [&](const char* bone) { return skeleton.boneWorld(data->findBone(bone)).apply({0, 0}); };
     for (const char* name : {"stance1", "stroke"}) {
         AnimationState state(data);
         state.setAnimation(0, name, false);
@@ -156,8 +152,7 @@ TEST(ShippedSkeleton, StanceLoopsSeamlesslyAndTheStrokeStartsFromTheGuard) {
         return skeleton.pose();
     };
     Skeleton setup(data);
-    std::vector<BonePose> loopStart = poseAt("stance1", 0),
-                          loopEnd = poseAt("stance1", stance->duration);
+    std::vector<BonePose> loopStart = poseAt("stance1", 0), loopEnd = poseAt("stance1", stance->duration);
     std::vector<BonePose> strokeStart = poseAt("stroke", 0);
     for (size_t b = 0; b < data->bones.size(); ++b) {
         const std::string& bone = data->bones[b].name;

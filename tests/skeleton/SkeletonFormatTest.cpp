@@ -34,22 +34,17 @@ TEST(SkeletonJson, BrokenFilesGiveAReasonAndAnEmptySkeleton) {
         {"same bone twice", [](json& j) { j["bones"][2]["name"] = "arm"; }, "twice"},
         {"text for a number", [](json& j) { j["bones"][1]["x"] = "10"; }, "not a number"},
         {"slot on no bone", [](json& j) { j["slots"][0]["bone"] = "leg"; }, "unknown bone"},
-        {"unknown attachment", [](json& j) { j["slots"][0]["attachment"] = "foot"; },
-         "unknown attachment"},
+        {"unknown attachment", [](json& j) { j["slots"][0]["attachment"] = "foot"; }, "unknown attachment"},
         {"bad colour", [](json& j) { j["slots"][0]["color"] = "80808"; }, "RRGGBB"},
         {"flat picture", [](json& j) { j["attachments"]["hand"]["height"] = 0; }, "positive"},
         {"skin on no slot", [](json& j) { j["skins"]["Red"]["leg"] = "red/leg"; }, "unknown slot"},
-        {"keys out of order",
-         [](json& j) { j["animations"]["idle"]["bones"]["arm"]["rotate"][1]["time"] = 0; },
+        {"keys out of order", [](json& j) { j["animations"]["idle"]["bones"]["arm"]["rotate"][1]["time"] = 0; },
          "increase"},
-        {"key after the end",
-         [](json& j) { j["animations"]["swing"]["bones"]["arm"]["rotate"][1]["time"] = 0.5; },
+        {"key after the end", [](json& j) { j["animations"]["swing"]["bones"]["arm"]["rotate"][1]["time"] = 0.5; },
          "outside"},
-        {"unknown curve",
-         [](json& j) { j["animations"]["swing"]["bones"]["arm"]["rotate"][0]["curve"] = "bezier"; },
+        {"unknown curve", [](json& j) { j["animations"]["swing"]["bones"]["arm"]["rotate"][0]["curve"] = "bezier"; },
          "curve"},
-        {"animation of no bone",
-         [](json& j) { j["animations"]["swing"]["bones"]["leg"] = json::object(); },
+        {"animation of no bone", [](json& j) { j["animations"]["swing"]["bones"]["leg"] = json::object(); },
          "unknown bone"},
         {"no duration", [](json& j) { j["animations"]["swing"].erase("duration"); }, "duration"},
     };
@@ -62,8 +57,7 @@ TEST(SkeletonJson, BrokenFilesGiveAReasonAndAnEmptySkeleton) {
         EXPECT_NE(error.find(c.reason), std::string::npos) << c.why << ": " << error;
         EXPECT_TRUE(data.empty()) << c.why;
     }
-    for (const char* text :
-         {"", "{", "[1, 2]", "null", "{\"bones\": [{\"name\": \"a\"}]", "\xff\xfe"}) {
+    for (const char* text : {"", "{", "[1, 2]", "null", "{\"bones\": [{\"name\": \"a\"}]", "\xff\xfe"}) {
         SkeletonData data;
         std::string error;
         EXPECT_FALSE(readSkeletonJson(text, data, error)) << text;

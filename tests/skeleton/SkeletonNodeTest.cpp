@@ -14,8 +14,7 @@ namespace {
 // The match scene's batsman: 0.35 at (205, 223), mixes of 0.3 s, the guard looping on track 0.
 struct Batsman {
     HeadlessGame game;
-    RefPtr<SkeletonNode> node =
-        SkeletonNode::create("morning/skeleton.json", "morning/skeleton.atlas", 0.35f);
+    RefPtr<SkeletonNode> node = SkeletonNode::create("morning/skeleton.json", "morning/skeleton.atlas", 0.35f);
 
     Batsman() {
         node->setPosition(205, 223);
@@ -54,8 +53,7 @@ TEST(SkeletonNode, DrawsEverySlotWithTheSkinsPictures) {
 
     b.node->setSkin("Practice");
     b.game.frame();
-    for (const DrawCall& q : b.game.drawCalls())
-        EXPECT_TRUE(q.texture.ends_with("morning/skeleton.png"));
+    for (const DrawCall& q : b.game.drawCalls()) EXPECT_TRUE(q.texture.ends_with("morning/skeleton.png"));
 }
 
 TEST(SkeletonNode, UnknownSkinIsLoggedAndTheCurrentOneStays) {

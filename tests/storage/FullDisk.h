@@ -30,7 +30,8 @@ public:
     void fill(bool leaveAPage = true) {
         if (mounted_) {
             int error = 0, count = 0;
-            while (engine::durable::writeSynced(folder_ + "/filler" + std::to_string(count), std::string(4096, 'x'), error))
+            while (engine::durable::writeSynced(folder_ + "/filler" + std::to_string(count), std::string(4096, 'x'),
+                                                error))
                 ++count;
             std::filesystem::remove(folder_ + "/filler" + std::to_string(count));
             if (leaveAPage) std::filesystem::remove(folder_ + "/filler0");
@@ -41,8 +42,10 @@ public:
         }
     }
     ~FullDisk() {
-        if (mounted_) ::umount(folder_.c_str());
-        else ::setrlimit(RLIMIT_FSIZE, &saved_);
+        if (mounted_)
+            ::umount(folder_.c_str());
+        else
+            ::setrlimit(RLIMIT_FSIZE, &saved_);
     }
 
 private:

@@ -6,8 +6,8 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 #include "engine/storage/Saves.h"
-#include "testing/HeadlessGame.h"
 #include "screens/GameMenu.h"
+#include "testing/HeadlessGame.h"
 #include "tests/storage/FullDisk.h"
 
 namespace {
@@ -33,7 +33,8 @@ TEST(SaveNotice, AFullDiskIsToldOnceOnTheNextScreenAndDamagesNothing) {
     EXPECT_FALSE(showsNotice(game));
     game.frame();
     EXPECT_TRUE(showsNotice(game));
-    EXPECT_TRUE(game.logged("saves: cannot save in " + data + "/")) << (game.logLines().empty() ? "" : game.logLines()[0]);
+    EXPECT_TRUE(game.logged("saves: cannot save in " + data + "/"))
+        << (game.logLines().empty() ? "" : game.logLines()[0]);
     EXPECT_EQ(engine::durable::readWhole(data + "/preferences.plist"), before);
 
     game.run(GameMenu::scene());

@@ -10,9 +10,9 @@
 
 #include "engine/platform/Files.h"
 #include "engine/plist/PlistIO.h"
+#include "tests/storage/FullDisk.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
-#include "tests/storage/FullDisk.h"
 
 using engine::CommitJournal;
 using engine::Saves;
@@ -237,7 +237,8 @@ TEST_F(SavesTest, AFullDiskSavesNothingOfTheEventTellsOnceAndTriesAgain) {
         saves.write(small + "/preferences.plist", "preferences.plist two");
     }
     for (const std::string& name : kSet)
-        EXPECT_EQ(folder.read("small/" + name), name + " one") << "the small file must not be saved without the big one";
+        EXPECT_EQ(folder.read("small/" + name), name + " one")
+            << "the small file must not be saved without the big one";
     std::optional<std::string> notice = saves.takeNotice();
     ASSERT_TRUE(notice);
     EXPECT_EQ(notice->rfind("Progress cannot be saved: ", 0), 0u) << *notice;
@@ -250,8 +251,7 @@ TEST_F(SavesTest, AFullDiskSavesNothingOfTheEventTellsOnceAndTriesAgain) {
     EXPECT_TRUE(saves.staged(small + "/preferences.plist"));
     EXPECT_EQ(log.lines.size(), 1u);
     EXPECT_FALSE(saves.takeNotice());
-    for (const std::string& name : folder.names())
-        EXPECT_FALSE(CommitJournal::isTemporaryName(name)) << name;
+    for (const std::string& name : folder.names()) EXPECT_FALSE(CommitJournal::isTemporaryName(name)) << name;
 }
 
 }  // namespace

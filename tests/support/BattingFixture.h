@@ -71,15 +71,13 @@ protected:
     static engine::PlistDict craftedDelivery() {
         engine::PlistDict d;
         const std::pair<const char*, double> times[] = {
-            {"halfBallTime", 1.0},    {"ballTimeFull", 2.0},    {"catchTime1", 0.5},
-            {"catchTime2", 0.625},    {"catchHitTime", 0.875},  {"sixTime1", 0.625},
-            {"sixTime2", 0.8125},     {"sixHitTime", 0.6875},   {"fourTime1", 0.75},
-            {"fourTime2", 0.875},     {"fourHitTime", 0.9375},  {"threeTime1", 0.875},
-            {"threeTime2", 1.0},      {"threeHitTime", 0.8125}, {"twoTime1", 1.0},
-            {"twoTime2", 1.25},       {"twoHitTime", 1.125},    {"preRunTime1", 1.375},
-            {"preRunTime2", 1.5},     {"preRunHitTime", 1.4375}, {"noRunTime1", 1.5},
-            {"noRunTime2", 1.625},    {"noRunHitTime", 1.5625}, {"oneTime1", 1.6875},
-            {"oneTime2", 1.8125},     {"oneHitTime", 1.75},
+            {"halfBallTime", 1.0},   {"ballTimeFull", 2.0},    {"catchTime1", 0.5},      {"catchTime2", 0.625},
+            {"catchHitTime", 0.875}, {"sixTime1", 0.625},      {"sixTime2", 0.8125},     {"sixHitTime", 0.6875},
+            {"fourTime1", 0.75},     {"fourTime2", 0.875},     {"fourHitTime", 0.9375},  {"threeTime1", 0.875},
+            {"threeTime2", 1.0},     {"threeHitTime", 0.8125}, {"twoTime1", 1.0},        {"twoTime2", 1.25},
+            {"twoHitTime", 1.125},   {"preRunTime1", 1.375},   {"preRunTime2", 1.5},     {"preRunHitTime", 1.4375},
+            {"noRunTime1", 1.5},     {"noRunTime2", 1.625},    {"noRunHitTime", 1.5625}, {"oneTime1", 1.6875},
+            {"oneTime2", 1.8125},    {"oneHitTime", 1.75},
         };
         for (const auto& [key, value] : times) d[key] = engine::PlistValue(value);
         engine::PlistDict pitch, stumps;
@@ -94,8 +92,7 @@ protected:
     static DesktopServices& services() { return DesktopServices::instance(); }
     static engine::Preferences& prefs() { return engine::Preferences::instance(); }
 
-    static std::shared_ptr<Match> quickMatch(bool playerBatsFirst, int overs = 1,
-                                             const std::string& a = "India",
+    static std::shared_ptr<Match> quickMatch(bool playerBatsFirst, int overs = 1, const std::string& a = "India",
                                              const std::string& b = "Australia") {
         std::shared_ptr<Match> match = Match::createMatch();
         match->setTeamA(a);
@@ -186,8 +183,7 @@ protected:
         } else {
             stopNeedleAt(bandMiddleFor(wanted));
         }
-        ASSERT_TRUE(game.advanceUntil(
-            [&] { return scene() != layer || layer->getPlan().size() != planBefore; }, 10.0));
+        ASSERT_TRUE(game.advanceUntil([&] { return scene() != layer || layer->getPlan().size() != planBefore; }, 10.0));
         if (scene() == layer) {
             ASSERT_EQ(layer->getLastResult(), wanted);
         }
@@ -222,7 +218,9 @@ protected:
         }
     }
 
-    static std::vector<BallResult> times(int n, BallResult ball) { return std::vector<BallResult>(std::size_t(n), ball); }
+    static std::vector<BallResult> times(int n, BallResult ball) {
+        return std::vector<BallResult>(std::size_t(n), ball);
+    }
 
     // Frames until the effect is heard (-1: not within the limit).
     int framesUntilEffect(const std::string& effect, int limit = 300) {

@@ -36,8 +36,7 @@ protected:
     static int nativeCalls(const std::string& name, const char* argument = nullptr) {
         int count = 0;
         for (const NativeCall& call : services().recordedCalls())
-            if (call.name == name &&
-                (!argument || (!call.arguments.empty() && call.arguments.front() == argument)))
+            if (call.name == name && (!argument || (!call.arguments.empty() && call.arguments.front() == argument)))
                 ++count;
         return count;
     }

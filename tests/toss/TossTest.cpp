@@ -43,9 +43,7 @@ protected:
     }
 
     // The button the result panel offers at (x, 30) on the panel.
-    engine::Vec2 panelButton(TossClass* toss, float x) {
-        return toss->getResultPanel()->convertToWorldSpace({x, 30});
-    }
+    engine::Vec2 panelButton(TossClass* toss, float x) { return toss->getResultPanel()->convertToWorldSpace({x, 30}); }
 };
 
 TEST_F(TossTest, TheCoinIsFairWhateverTheCall) {
@@ -165,10 +163,11 @@ TEST_F(TossTest, TheCoinIsThrownOnce) {
         if (child.get() == toss->getResultPanel()) ++panels;
     EXPECT_EQ(panels, 1);
     EXPECT_EQ(game.findAll([](engine::Node* n) {
-                  auto* label = dynamic_cast<engine::Label*>(n);
-                  return label && (label->getString() == "YOU WON THE TOSS" ||
-                                   label->getString() == "YOU LOSE THE TOSS");
-              }).size(),
+                      auto* label = dynamic_cast<engine::Label*>(n);
+                      return label &&
+                             (label->getString() == "YOU WON THE TOSS" || label->getString() == "YOU LOSE THE TOSS");
+                  })
+                  .size(),
               1u);
 }
 

@@ -20,8 +20,7 @@ struct TrailScreen {
 
     explicit TrailScreen(float minSegment = 1.0f) {
         enginetest::writePng(game.writablePath() + "streak.png", 32, 32);
-        trail = MotionStreak::create(1.0f, minSegment, 15.0f, Color::white(),
-                                     game.writablePath() + "streak.png");
+        trail = MotionStreak::create(1.0f, minSegment, 15.0f, Color::white(), game.writablePath() + "streak.png");
         trail->setBlendMode(BlendMode::Additive);
         ball->setPosition(1000, 180);
         ball->addChild(trail, 1000);
@@ -58,8 +57,7 @@ TEST(MotionStreak, FollowsTheBallAndDrawsOneFadingStrip) {
     // In design space, from where the ball started (tail, faded) to where it is (head, full),
     // 15 points wide across its run.
     crease_test::RecordingRenderer recorder;
-    s.trail->visit(
-        recorder, s.ball->parent()->nodeToWorldTransform() * s.ball->nodeToParentTransform(), 1.0f);
+    s.trail->visit(recorder, s.ball->parent()->nodeToWorldTransform() * s.ball->nodeToParentTransform(), 1.0f);
     ASSERT_EQ(recorder.strip.size(), 62u);
     const Vertex& headTop = recorder.strip[60];
     const Vertex& headBottom = recorder.strip[61];

@@ -29,8 +29,7 @@ struct PagesScreen {
             view->addPage(page);
         }
         view->setCustomScrollThreshold(40);
-        view->addEventListener(
-            [this](Ref* sender, PageView::EventType type) { events.emplace_back(sender, type); });
+        view->addEventListener([this](Ref* sender, PageView::EventType type) { events.emplace_back(sender, type); });
         fixed->setPosition(1116, 59);
         view->addChild(fixed);
 

@@ -19,8 +19,8 @@ struct RecordingRenderer : engine::Renderer {
     }
     std::vector<engine::Vertex> strip;
 
-    void drawTriangleStrip(const engine::Texture*, const engine::Vertex* vertices,
-                           std::size_t count, engine::BlendMode) override {
+    void drawTriangleStrip(const engine::Texture*, const engine::Vertex* vertices, std::size_t count,
+                           engine::BlendMode) override {
         strip.assign(vertices, vertices + count);
     }
     void drawRect(const engine::Rect&, engine::Color) override {}

@@ -42,8 +42,7 @@ TEST(ScrollView, StartsAtTheTopAndChildrenScrollWithTheContainer) {
     s.game.drag(640, 100, 650, 300, 0.2);
     EXPECT_NEAR(s.innerY(), -200, 1e-3);
     EXPECT_NEAR(s.row->convertToWorldSpace({0, 0}).y, 560, 1e-3);
-    EXPECT_EQ(s.view->innerContainer()->position().x, 0)
-        << "a vertical list does not slide sideways";
+    EXPECT_EQ(s.view->innerContainer()->position().x, 0) << "a vertical list does not slide sideways";
 }
 
 TEST(ScrollView, DragsStopAtTheEdgesOrBounceBackToThem) {
@@ -60,8 +59,7 @@ TEST(ScrollView, DragsStopAtTheEdgesOrBounceBackToThem) {
     for (const Case& c : cases) {
         ListScreen s(c.bounce);
         s.game.touchDown(640, c.fromY);
-        for (int i = 1; i <= 10; ++i)
-            s.game.touchMove(640, c.fromY + (c.toY - c.fromY) * i / 10.0f);
+        for (int i = 1; i <= 10; ++i) s.game.touchMove(640, c.fromY + (c.toY - c.fromY) * i / 10.0f);
         float held = s.innerY();
         if (c.bounce) {
             EXPECT_NE(held, c.rest) << "a bouncing list is pulled past its edge while held";

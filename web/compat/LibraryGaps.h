@@ -2,9 +2,9 @@
 // file of the browser build, which forces this header in. std::bit_cast comes from the
 // compiler's builtin. to_chars/from_chars exist for integers only; the engine reads and writes
 // floating-point numbers through them (saved documents, preferences, options), so the
-// floating-point overloads are here with the standard's results: to_chars gives the shortest form that reads back as the same
-// number (fixed or scientific, whichever is shorter, fixed on a tie), from_chars reads what
-// strtod reads minus what the standard refuses (leading spaces, '+', a hexadecimal prefix).
+// floating-point overloads are here with the standard's results: to_chars gives the shortest form that reads back as
+// the same number (fixed or scientific, whichever is shorter, fixed on a tie), from_chars reads what strtod reads minus
+// what the standard refuses (leading spaces, '+', a hexadecimal prefix).
 #pragma once
 
 #include <cerrno>
@@ -69,8 +69,8 @@ std::to_chars_result shortest(char* first, char* last, T value) {
                 std::snprintf(whole, sizeof whole, "%.0f", double(magnitude));
                 fixed = whole;
             } else
-                fixed = mantissa.substr(0, std::size_t(exponent + 1)) + "." +
-                        mantissa.substr(std::size_t(exponent + 1));
+                fixed =
+                    mantissa.substr(0, std::size_t(exponent + 1)) + "." + mantissa.substr(std::size_t(exponent + 1));
         } else {
             fixed = "0." + std::string(std::size_t(-exponent - 1), '0') + mantissa;
         }
@@ -90,8 +90,8 @@ std::from_chars_result parse(const char* first, const char* last, T& value) {
     // "0x1p3" reads as the number 0 followed by other text.
     if (text.size() > sign + 1 && text[sign] == '0' && (text[sign + 1] == 'x' || text[sign + 1] == 'X'))
         text.resize(sign + 1);
-    if (text.size() > sign && (text[sign] == '+' || text[sign] == '-' ||
-                               std::isspace(static_cast<unsigned char>(text[sign]))))
+    if (text.size() > sign &&
+        (text[sign] == '+' || text[sign] == '-' || std::isspace(static_cast<unsigned char>(text[sign]))))
         return {first, std::errc::invalid_argument};
     const char* start = text.c_str();
     char* end = nullptr;
@@ -115,8 +115,7 @@ namespace std {
 
 template <class To, class From>
 constexpr To bit_cast(const From& from) noexcept {
-    static_assert(sizeof(To) == sizeof(From) && is_trivially_copyable_v<To> &&
-                  is_trivially_copyable_v<From>);
+    static_assert(sizeof(To) == sizeof(From) && is_trivially_copyable_v<To> && is_trivially_copyable_v<From>);
     return __builtin_bit_cast(To, from);
 }
 

@@ -1,4 +1,4 @@
 #include "batting/MatchScene.h"
+#include "backends/headless/HeadlessBackend.h"
 #include "competition/MatchRecord.h"
 #include "desktop/DesktopApp.h"
-#include "backends/headless/HeadlessBackend.h"

@@ -1,5 +1,5 @@
 #include "desktop/DesktopApp.h"
+#include "SDL.h"
 #include "backends/sdl/SdlBackend.h"
 #include "screens/MenuScene.h"
-#include "SDL.h"
 #include "tests/desktop/Drivers.h"

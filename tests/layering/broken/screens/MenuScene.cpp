@@ -1,4 +1,4 @@
 #include "screens/MenuScene.h"
-#include "engine/scene/Node.h"
+#include <SDL2/SDL_image.h>
 #include "data/GameDocuments.h"
-  #  include <SDL2/SDL_image.h>
+#include "engine/scene/Node.h"

@@ -1,2 +1,2 @@
-#include <jni.h>
 #include "bridge/jni/JniServices.h"
+#include <jni.h>
