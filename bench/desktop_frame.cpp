@@ -244,33 +244,19 @@ void BM_PlainSdlFrame(benchmark::State& state, const char* renderDriver) {
 }
 
 // Arguments: the number of sprites (0 shows the cost of the frame itself) and whether they
-// turn.
-BENCHMARK_CAPTURE(BM_BusySceneFrame, software, "software")
-    ->ArgNames({"sprites", "turning"})
-    ->Args({0, 0})
-    ->Args({300, 0})
-    ->Args({300, 1})
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(BM_BusySceneFrame, sdl_default, nullptr)
-    ->ArgNames({"sprites", "turning"})
-    ->Args({0, 0})
-    ->Args({300, 0})
-    ->Args({300, 1})
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(BM_PlainSdlFrame, software, "software")
-    ->ArgNames({"sprites"})
-    ->Arg(0)
-    ->Arg(300)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(BM_PlainSdlFrame, sdl_default, nullptr)
-    ->ArgNames({"sprites"})
-    ->Arg(0)
-    ->Arg(300)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+// turn; the plain program's sprites never turn.
+void busyFrames(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"sprites", "turning"})->Args({0, 0})->Args({300, 0})->Args({300, 1});
+    b->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+void plainFrames(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"sprites"})->Arg(0)->Arg(300)->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+BENCHMARK_CAPTURE(BM_BusySceneFrame, software, "software")->Apply(busyFrames);
+BENCHMARK_CAPTURE(BM_BusySceneFrame, sdl_default, nullptr)->Apply(busyFrames);
+BENCHMARK_CAPTURE(BM_PlainSdlFrame, software, "software")->Apply(plainFrames);
+BENCHMARK_CAPTURE(BM_PlainSdlFrame, sdl_default, nullptr)->Apply(plainFrames);
 
 }  // namespace
 
