@@ -22,8 +22,6 @@ using engine::Preferences;
 
 namespace {
 
-std::string preferencesName() { return std::filesystem::path(Preferences::instance().path()).filename().string(); }
-
 bool anyDocumentIn(const std::string& folder) {
     for (const GameDocument& doc : kGameDocuments)
         if (Files::instance().exists(folder + doc.file)) return true;
@@ -118,12 +116,16 @@ void endHalfStartedCareers() {
 
 }  // namespace
 
+std::vector<std::string> CareerStart::savedSet() {
+    std::vector<std::string> names;
+    for (const GameDocument& doc : kGameDocuments) names.push_back(doc.file);
+    names.push_back(CareerCheck::kPreferencesFile);
+    return names;
+}
+
 void CareerStart::prepare() {
     const std::string folder = Files::instance().writablePath();
-    std::vector<std::string> generation;
-    for (const GameDocument& doc : kGameDocuments) generation.push_back(doc.file);
-    generation.push_back(preferencesName());
-    engine::Saves::instance().setGeneration(std::move(generation));
+    engine::Saves::instance().setGeneration(savedSet());
 
     const bool firstStart = !anyDocumentIn(folder);
     if (firstStart) installShipped();

@@ -11,7 +11,13 @@
 // All of it is saved as part of the launch.
 #pragma once
 
+#include <string>
+#include <vector>
+
 class CareerStart {
 public:
+    // The files saved together as one generation: the five documents and the preferences. The
+    // save layer must know them before it recovers the folder.
+    static std::vector<std::string> savedSet();
     static void prepare();
 };

@@ -13,6 +13,7 @@
 #include "app/ResourceCheck.h"
 #include "backends/headless/HeadlessBackend.h"
 #include "backends/sdl/SdlBackend.h"
+#include "data/CareerStart.h"
 #include "desktop/FrameDrivers.h"
 #include "desktop/Printable.h"
 #include "engine/audio/Audio.h"
@@ -210,6 +211,7 @@ int DesktopApp::run() {
         return kExitFailure;
     }
     if (const char* kill = std::getenv("CREASE_KILL_AT_SAVE")) armKillAtSave(kill);
+    engine::Saves::instance().setGeneration(CareerStart::savedSet());
     engine::Saves::instance().recover();
     engine::Preferences::instance().open(files.writablePath() + "preferences.plist");
 

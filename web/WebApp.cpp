@@ -11,6 +11,7 @@
 #include "app/GameApplication.h"
 #include "backends/headless/HeadlessBackend.h"
 #include "backends/web/WebBackend.h"
+#include "data/CareerStart.h"
 #include "desktop/FrameDrivers.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -119,6 +120,7 @@ bool WebApp::start() {
         return false;
     }
     // A save cut short (the tab closed mid-commit) is finished or dropped before anything is read.
+    engine::Saves::instance().setGeneration(CareerStart::savedSet());
     engine::Saves::instance().recover();
     saves_ = std::make_unique<SaveSync>();
     engine::Preferences::instance().open(files.writablePath() + "preferences.plist");

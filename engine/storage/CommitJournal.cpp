@@ -1,10 +1,12 @@
 #include "engine/storage/CommitJournal.h"
 
 #include <unistd.h>
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -88,6 +90,15 @@ bool parseJournal(const std::string& text, Journal& journal) {
             return false;
     }
     return false;
+}
+
+// The first name the journal gives that is not a file of the set, or nothing. The set's names
+// are plain (Saves holds no other), so a path, "..", or a hidden name is always foreign.
+std::optional<std::string> foreignName(const Journal& journal, const std::vector<std::string>& set) {
+    for (const std::vector<Entry>* entries : {&journal.files, &journal.kept})
+        for (const Entry& e : *entries)
+            if (std::find(set.begin(), set.end(), e.name) == set.end()) return e.name;
+    return std::nullopt;
 }
 
 bool holds(const std::string& path, const std::string& print) {
@@ -220,7 +231,10 @@ bool CommitJournal::commit(const std::string& folder, const Plan& plan, Failure&
     // temporaries.
     if (std::optional<std::string> text = durable::readWhole(folder + kJournal)) {
         Journal earlier;
-        if (parseJournal(*text, earlier) && isWhole(folder, earlier) &&
+        std::vector<std::string> set = plan.generation;
+        for (const auto& [name, bytes] : plan.files) set.push_back(name);
+        // A journal of none of these files is no commit of ours; this one's journal replaces it.
+        if (parseJournal(*text, earlier) && !foreignName(earlier, set) && isWhole(folder, earlier) &&
             !applyJournal(folder, earlier, true, {}, failure))
             return false;
     }
@@ -270,14 +284,18 @@ bool CommitJournal::commit(const std::string& folder, const Plan& plan, Failure&
     return true;
 }
 
-CommitJournal::Recovery CommitJournal::recover(const std::string& folder) {
+CommitJournal::Recovery CommitJournal::recover(const std::string& folder, const std::vector<std::string>& set) {
     Recovery recovery;
     if (std::optional<std::string> text = durable::readWhole(folder + kJournal)) {
         Journal journal;
         Failure failure;
+        std::optional<std::string> foreign;
         if (!parseJournal(*text, journal)) {
             ::unlink((folder + kJournal).c_str());
             recovery.droppedIncompleteJournal = true;
+        } else if ((foreign = foreignName(journal, set))) {
+            ::unlink((folder + kJournal).c_str());
+            recovery.foreignName = *foreign;
         } else if (!isWhole(folder, journal)) {
             // Cut off while its files were still being synced: the save never happened.
             ::unlink((folder + kJournal).c_str());

@@ -17,6 +17,9 @@
 // ".NAME.tmp-XXXXXX" files of single-file writes. So after a crash at any instant the folder
 // holds the whole set from before the commit or the whole set after it, and ".previous" holds
 // the whole set from before the last commit.
+// A journal names only files of the save set, by their plain names: one naming anything else
+// (a path, a hidden name, a file of no set) was not written by a commit and is void as a whole,
+// whatever fingerprints it carries; nothing it names is moved.
 #pragma once
 
 #include <functional>
@@ -53,10 +56,12 @@ public:
     struct Recovery {
         bool rolledForward = false;
         bool droppedIncompleteJournal = false;
+        std::string foreignName;  // the name that made a journal void, as it was written
         int straysRemoved = 0;
         std::string unfinished;  // why a whole journal could not be rolled forward
     };
-    static Recovery recover(const std::string& folder);
+    // `set`: the names of the files saved together (a plan's generation and files).
+    static Recovery recover(const std::string& folder, const std::vector<std::string>& set);
 
     static bool isTemporaryName(const std::string& name);
 };

@@ -4,6 +4,17 @@
 #include "engine/storage/DurableIO.h"
 
 namespace engine {
+namespace {
+
+// A name read from a file nobody vouches for, fit for one log line: short, no control bytes.
+std::string shownName(std::string name) {
+    if (name.size() > 60) name = name.substr(0, 60) + "...";
+    for (char& c : name)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+    return name;
+}
+
+}  // namespace
 
 Saves& Saves::instance() {
     static Saves saves;
@@ -19,8 +30,11 @@ void Saves::setFolder(const std::string& folder) {
 }
 
 CommitJournal::Recovery Saves::recover() {
-    CommitJournal::Recovery recovery = CommitJournal::recover(folder_);
-    if (!recovery.unfinished.empty())
+    CommitJournal::Recovery recovery = CommitJournal::recover(folder_, generation_);
+    if (!recovery.foreignName.empty())
+        logLine("saves: ignored a save journal in " + folder_ + " that names \"" + shownName(recovery.foreignName) +
+                "\", which is not one of the saved files; the files are kept as they are");
+    else if (!recovery.unfinished.empty())
         logLine("saves: an interrupted save in " + folder_ + " cannot be finished now: " + recovery.unfinished);
     else if (recovery.rolledForward)
         logLine("saves: finished a save that was interrupted in " + folder_);

@@ -32,7 +32,8 @@ public:
     const std::vector<std::string>& generation() const { return generation_; }
 
     // Finishes or drops a save that was cut short and removes stray temporaries; one log line
-    // when there was anything to do. Run once at start-up, before anything is read.
+    // when there was anything to do. Run once at start-up, before anything is read, with the
+    // generation set: a journal naming any other file is dropped unread.
     CommitJournal::Recovery recover();
 
     bool holds(const std::string& path) const;  // inside the folder

@@ -5,6 +5,8 @@
 #include "engine/storage/Saves.h"
 
 #include <gtest/gtest.h>
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 
@@ -219,6 +221,48 @@ TEST_F(SavesTest, RecoveryDropsAJournalCutShortAndEveryStrayTemporary) {
     EXPECT_EQ(recovery.straysRemoved, 3);
     EXPECT_EQ(contents(), set("one"));
     EXPECT_TRUE(strays().empty());
+}
+
+// A journal planted in the folder, fingerprinted as a commit's would be, that names a file
+// outside the set: the whole journal is void, so not even the set's own file it names moves,
+// and nothing outside the folder is touched.
+std::string fingerprintOf(const std::string& bytes) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (unsigned char c : bytes) hash = (hash ^ c) * 1099511628211ull;
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+    return text;
+}
+
+TEST_F(SavesTest, AJournalNamingAFileOutsideTheSetIsVoidAsAWhole) {
+    const std::string planted = "planted bytes";
+    for (const char* foreign : {"../escape", "notes.txt", ".hidden", "sub/Team.plist"}) {
+        SCOPED_TRACE(foreign);
+        crease_test::TempFolder outside;
+        const std::string data = outside.file("data/");
+        ASSERT_TRUE(engine::Files::instance().setWritablePath(data));
+        for (const std::string& name : kSet) outside.write("data/" + name, name + " one");
+        outside.write(".escape.new", planted);
+        outside.write("data/.notes.txt.new", planted);
+        outside.write("data/..hidden.new", planted);
+        fs::create_directory(data + ".sub");
+        outside.write("data/.sub/Team.plist.new", planted);
+        outside.write("data/.Team.plist.new", "Team.plist two");
+        outside.write("data/.commit-journal", "crease save 2\nfile Team.plist " + fingerprintOf("Team.plist two") +
+                                                  "\nfile " + foreign + " " + fingerprintOf(planted) + "\nend\n");
+
+        crease_test::LogCapture log;
+        CommitJournal::Recovery recovery = saves.recover();
+        EXPECT_EQ(recovery.foreignName, foreign);
+        EXPECT_FALSE(recovery.rolledForward);
+        EXPECT_FALSE(fs::exists(outside.file("escape")));
+        EXPECT_EQ(outside.read(".escape.new"), planted);
+        EXPECT_FALSE(fs::exists(data + "notes.txt"));
+        for (const std::string& name : kSet) EXPECT_EQ(outside.read("data/" + name), name + " one");
+        EXPECT_FALSE(fs::exists(data + ".commit-journal"));
+        ASSERT_FALSE(log.lines.empty());
+        EXPECT_NE(log.lines[0].find(std::string("names \"") + foreign + "\""), std::string::npos) << log.lines[0];
+    }
 }
 
 TEST_F(SavesTest, AFullDiskSavesNothingOfTheEventTellsOnceAndTriesAgain) {
