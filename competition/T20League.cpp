@@ -1,14 +1,13 @@
 #include "competition/T20League.h"
 
+#include <algorithm>
+
 #include "competition/Match.h"
 #include "data/PreferenceKeys.h"
 #include "data/TeamData.h"
 #include "engine/platform/Preferences.h"
 
 namespace {
-
-// The highest next-match number of a league still under way.
-constexpr int kLastFixture = 7;
 
 // Sets the next-match number whatever the result was: the record's permission to set it is
 // given for the change and then put back, since the result screen reads it as the result.
@@ -21,16 +20,19 @@ void setNextMatch(TeamData& team, int n) {
 
 }  // namespace
 
+int T20League::fixtureToPlay(int nextMatch) { return std::clamp(nextMatch, 0, kFixtures - 1); }
+
+bool T20League::isReplay(int page, int nextMatch) { return page != fixtureToPlay(nextMatch); }
+
 bool T20League::recordResult(Match& match) {
+    if (match.getisPlayed()) return false;
     TeamData& team = *match.getTeamA();
     const bool won = team.getCurrentMatchStatus();
-    if (!match.getisPlayed()) {
-        const int counted = won ? 1 : 0;
-        if (counted != match.getT20Counted()) setNextMatch(team, team.getnextMatch() + counted - match.getT20Counted());
-        match.setT20Counted(counted);
-        team.commite();
-    }
-    if (team.getnextMatch() <= kLastFixture || !won) return false;
+    const int counted = won ? 1 : 0;
+    if (counted != match.getT20Counted()) setNextMatch(team, team.getnextMatch() + counted - match.getT20Counted());
+    match.setT20Counted(counted);
+    team.commite();
+    if (!won || team.getnextMatch() < kFixtures) return false;
 
     team.setNextMatch(0);
     team.commite();

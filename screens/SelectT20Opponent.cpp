@@ -18,14 +18,6 @@ engine::RefPtr<engine::Scene> SelectT20Opponent::scene(const std::string& team) 
     return engine::sceneWithLayer<SelectT20Opponent>();
 }
 
-bool SelectT20Opponent::isReplay(int page, int opponent, int nextMatch) {
-    // With the seven fixtures counted and the title still to win, the last fixture counts
-    // once more. Going by the list alone, a franchise listed last would find every opponent's
-    // place below its count and could never finish the league.
-    if (page == kPageCount - 1 && nextMatch == kPageCount) return false;
-    return opponent < nextMatch;
-}
-
 bool SelectT20Opponent::init() {
     if (!Layer::init()) return false;
     const engine::Size visible = engine::Director::instance().visibleSize();
@@ -48,7 +40,7 @@ bool SelectT20Opponent::init() {
                         "\" instead of 7");
     opponents.resize(std::min(opponents.size(), std::size_t(kPageCount)));
 
-    const int nextMatch = teams[myTeam].asDict()["NextMatch"].asInt();
+    const int toPlay = T20League::fixtureToPlay(teams[myTeam].asDict()["NextMatch"].asInt());
     std::vector<FixturePages::Opponent> pages;
     for (int i = 0; i < int(opponents.size()); ++i) {
         FixturePages::Opponent page;
@@ -56,7 +48,7 @@ bool SelectT20Opponent::init() {
         engine::PlistDict entry = teams[page.name].asDict();
         page.pictureFrame = entry["Dress"].asString() + "_team.png";
         page.flagFrame = entry["Flag"].asString() + ".png";
-        page.locked = i > nextMatch;
+        page.locked = i > toPlay;
         page.tag = opponents[std::size_t(i)];
         pages.push_back(page);
     }
@@ -83,14 +75,13 @@ bool SelectT20Opponent::init() {
     look.nextArrow = {w * 0.882f, h * 0.486f};
     look.lockedMessage = {w * 0.5f, h * 0.763f};
     look.teamPicker = &T20::scene;
-    // A number past the last page leaves the view on the first.
-    return build(look, std::move(pages), nextMatch);
+    return build(look, std::move(pages), toPlay);
 }
 
 std::shared_ptr<Match> SelectT20Opponent::fixtureOn(int page) {
     const int opponent = opponents.at(std::size_t(page));
     fixture->setTeamA(myTeam);
-    fixture->setisPlayed(isReplay(page, opponent, fixture->getTeamA()->getnextMatch()));
+    fixture->setisPlayed(T20League::isReplay(page, fixture->getTeamA()->getnextMatch()));
     fixture->setTeamB(names[std::size_t(opponent)].asString());
     return fixture;
 }

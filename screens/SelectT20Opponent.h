@@ -1,9 +1,9 @@
 // SelectT20Opponent: the T20 league fixture picker. The fixture pages over the seven other
 // franchises in list order, laid out on fractions of the visible size; every fixture beyond
-// the player's next-match number is locked, so the fixtures open one by one, each after a win,
-// and the view opens on the next one. Bring it on fills the screen's match record for the
-// fixture on show and pushes the coin toss for a one-over night league match. The device back
-// key returns to the T20 team picker.
+// the one the league counts next (T20League) is locked, so the fixtures open one by one, each
+// after a win, and the view opens on the next one; the ones before it are replays. Bring it on fills the screen's match
+// record for the fixture on show and pushes the coin toss for a one-over night league match. The device back key
+// returns to the T20 team picker.
 #pragma once
 
 #include <memory>
@@ -11,12 +11,13 @@
 #include <vector>
 
 #include "competition/Match.h"
+#include "competition/T20League.h"
 #include "engine/plist/PlistValue.h"
 #include "screens/OpponentPicker.h"
 
 class SelectT20Opponent : public OpponentPicker {
 public:
-    static constexpr int kPageCount = 7;
+    static constexpr int kPageCount = T20League::kFixtures;
     static constexpr float kMarkerX[kPageCount] = {537, 571, 604, 639, 672, 707, 741};
 
     // The player's franchise, stored by the scene factory before the layer is built.
@@ -24,10 +25,6 @@ public:
     static engine::RefPtr<engine::Scene> scene(const std::string& team);
 
     bool init() override;
-
-    // Whether the fixture on `page` against the franchise listed at `opponent` is one the
-    // league has already counted, for a franchise that has counted `nextMatch` fixtures.
-    static bool isReplay(int page, int opponent, int nextMatch);
 
     // --- what the tests and the built-in player read ------------------------------------------
     const std::shared_ptr<Match>& getFixture() const { return fixture; }

@@ -262,8 +262,10 @@ TEST_F(InningsFlowTest, T20FixturesAdvanceOnlyOnAWinThatIsNoReplay) {
         {"first win", false, true, 0, 1, false},
         {"a loss", false, false, 2, 2, false},
         {"a replayed win", true, true, 3, 3, false},
-        {"the eighth win", false, true, 7, 0, true},
-        {"the eighth fixture lost", false, false, 7, 7, false},
+        {"the seventh win", false, true, 6, 0, true},
+        {"the last fixture lost", false, false, 6, 6, false},
+        {"a league saved at seven, won", false, true, 7, 0, true},
+        {"a league saved at seven, a replay won", true, true, 7, 7, false},
     };
     const std::vector<R> win = {R::Six, R::DotBall, R::DotBall, R::DotBall, R::DotBall, R::DotBall};
     for (const Case& c : cases) {

@@ -1,6 +1,7 @@
 // The T20 league screens: the franchise carousel, starting a league, fixtures opening by the
-// next-match number, the replay mark each fixture record carries, the title after the eighth
-// counted win, and the ways back.
+// next-match number, every opponent beaten once and in order wherever the franchise is listed
+// (a fixture already won is a replay that counts nothing), the title after the seventh win,
+// and the ways back.
 
 #include <algorithm>
 
@@ -135,7 +136,8 @@ TEST_F(T20Screens, FixturesOpenUpToTheNextMatchNumberAndTheViewStartsThere) {
         int nextMatch;
         int lastOpen;
         int startPage;
-    } cases[] = {{0, 0, 0}, {3, 3, 3}, {7, 6, 0}};
+        // A league saved when the title took an eighth win can hold 7: it is on its last fixture.
+    } cases[] = {{0, 0, 0}, {3, 3, 3}, {7, 6, 6}};
     for (const Case& c : cases) {
         setNextMatch("Ember Bulls", c.nextMatch);
         openFixtures("Ember Bulls");
@@ -164,14 +166,14 @@ TEST_F(T20Screens, EachFixtureRecordIsAOneOverNightLeagueMatchMarkedWhenAlreadyC
         const char* opponent;
         bool replay;
     } cases[] = {
-        // Listed before the player's franchise: the opponent's place is the page.
+        // Whether the opponent is listed before or after the player's franchise, only the
+        // fixture the next-match number points at counts.
         {"Lotus Kings", 4, 3, "Monsoon Rhinos", true},
         {"Lotus Kings", 4, 4, "Ember Bulls", false},
-        // Listed after it: the place is one more than the page.
-        {"Coral Cyclones", 4, 2, "Monsoon Rhinos", true},
-        {"Coral Cyclones", 4, 3, "Ember Bulls", false},
-        // All seven counted: the last fixture still counts, wherever the franchise is listed.
-        {"Coral Cyclones", 7, 6, "Jade Mavericks", false},
+        {"Coral Cyclones", 4, 3, "Ember Bulls", true},
+        {"Coral Cyclones", 4, 4, "Lotus Kings", false},
+        {"Jade Mavericks", 6, 6, "Harbour Hawks", false},
+        // A league saved with seven counted still has its last fixture to win.
         {"Jade Mavericks", 7, 6, "Harbour Hawks", false},
         {"Jade Mavericks", 7, 5, "Lotus Kings", true},
     };
@@ -191,6 +193,53 @@ TEST_F(T20Screens, EachFixtureRecordIsAOneOverNightLeagueMatchMarkedWhenAlreadyC
         EXPECT_EQ(record->getdaynight(), "Night");
         EXPECT_GE(record->getTime(), 12.0f) << "played on the night ground";
         EXPECT_FALSE(record->getIsWcup());
+        game.director().reset();
+    }
+}
+
+TEST_F(T20Screens, EveryOpponentIsBeatenOnceInOrderWhereverTheFranchiseIsListed) {
+    for (const char* team : kFranchises) {
+        SCOPED_TRACE(team);
+        prefs().setBool(PreferenceKeys::kFirstPlayT20, false);
+        prefs().setString(PreferenceKeys::kMyTeamT20, team);
+        setNextMatch(team, 0);
+        std::vector<std::string> beaten;
+        for (int fixture = 0; fixture < SelectT20Opponent::kPageCount; ++fixture) {
+            SCOPED_TRACE("fixture " + std::to_string(fixture + 1));
+            if (fixture > 0) {
+                // The fixture won last, won again, moves nothing.
+                openFixtures(team);
+                turnTo(fixture - 1);
+                pressBringItOn();
+                ASSERT_NE(game.layer<TossClass>(), nullptr);
+                EXPECT_TRUE(game.layer<TossClass>()->getMatch()->getisPlayed());
+                winTheMatch();
+                ASSERT_NE(game.layer<GameOver>(), nullptr);
+                EXPECT_EQ(savedNextMatch(team), fixture);
+                game.director().reset();
+            }
+            openFixtures(team);
+            EXPECT_EQ(fixtures()->getPageView()->currentPageIndex(), fixture);
+            for (int page = 0; page < SelectT20Opponent::kPageCount; ++page)
+                EXPECT_EQ(fixtures()->isLocked(page), page > fixture) << page;
+            pressBringItOn();
+            ASSERT_NE(game.layer<TossClass>(), nullptr);
+            std::shared_ptr<Match> record = game.layer<TossClass>()->getMatch();
+            EXPECT_FALSE(record->getisPlayed());
+            beaten.push_back(record->getTeamB()->getTeamName());
+            winTheMatch();
+            if (fixture + 1 == SelectT20Opponent::kPageCount) break;
+            ASSERT_NE(game.layer<GameOver>(), nullptr);
+            EXPECT_EQ(savedNextMatch(team), fixture + 1);
+            game.director().reset();
+        }
+        ASSERT_NE(game.layer<WinningScene>(), nullptr) << "the seventh win is the title";
+        EXPECT_EQ(savedNextMatch(team), 0);
+        EXPECT_TRUE(prefs().getBool(PreferenceKeys::kFirstPlayT20, false));
+        std::vector<std::string> others;
+        for (const char* franchise : kFranchises)
+            if (std::string(franchise) != team) others.push_back(franchise);
+        EXPECT_EQ(beaten, others);
         game.director().reset();
     }
 }
@@ -215,30 +264,39 @@ TEST_F(T20Screens, ALockedFixtureShowsTheMessageAndStartsNothing) {
     EXPECT_EQ(fixtures()->getFixture()->getSpecialMatch(), "");
 }
 
-TEST_F(T20Screens, TheEighthCountedWinBringsTheTitleAndClosesTheLeague) {
-    for (const char* team : {"Coral Cyclones", "Jade Mavericks"}) {
-        SCOPED_TRACE(team);
+TEST_F(T20Screens, TheWinOnTheLastFixtureBringsTheTitleAndClosesTheLeague) {
+    struct Case {
+        const char* team;
+        int nextMatch;
+        int page;
+        bool title;
+        int after;
+    } cases[] = {
+        {"Coral Cyclones", 6, 6, true, 0},
+        {"Jade Mavericks", 6, 6, true, 0},
+        // A league saved when the title took an eighth win: the last fixture still brings it,
+        // a replay of an earlier one does not.
+        {"Ember Bulls", 7, 6, true, 0},
+        {"Ember Bulls", 7, 3, false, 7},
+        // One short of the title: the win counts and the league goes on.
+        {"Lotus Kings", 5, 5, false, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.team) + " at " + std::to_string(c.nextMatch) + " page " + std::to_string(c.page));
         prefs().setBool(PreferenceKeys::kFirstPlayT20, false);
-        prefs().setString(PreferenceKeys::kMyTeamT20, team);
-        setNextMatch(team, 7);
-        openFixtures(team);
-        turnTo(6);
+        prefs().setString(PreferenceKeys::kMyTeamT20, c.team);
+        setNextMatch(c.team, c.nextMatch);
+        openFixtures(c.team);
+        turnTo(c.page);
         pressBringItOn();
         winTheMatch();
-        ASSERT_NE(game.layer<WinningScene>(), nullptr);
-        EXPECT_EQ(nextMatch(team), 0);
-        EXPECT_TRUE(prefs().getBool(PreferenceKeys::kFirstPlayT20, false));
-        EXPECT_EQ(prefs().getString(PreferenceKeys::kMyTeamT20), "");
+        EXPECT_EQ(game.layer<WinningScene>() != nullptr, c.title);
+        EXPECT_EQ(game.layer<GameOver>() != nullptr, !c.title);
+        EXPECT_EQ(nextMatch(c.team), c.after);
+        EXPECT_EQ(prefs().getBool(PreferenceKeys::kFirstPlayT20, false), c.title);
+        EXPECT_EQ(prefs().getString(PreferenceKeys::kMyTeamT20), c.title ? "" : c.team);
         game.director().reset();
     }
-    // One short of the title: a win counts and the league goes on.
-    setNextMatch("Lotus Kings", 5);
-    openFixtures("Lotus Kings");
-    turnTo(5);
-    pressBringItOn();
-    winTheMatch();
-    EXPECT_NE(game.layer<GameOver>(), nullptr);
-    EXPECT_EQ(nextMatch("Lotus Kings"), 6);
 }
 
 TEST_F(T20Screens, AReplayFromTheResultScreenCountsTheFixtureOnceAsItsNewResult) {

@@ -176,8 +176,12 @@ TEST_F(CareerRun, AT20LeagueReachesTheTitleAndClosesTheLeague) {
         ASSERT_EQ(r.status, 0) << r.out;
         const std::string franchise = after(r.out, "t20 league won by ");
         ASSERT_FALSE(franchise.empty()) << r.out;
-        // Seven fixtures, and the last once more for the eighth counted win.
-        EXPECT_EQ(lines(r.out, "t20 fixture ", "/7: " + franchise + " beat ").size(), 8u) << r.out;
+        // Seven fixtures, each won once and in order.
+        for (int fixture = 1; fixture <= 7; ++fixture)
+            EXPECT_EQ(lines(r.out, "t20 fixture " + std::to_string(fixture) + "/7: ", franchise + " beat ").size(), 1u)
+                << fixture << "\n"
+                << r.out;
+        EXPECT_EQ(lines(r.out, "t20 fixture ", " beat ").size(), 7u) << r.out;
         EXPECT_EQ(teamEntry(data, franchise).at("NextMatch").asInt(), 0);
         const engine::PlistDict p = prefs(data);
         EXPECT_TRUE(pref(p, "FIRSTPLAYT20").asBool());
