@@ -144,11 +144,16 @@ void DeliveryLayer::listenForStrokes() {
     addEventListener(listener);
 
     // On a desktop: Space or Enter is a touch away from every button, P or Escape the pause
-    // button.
+    // button, and on the pause panel either is its resume.
     auto keys = engine::KeyListener::create();
     keys->onKeyPressed = [this](engine::KeyCode key) {
         if (key == engine::KeyCode::Space || key == engine::KeyCode::Enter) strokeTouch();
-        if (key == engine::KeyCode::Pause || key == engine::KeyCode::Back) pressPause();
+        if (key != engine::KeyCode::Pause && key != engine::KeyCode::Back) return;
+        if (pausePanelShown()) {
+            if (pauseResumeButton) pauseResumeButton->activate();
+        } else if (key != engine::KeyCode::Back || !backOnOverlay()) {
+            pressPause();
+        }
     };
     addEventListener(keys);
 }
@@ -184,6 +189,10 @@ void DeliveryLayer::addPauseButton(int z) {
     pauseButton->addEventListener(listener);
 }
 
+bool DeliveryLayer::pausePanelShown() const {
+    return pausePanel && pausePanel->parent() && pausePanel->isVisible() && engine::Director::instance().isPaused();
+}
+
 bool DeliveryLayer::pressPause() {
     if (!pauseButton || !pauseButton->isVisible() || engine::Director::instance().isPaused()) return false;
     engine::Audio::instance().playEffect("sounds/click.mp3");
@@ -203,6 +212,7 @@ void DeliveryLayer::fillPausePanel(engine::Node* panel) {
         if (!item) continue;
         item->setTag(b.tag);
         item->setScale(1.5f);
+        if (b.tag == kResume) pauseResumeButton = item;
         item->setPosition(b.position);
         menu->addChild(item);
     }

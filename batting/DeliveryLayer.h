@@ -21,6 +21,7 @@
 #include "engine/scene/Animation.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"
 
 class DeliveryLayer : public engine::Layer {
@@ -131,8 +132,11 @@ protected:
     // The needle's to-and-fro for the current delivery, from where it stands.
     void sweepNeedle();
     // Touches play the stroke or stop the needle; on a desktop Space or Enter do too, and P or
-    // Escape is the pause button.
+    // Escape is the pause button, and on the pause panel its resume button.
     void listenForStrokes();
+    // The back key on an overlay of the scene's own (the first-time help) closes it: true when
+    // one was there to close.
+    virtual bool backOnOverlay() { return false; }
     // "0/0" and "0.0 Overs" along the bottom edge.
     void addScoreLabels();
     // Runs "/" wickets, and overs "." balls of the over.
@@ -141,6 +145,8 @@ protected:
     void addPauseButton(int z);
     // What the pause button does, while it shows and the scene is not paused already.
     bool pressPause();
+    // The pause panel is up and the scene paused under it.
+    bool pausePanelShown() const;
     // The four buttons of a pause panel on "pausepanal.png", all calling pauseMethods.
     void fillPausePanel(engine::Node* panel);
     virtual void pauseMethods(engine::Ref* sender) = 0;
@@ -180,6 +186,8 @@ protected:
     engine::RefPtr<engine::Animation> wicketAnimation;
     engine::RefPtr<engine::Sprite> pauseButton;
     engine::RefPtr<engine::Sprite> pausePanel;
+    // The resume button of the pause panel shown last, which P and Escape press.
+    engine::RefPtr<engine::MenuItemImage> pauseResumeButton;
     engine::RefPtr<engine::Label> scoreLabel;
     engine::RefPtr<engine::Label> oversLabel;
 

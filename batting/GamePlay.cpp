@@ -19,6 +19,7 @@
 #include "engine/scene/TextureCache.h"
 #include "screens/GameMenu.h"
 #include "screens/GameOver.h"
+#include "screens/ScreenParts.h"
 #include "screens/WinningScene.h"
 
 using engine::RefPtr;
@@ -114,6 +115,7 @@ void GamePlay::showHelp() {
     helpPicture = engine::Sprite::create("helpscreen.jpg");
     if (!helpPicture) helpPicture = engine::Sprite::create();
     helpPicture->setPosition(visibleSize.width * 0.5f, visibleSize.height * 0.5f);
+    ScreenParts::addKeysHelp(helpPicture.get());
     addChild(helpPicture, 1000);
     engine::Director::instance().pause();
 
@@ -603,6 +605,12 @@ void GamePlay::pauseMethods(engine::Ref* sender) {
             break;
         default: break;
     }
+}
+
+bool GamePlay::backOnOverlay() {
+    if (!helpPicture || !helpPicture->isVisible()) return false;
+    buttonsClicked(this);
+    return true;
 }
 
 void GamePlay::buttonsClicked(engine::Ref*) {

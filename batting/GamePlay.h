@@ -82,6 +82,8 @@ protected:
     void scoreStep(BallResult result) override;
     void newBall() override;
     bool vibratesWhenBowled() const override;
+    // The back key on the first-time help is its continue button.
+    bool backOnOverlay() override;
 
 private:
     enum Picture {

@@ -11,6 +11,7 @@
 #include "data/PreferenceKeys.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
+#include "engine/director/EventListener.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "screens/GameMenu.h"
@@ -118,8 +119,14 @@ bool CrossMatch::init() {
         rightSlots.clear();
     }
 
-    // The device back key works in every stage.
-    ScreenParts::listenForBackKey(this, [this] { keyBackClicked(this); });
+    // The device back key works in every stage; on the no-match notice it is the notice's cancel,
+    // and so is Enter: starting a new World Cup takes a press of its own button.
+    auto keys = engine::KeyListener::create();
+    keys->onKeyReleased = [this](engine::KeyCode key) {
+        if (ScreenParts::answerDialogKey(key, notice.get(), noticeCancel.get(), noticeCancel.get())) return;
+        if (key == engine::KeyCode::Back) keyBackClicked(this);
+    };
+    addEventListener(keys);
     return true;
 }
 
@@ -237,6 +244,7 @@ void CrossMatch::showNotice(const std::string& why) {
             item->setTag(tag);
             item->setPosition(x, 153.0f);
         }
+        noticeCancel = cancel;
         notice = ScreenParts::dialog("Start A New World Cup?", 250.0f, 1.0f, restart, cancel);
         noticeReason = engine::Label::createWithTTF("", "fonts/Teko-Regular.ttf", 42.0f);
         noticeReason->setPosition(489.0f, 330.0f);

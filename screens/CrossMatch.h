@@ -73,5 +73,6 @@ private:
     engine::RefPtr<engine::MenuItemImage> playButton;
     engine::RefPtr<engine::MenuItemImage> backButton;
     engine::RefPtr<engine::Sprite> notice;
+    engine::RefPtr<engine::MenuItemImage> noticeCancel;
     engine::RefPtr<engine::Label> noticeReason;
 };

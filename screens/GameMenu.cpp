@@ -184,6 +184,14 @@ void GameMenu::listenForTouchesAndKeys() {
     backPressCount = 0;
     auto keys = engine::KeyListener::create();
     keys->onKeyReleased = [this](engine::KeyCode key) {
+        // A dialog on screen answers first: Escape is its cancel, Enter its default button. The
+        // resume-or-reset dialog has no cancel button; Escape closes it.
+        if (ScreenParts::answerDialogKey(key, exitDialog.get(), exitCancel.get(), exitOk.get())) return;
+        if (resumeOrResetDialog->isVisible()) {
+            if (key == engine::KeyCode::Back) closeResumeOrReset();
+            if (key == engine::KeyCode::Enter && resumeButton) resumeButton->activate();
+            return;
+        }
         if (key != engine::KeyCode::Back || backPressCount != 0) return;
         exit();
         ++backPressCount;
@@ -216,6 +224,7 @@ void GameMenu::buildResumeOrResetDialog() {
     auto resume = button("resume.png", "resume_touch.png", true, kResume, handler);
     if (restart) restart->setPosition(276.0f, 153.0f);
     if (resume) resume->setPosition(715.0f, 153.0f);
+    resumeButton = resume;
     resumeOrResetDialog = ScreenParts::dialog("Do You Want To Resume?", 220.0f, 1.1f, restart, resume);
     resumeOrResetDialog->setName("resumeOrResetDialog");
     // Above the title, like the exit dialog: the panel covers the whole menu.
@@ -228,6 +237,8 @@ void GameMenu::buildExitDialog() {
     auto cancel = button("cancel.png", "cancel_touch.png", true, kExitCancel, handler);
     if (ok) ok->setPosition(276.0f, 153.0f);
     if (cancel) cancel->setPosition(715.0f, 153.0f);
+    exitOk = ok;
+    exitCancel = cancel;
     exitDialog = ScreenParts::dialog("Do You Want To Exit?", 340.0f, 1.25f, ok, cancel);
     exitDialog->setName("exitDialog");
     addChild(exitDialog, 4);
@@ -450,6 +461,16 @@ void GameMenu::resumeOrReset() {
     carouselActive = false;
     sideButtons->setEnabled(false);
     resumeOrResetDialog->setVisible(true);
+}
+
+void GameMenu::closeResumeOrReset() {
+    playClick();
+    resumeOrResetDialog->setVisible(false);
+    t20Dialog = false;
+    // The menu is as it was before the tile was tapped: its mode can be started again.
+    modeStarted = 0;
+    carouselActive = true;
+    sideButtons->setEnabled(true);
 }
 
 void GameMenu::resumeOrResetClicked(engine::Ref* sender) {

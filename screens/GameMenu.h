@@ -3,7 +3,8 @@
 // a side tile or an arrow key turns it one step, a tap on the centre tile starts that mode once
 // per menu), six side buttons
 // (statistics, leaderboard, settings, more apps, help, share), the resume-or-reset dialog for
-// a career under way, the exit dialog behind the back key, and the title animation. Nothing
+// a career under way, the exit dialog behind the back key, and the title animation. On a
+// dialog the back key is cancel and Enter the default button (ok, resume). Nothing
 // survives between visits: every visit builds a new menu.
 #pragma once
 
@@ -13,6 +14,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Menu.h"
+#include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"
 
 class GameMenu : public engine::Layer {
@@ -50,6 +52,8 @@ public:
     void practice();
 
     void resumeOrReset();
+    // The resume-or-reset dialog goes (the back key): the menu wakes as it was.
+    void closeResumeOrReset();
     void exit();
     void delayTimee();
 
@@ -106,4 +110,8 @@ private:
     engine::RefPtr<engine::Menu> sideButtons;
     engine::RefPtr<engine::Sprite> exitDialog;
     engine::RefPtr<engine::Sprite> resumeOrResetDialog;
+    // The buttons the keys press: Escape cancel, Enter the default.
+    engine::RefPtr<engine::MenuItemImage> exitOk;
+    engine::RefPtr<engine::MenuItemImage> exitCancel;
+    engine::RefPtr<engine::MenuItemImage> resumeButton;
 };

@@ -5,6 +5,7 @@
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TextureCache.h"
+#include "screens/ScreenParts.h"
 
 using engine::RefPtr;
 
@@ -17,6 +18,7 @@ bool HelpScreen::init() {
 
     if (RefPtr<engine::Sprite> background = engine::Sprite::create("helpscreen.jpg")) {
         background->setPosition(640.0f, 360.0f);
+        ScreenParts::addKeysHelp(background.get());
         addChild(background);
     }
 
@@ -29,6 +31,7 @@ bool HelpScreen::init() {
         menu->addChild(next);
     }
     addChild(menu);
+    ScreenParts::listenForBackKey(this, [this] { buttonsClicked(this); });
     return true;
 }
 

@@ -1,6 +1,6 @@
-// HelpScreen: one picture explaining the two controls, pushed over the main menu and left by
-// its continue button (the back key is not handled here). Empties the texture cache when it
-// goes.
+// HelpScreen: one picture explaining the two controls and the keys of a keyboard, pushed over
+// the main menu and left by its continue button or the back key. Empties the texture cache
+// when it goes.
 #pragma once
 
 #include "engine/scene/Layer.h"

@@ -122,6 +122,41 @@ void listenForBackKey(engine::Node* layer, std::function<void()> onBack) {
     layer->addEventListener(keys);
 }
 
+bool answerDialogKey(engine::KeyCode key, const engine::Node* dialog, engine::MenuItemImage* cancel,
+                     engine::MenuItemImage* defaultButton) {
+    if (!dialog || !dialog->isVisible() || !dialog->parent()) return false;
+    engine::MenuItemImage* button = key == engine::KeyCode::Back    ? cancel
+                                    : key == engine::KeyCode::Enter ? defaultButton
+                                                                    : nullptr;
+    if (!button) return false;
+    button->activate();
+    return true;
+}
+
+void addKeysHelp(engine::Node* helpPicture) {
+    struct Line {
+        const char* text;
+        Vec2 at;
+        float size;
+        engine::Color color;
+    };
+    const engine::Color ink(22, 46, 84);
+    const Line kLines[] = {
+        {"OR PRESS SPACE OR ENTER", {335, 114}, 30, ink},
+        {"OR PRESS SPACE OR ENTER", {945, 114}, 30, ink},
+        {"KEYS:   P PAUSES AND RESUMES    ESC GOES BACK    ARROWS OR WHEEL TURN THE MENU    F11 FULL SCREEN",
+         {640, 612},
+         28,
+         engine::Color::white()},
+    };
+    for (const Line& line : kLines) {
+        RefPtr<engine::Label> label = engine::Label::createWithTTF(line.text, "fonts/Teko-Regular.ttf", line.size);
+        label->setTextColor(line.color);
+        label->setPosition(line.at);
+        helpPicture->addChild(label, 1);
+    }
+}
+
 int arrowDirection(engine::Ref* sender, int previousTag, int nextTag) {
     auto* node = dynamic_cast<engine::Node*>(sender);
     if (!node) return 0;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/base/Geometry.h"
+#include "engine/platform/Input.h"
 #include "engine/plist/PlistValue.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
@@ -59,6 +60,15 @@ engine::RefPtr<engine::Sprite> dialog(const std::string& question, float questio
 
 // Calls `onBack` when the device back key is released.
 void listenForBackKey(engine::Node* layer, std::function<void()> onBack);
+
+// The keys of a dialog while it is on screen: the back key (Escape) presses its cancel button
+// and Enter its default one. True when the key was the dialog's to answer.
+bool answerDialogKey(engine::KeyCode key, const engine::Node* dialog, engine::MenuItemImage* cancel,
+                     engine::MenuItemImage* defaultButton);
+
+// On the help picture ("helpscreen.jpg", 1280 x 720, its own coordinates the screen's): the
+// keys a keyboard plays with, under each panel's touch and along the top.
+void addKeysHelp(engine::Node* helpPicture);
 
 // -1 for the sender tagged `previousTag`, +1 for `nextTag`, 0 for anything else.
 int arrowDirection(engine::Ref* sender, int previousTag, int nextTag);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "batting/GameNetPractice.h"
 #include "engine/skeleton/SkeletonNode.h"
 
 namespace {
@@ -196,7 +197,10 @@ TEST_F(BattingTest, EachResultPlaysOutAtItsMomentOfTheDelivery) {
 
 namespace {
 
-using KeysTest = BattingTest;
+class KeysTest : public BattingTest {
+protected:
+    bool paused() { return game.director().isPaused(); }
+};
 
 TEST_F(KeysTest, SpaceOrEnterPlaysTheStrokeOrStopsTheNeedleAsATouchWould) {
     useDeliveryEverywhere(craftedDelivery());
@@ -224,30 +228,78 @@ TEST_F(KeysTest, SpaceOrEnterPlaysTheStrokeOrStopsTheNeedleAsATouchWould) {
     EXPECT_EQ(bowl->getLastResult(), R::Three);
 }
 
-TEST_F(KeysTest, POrEscapePausesTheMatchAsThePauseButtonDoes) {
-    for (engine::KeyCode key : {engine::KeyCode::Pause, engine::KeyCode::Back}) {
-        GamePlay* play = startMatch(quickMatch(true, 1));
+// P pauses and P resumes, Escape likewise, in a match and at the nets; the ball stands still
+// in between and goes on from where it stood.
+TEST_F(KeysTest, POrEscapePausesAndEitherResumes) {
+    struct Case {
+        const char* scene;
+        engine::KeyCode pause, resume;
+    };
+    const Case cases[] = {
+        {"match", engine::KeyCode::Pause, engine::KeyCode::Pause},
+        {"match", engine::KeyCode::Back, engine::KeyCode::Back},
+        {"match", engine::KeyCode::Pause, engine::KeyCode::Back},
+        {"practice", engine::KeyCode::Pause, engine::KeyCode::Pause},
+        {"practice", engine::KeyCode::Back, engine::KeyCode::Back},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.scene) + " " + std::to_string(int(c.pause)) + "/" + std::to_string(int(c.resume)));
+        if (std::string(c.scene) == "match") {
+            startMatch(quickMatch(true));
+        } else {
+            std::shared_ptr<Match> practice = Match::createMatch();
+            practice->setFirstbat(true);
+            practice->setTeamA("India");
+            practice->setIsPractice(true);
+            game.run(GameNetPractice::scene(practice));
+            game.frame();
+        }
         ASSERT_TRUE(waitForBall());
-        game.clearAudio();
-        game.press(key);
-        EXPECT_TRUE(game.director().isPaused());
-        EXPECT_TRUE(play->getPausePanel()->isVisible());
-        EXPECT_FALSE(play->getPauseButton()->isVisible());
-        EXPECT_EQ(game.effectsPlayed(), std::vector<std::string>{"sounds/click.mp3"});
-        // Once paused, the keys change nothing; resume goes on as before.
-        game.press(key);
+        DeliveryLayer* layer = scene();
+        game.press(c.pause);
+        EXPECT_TRUE(paused());
+        EXPECT_TRUE(game.isOnScreen(layer->getPausePanel()));
+        const engine::Vec2 ball = layer->getBall()->position();
+        game.advance(0.5);
+        EXPECT_EQ(layer->getBall()->position(), ball);
+        // The stroke keys play nothing under the panel.
         game.press(engine::KeyCode::Space);
-        EXPECT_TRUE(play->awaitsTouch());
-        EXPECT_EQ(game.effectsPlayed().size(), 1u);
-        game.tap(360, 470);
-        EXPECT_FALSE(game.director().isPaused());
-        EXPECT_FALSE(play->getPausePanel()->isVisible());
+        EXPECT_TRUE(layer->awaitsTouch());
+
+        game.clearAudio();
+        game.press(c.resume);
+        EXPECT_FALSE(paused());
+        EXPECT_FALSE(layer->getPausePanel()->isVisible());
+        EXPECT_TRUE(layer->getPauseButton()->isVisible());
+        EXPECT_EQ(game.effectsPlayed().front(), "sounds/click.mp3");
+        EXPECT_EQ(game.currentMusic(), "sounds/crowdcheer.mp3");
+        EXPECT_EQ(scene(), layer);
+        game.advance(0.1);
+        EXPECT_NE(layer->getBall()->position(), ball);
+
+        // And again: the keys pause the same scene a second time.
+        game.press(c.pause);
+        EXPECT_TRUE(paused());
+        game.press(c.resume);
+        EXPECT_FALSE(paused());
     }
-    // The first-time help pauses the match too: no key gets past it.
+}
+
+TEST_F(KeysTest, EscapeOnTheFirstTimeHelpIsItsContinue) {
     prefs().setBool(PreferenceKeys::kFirstHelp, true);
-    GamePlay* play = startMatch(quickMatch(true, 1));
+    GamePlay* play = startMatch(quickMatch(true));
+    ASSERT_TRUE(game.isOnScreen(play->getHelpPicture()));
+    EXPECT_TRUE(game.hasVisibleLabel("OR PRESS SPACE OR ENTER"));
     game.press(engine::KeyCode::Pause);
+    EXPECT_TRUE(game.isOnScreen(play->getHelpPicture())) << "P is no continue";
     EXPECT_FALSE(play->getPausePanel()->isVisible());
+
+    game.back();
+    EXPECT_FALSE(game.isOnScreen(play->getHelpPicture()));
+    EXPECT_FALSE(play->getPausePanel()->isVisible()) << "the same press does not pause as well";
+    EXPECT_FALSE(paused());
+    EXPECT_FALSE(prefs().getBool(PreferenceKeys::kFirstHelp, true));
+    EXPECT_TRUE(waitForBall(3.1));
 }
 
 }  // namespace

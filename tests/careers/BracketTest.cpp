@@ -148,9 +148,19 @@ TEST_F(Bracket, WithNoMatchToPlaySaysWhyAndOffersANewWorldCup) {
     EXPECT_EQ(bracket->getNoticeReason()->getString(), fourth + " Is Not In The Final");
     EXPECT_TRUE(game.hasVisibleLabel("Start A New World Cup?"));
 
-    // Cancel closes it; bring it on opens it again; restart begins a new World Cup.
+    // Cancel closes it, and so do Escape and Enter (a new World Cup takes its own button),
+    // leaving the bracket; bring it on opens it again; restart begins a new World Cup.
     tapOn(noticeButton(CrossMatch::kCancel));
     EXPECT_FALSE(bracket->getNotice()->isVisible());
+    for (engine::KeyCode key : {engine::KeyCode::Back, engine::KeyCode::Enter}) {
+        EXPECT_EQ(startMatch(), nullptr);
+        ASSERT_TRUE(bracket->getNotice()->isVisible());
+        game.press(key);
+        game.frame();
+        EXPECT_EQ(game.layer<CrossMatch>(), bracket);
+        EXPECT_FALSE(bracket->getNotice()->isVisible());
+        EXPECT_TRUE(prefs().getBool(PreferenceKeys::kIsFinal)) << "the career is kept";
+    }
     EXPECT_EQ(startMatch(), nullptr);
     ASSERT_TRUE(bracket->getNotice()->isVisible());
     tapOn(noticeButton(CrossMatch::kRestart));

@@ -479,9 +479,8 @@ TEST_F(GameMenuTest, AFailedCaptureIsOnlyLogged) {
     EXPECT_EQ(nativeCalls("share"), 1);
 }
 
-TEST_F(GameMenuTest, BackKeyOpensTheExitDialogOnceAndCancelRebuildsTheMenu) {
+TEST_F(GameMenuTest, BackKeyOpensTheExitDialogAndCancelRebuildsTheMenu) {
     GameMenu* first = openMenu();
-    game.back();
     game.back();
     EXPECT_TRUE(game.isOnScreen(dialog("exitDialog")));
     EXPECT_TRUE(game.hasVisibleLabel("Do You Want To Exit?"));
@@ -509,8 +508,30 @@ TEST_F(GameMenuTest, BackKeyOpensTheExitDialogOnceAndCancelRebuildsTheMenu) {
     EXPECT_TRUE(game.director().isEnded());
 }
 
-TEST_F(GameMenuTest, BackKeyTradesTheResumeDialogForTheExitDialog) {
+TEST_F(GameMenuTest, OnTheExitDialogEscapeIsCancelAndEnterIsOk) {
+    GameMenu* first = openMenu();
+    game.press(engine::KeyCode::Enter);
+    EXPECT_EQ(dialog("exitDialog")->isVisible(), false) << "Enter alone opens nothing";
+
+    game.back();
+    ASSERT_TRUE(game.isOnScreen(dialog("exitDialog")));
+    game.clearAudio();
+    game.back();
+    EXPECT_EQ(game.effectsPlayed(), std::vector<std::string>{"sounds/click.mp3"});
+    EXPECT_EQ(dialog("exitDialog"), nullptr);
+    game.advance(0.2);
+    ASSERT_NE(game.layer<GameMenu>(), first);
+    EXPECT_FALSE(game.director().isEnded());
+
+    game.back();
+    ASSERT_TRUE(game.isOnScreen(dialog("exitDialog")));
+    game.press(engine::KeyCode::Enter);
+    EXPECT_TRUE(game.director().isEnded());
+}
+
+TEST_F(GameMenuTest, OnTheResumeDialogEscapeClosesItAndEnterResumes) {
     prefs.setInt("FIRSTPLAY", 1);
+    prefs.setString("MYTEAM", "India");
     openMenu();
     turnTo(kWorldCup);
     game.tap(kCentreTap.x, kCentreTap.y);
@@ -518,9 +539,24 @@ TEST_F(GameMenuTest, BackKeyTradesTheResumeDialogForTheExitDialog) {
     EXPECT_TRUE(game.hasVisibleLabel("Do You Want To Resume?"));
     expectButtonsInsideInnerPanel("resumeOrResetDialog");
 
+    game.clearAudio();
     game.back();
     EXPECT_FALSE(game.isOnScreen(dialog("resumeOrResetDialog")));
-    EXPECT_TRUE(game.isOnScreen(dialog("exitDialog")));
+    EXPECT_FALSE(game.isOnScreen(dialog("exitDialog")));
+    EXPECT_EQ(game.effectsPlayed(), std::vector<std::string>{"sounds/click.mp3"});
+    // The menu is awake again: the carousel turns, and the tile opens the dialog once more.
+    swipeLeft();
+    game.advance(kSettled);
+    EXPECT_EQ(ring()[1], kPromoted);
+    swipeRight();
+    game.advance(kSettled);
+    game.tap(kCentreTap.x, kCentreTap.y);
+    ASSERT_TRUE(game.isOnScreen(dialog("resumeOrResetDialog")));
+
+    game.press(engine::KeyCode::Enter);
+    game.frame();
+    EXPECT_TRUE(game.layer<SelectOpponent>());
+    EXPECT_EQ(prefs.getInt("FIRSTPLAY", 0), 1) << "resume resets nothing";
 }
 
 TEST_F(GameMenuTest, SideButtonsSleepWhileADialogCoversThem) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <functional>
 #include <map>
 #include <string>
@@ -211,13 +213,21 @@ TEST_F(SideScreensTest, StatisticsGrowIntoPlaceAndGoBackToANewMenu) {
     EXPECT_EQ(game.effectsPlayed(), std::vector<std::string>{"sounds/click.mp3"});
 }
 
-TEST_F(SideScreensTest, HelpContinuesBackToTheMenuAndEmptiesTheTextureCache) {
+TEST_F(SideScreensTest, HelpNamesTheKeysAndEscapeOrContinueGoBackToTheMenu) {
     openFromMenu({1208, 508});
     ASSERT_TRUE(game.layer<HelpScreen>());
-    game.back();  // the help screen does not answer the back key
+    EXPECT_TRUE(game.hasVisibleLabel("OR PRESS SPACE OR ENTER"));
+    const std::vector<std::string> shown = game.visibleLabels();
+    EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](const std::string& text) {
+        return text.find("P PAUSES") != std::string::npos && text.find("ESC") != std::string::npos;
+    }));
+    game.back();
     game.frame();
-    EXPECT_TRUE(game.layer<HelpScreen>());
+    EXPECT_EQ(game.layer<GameMenu>(), menu);
+    EXPECT_EQ(game.director().sceneStackSize(), 1u);
 
+    openFromMenu({1208, 508});
+    ASSERT_TRUE(game.layer<HelpScreen>());
     tapNode(game.find([](engine::Node* n) { return dynamic_cast<engine::MenuItemImage*>(n) != nullptr; },
                       game.layer<HelpScreen>()));
     game.frame();
