@@ -21,6 +21,7 @@ namespace {
 double playCareer(std::uint64_t seed, std::ostream& out) {
     engine::HeadlessGame::Options options;
     options.seed = seed;
+    options.frames = engine::HeadlessBackend::Frames::Unseen;
     engine::HeadlessGame game(options);
     ListManager::getInstance()->clearForTests();
     GameApplication application;

@@ -142,7 +142,8 @@ bool DesktopApp::resolveFolders(int& status) {
 }
 
 std::unique_ptr<engine::Backend> DesktopApp::openBackend() {
-    if (options_.headless) return std::make_unique<engine::HeadlessBackend>();
+    // Nobody watches a headless run: it draws only the frames a screenshot asks for.
+    if (options_.headless) return std::make_unique<engine::HeadlessBackend>(engine::HeadlessBackend::Frames::Unseen);
     std::string error;
     std::unique_ptr<engine::SdlBackend> sdl = engine::SdlBackend::create("Crease", error);
     if (!sdl)
@@ -270,10 +271,14 @@ void DesktopApp::loop() {
     const bool headless = options_.headless;
     Clock::time_point last = Clock::now();
     while (!director.isEnded()) {
-        const Clock::time_point start = Clock::now();
+        // A headless frame is always 1/60 s: it reads no clock.
         double dt = kFixedFrame;
-        if (!headless) dt = std::min(std::chrono::duration<double>(start - last).count(), kLongestFrame);
-        last = start;
+        Clock::time_point start;
+        if (!headless) {
+            start = Clock::now();
+            dt = std::min(std::chrono::duration<double>(start - last).count(), kLongestFrame);
+            last = start;
+        }
 
         director.pollEvents();
         if (director.isEnded()) break;

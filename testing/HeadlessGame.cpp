@@ -33,7 +33,7 @@ void walk(Node* node, const std::function<void(Node*)>& visit) {
 
 HeadlessGame::HeadlessGame() : HeadlessGame(Options()) {}
 
-HeadlessGame::HeadlessGame(Options options) : options_(std::move(options)) {
+HeadlessGame::HeadlessGame(Options options) : options_(std::move(options)), backend_(options_.frames) {
     writable_ = makeTemporaryFolder();
     setLogSink([this](std::string_view line) {
         log_.emplace_back(line);

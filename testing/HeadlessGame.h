@@ -35,6 +35,9 @@ public:
         std::uint64_t seed = 1;
         // Log lines also go to stderr (they are always captured).
         bool echoLog = false;
+        // Recorded: every frame is drawn into the record drawCalls() reads. Unseen: frames are
+        // drawn only for a capture, as in the program's --headless runs.
+        HeadlessBackend::Frames frames = HeadlessBackend::Frames::Recorded;
     };
 
     HeadlessGame();

@@ -94,7 +94,7 @@ bool WebApp::start() {
         return false;
     }
     if (options_.headless) {
-        backend_ = std::make_unique<engine::HeadlessBackend>();
+        backend_ = std::make_unique<engine::HeadlessBackend>(engine::HeadlessBackend::Frames::Unseen);
     } else {
         std::string error;
         std::unique_ptr<engine::WebBackend> web = engine::WebBackend::create(error);

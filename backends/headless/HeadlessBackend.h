@@ -2,7 +2,8 @@
 // PNG and JPEG headers (no pixels kept), text sizes computed (0.5 x size per character wide,
 // size per line high), a record of the last frame's draw calls, a record of every audio call,
 // screen capture writing a small valid PNG (or failing on request), and window events injected
-// by the test (queued until the director polls). Its window is the design's 1280 x 720, so it
+// by the test (queued until the director polls). A backend made with Frames::Unseen (a
+// --headless run, which nobody watches) is drawn into only for a capture. Its window is the design's 1280 x 720, so it
 // reports no size of its own, and the design point (x, y) is the window pixel (x, 720 - y).
 // Does not support: pixels, fonts, real sound.
 #pragma once
@@ -52,13 +53,17 @@ struct AudioCall {
 // The renderer comes first: its calls, many a frame, need no adjusting of the object address.
 class HeadlessBackend : private Renderer, public Backend, private AudioDevice {
 public:
-    HeadlessBackend() = default;
+    // Recorded: every frame's draw calls are kept for the test that reads them. Unseen: nobody
+    // reads them, so the director draws only the frames it captures.
+    enum class Frames { Recorded, Unseen };
+    explicit HeadlessBackend(Frames frames = Frames::Recorded) : frames_(frames) {}
 
     // Backend
     RefPtr<Texture> loadTexture(const std::string& fullPath) override;
     RefPtr<Texture> renderText(const std::string& fontPath, float size, const std::string& text, Color color) override;
     Renderer& beginFrame(const Rect& viewport) override;
     void endFrame() override;
+    bool framesSeen() const override { return frames_ == Frames::Recorded; }
     bool captureFrame(const std::string& path) override;
     AudioDevice& audio() override { return *this; }
     void pollEvents(std::vector<WindowEvent>& out) override;
@@ -109,6 +114,7 @@ private:
     std::vector<AudioCall> audio_;
     std::vector<WindowEvent> events_;
     Rect viewport_;
+    Frames frames_;
     std::uint64_t framesDrawn_ = 0;
     unsigned nextEffectId_ = 1;
     bool captureFails_ = false;

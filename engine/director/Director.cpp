@@ -171,6 +171,7 @@ void Director::tick(float dt) {
     TextureCache::instance().processAsyncLoads();
     applySceneChanges();
     dispatcher_.clearRemoved();
+    if (notice_ && totalTime_ - noticeShownAt_ >= kNoticeSeconds) notice_ = nullptr;
     draw();
 }
 
@@ -182,15 +183,14 @@ void Director::draw() {
             if (c.callback) c.callback(false, c.path);
         return;
     }
+    // A frame nobody sees is not drawn: drawing changes nothing the game goes on from.
+    if (captures.empty() && !backend_->framesSeen()) return;
     if (!captures.empty()) backend_->keepNextFrame();
     Renderer& renderer = backend_->beginFrame(viewport());
     if (Scene* scene = runningScene()) scene->visit(renderer, Affine(), 1.0f);
     if (notice_) {
         const double shown = totalTime_ - noticeShownAt_;
-        if (shown < kNoticeSeconds)
-            notice_->visit(renderer, Affine(), float(std::min(1.0, (kNoticeSeconds - shown) / kNoticeFadeSeconds)));
-        else
-            notice_ = nullptr;
+        notice_->visit(renderer, Affine(), float(std::min(1.0, (kNoticeSeconds - shown) / kNoticeFadeSeconds)));
     }
     backend_->endFrame();
     for (auto& c : captures) {

@@ -2,10 +2,10 @@
 // pop; changes take effect at the end of the current tick, or at the start of the next one
 // when requested between ticks), the scheduler, the action manager, the event dispatcher and
 // the queued input. tick(dt) runs, in order: pending scene change, queued input, timers,
-// actions, transitions, asynchronous texture completions, pending scene change, drawing, screen
-// capture. Everything saved while one tick runs is committed together when it ends (one
-// Saves batch per tick), and a save that failed is told to the player from the next tick, in
-// a notice drawn over every screen for a few seconds. Design resolution 1280 x 720 (DesignSize.h),
+// actions, transitions, asynchronous texture completions, pending scene change, drawing (none
+// when nobody sees the backend's frames and no capture is asked for), screen capture. Everything saved while one tick
+// runs is committed together when it ends (one Saves batch per tick), and a save that failed is told to the player from
+// the next tick, in a notice drawn over every screen for a few seconds. Design resolution 1280 x 720 (DesignSize.h),
 // show-all (letter-box) policy.
 #pragma once
 

@@ -14,6 +14,9 @@
 //  - beginFrame(viewport) returns the renderer for one frame, cleared to black, drawing the
 //    1280 x 720 design space into viewport (window pixels, origin top-left: the letter-box the
 //    director worked out from the size last reported); endFrame() presents it.
+//  - framesSeen(): whether anyone sees a drawn frame (a window shows it, a test reads the
+//    record of its calls). While it is false the director draws only the frames it is asked to
+//    capture, so a run nobody watches spends nothing on pictures (the default: every frame).
 //  - keepNextFrame(): the frame about to be drawn is to be captured. A backend that cannot
 //    read a frame back once it is shown (a window) keeps that frame's pixels as it presents
 //    it, and reads nothing back otherwise.
@@ -58,6 +61,7 @@ public:
 
     virtual Renderer& beginFrame(const Rect& viewport) = 0;
     virtual void endFrame() = 0;
+    virtual bool framesSeen() const { return true; }
     virtual void keepNextFrame() {}
     virtual bool captureFrame(const std::string& path) = 0;
 

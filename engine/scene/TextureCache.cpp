@@ -106,6 +106,7 @@ void TextureCache::removeTextureForKey(const std::string& name) { textures_.eras
 void TextureCache::processAsyncLoads() {
     // Loads asked for in this very frame wait for the next one; the rest complete in the order
     // they were asked for, so one still decoding holds back those behind it.
+    if (pending_.empty()) return;
     const std::uint64_t frame = Director::instance().frameCount();
     const auto started = std::chrono::steady_clock::now();
     while (!pending_.empty() && pending_.front().frame < frame) {

@@ -105,28 +105,53 @@ void SkeletonNode::setMix(const std::string& from, const std::string& to, float 
 }
 
 void SkeletonNode::setAnimation(int track, const std::string& name, bool loop) {
+    settlePose();
     accepted(state_.setAnimation(track, name, loop), "cannot play '" + name + "' on track " + std::to_string(track));
 }
 
 void SkeletonNode::addAnimation(int track, const std::string& name, bool loop, float delay) {
+    settlePose();
     accepted(state_.addAnimation(track, name, loop, delay),
              "cannot queue '" + name + "' on track " + std::to_string(track));
 }
 
-void SkeletonNode::clearTrack(int track) { state_.clearTrack(track); }
+void SkeletonNode::clearTrack(int track) {
+    settlePose();
+    state_.clearTrack(track);
+}
 
-void SkeletonNode::clearTracks() { state_.clearTracks(); }
+void SkeletonNode::clearTracks() {
+    settlePose();
+    state_.clearTracks();
+}
 
-void SkeletonNode::setToSetupPose() { skeleton_.setToSetupPose(); }
+void SkeletonNode::setToSetupPose() {
+    settlePose();
+    skeleton_.setToSetupPose();
+}
+
+const Skeleton& SkeletonNode::skeleton() const {
+    settlePose();
+    return skeleton_;
+}
 
 std::string SkeletonNode::currentAnimation(int track) const { return state_.currentAnimation(track); }
 
 void SkeletonNode::update(float dt) {
     state_.update(dt);
+    posePending_ = true;
+}
+
+// Posing the bones is for the picture only: it waits until the skeleton is drawn or looked at,
+// and happens before the tracks change, so the pose is always the one of the last update.
+void SkeletonNode::settlePose() const {
+    if (!posePending_) return;
+    posePending_ = false;
     state_.apply(skeleton_);
 }
 
 void SkeletonNode::draw(Renderer& renderer, const Affine& world, float alpha) {
+    settlePose();
     Affine toWorld = world * Affine{scale_, 0, 0, scale_, 0, 0};
     Color tint = color();
     for (size_t i = 0; i < pictures_.size(); ++i) {

@@ -48,7 +48,8 @@ public:
     std::string currentAnimation(int track = 0) const;
     bool isMixing(int track = 0) const { return state_.isMixing(track); }
 
-    const Skeleton& skeleton() const { return skeleton_; }
+    // Posed as of the last update.
+    const Skeleton& skeleton() const;
 
     void update(float dt) override;
     void draw(Renderer& renderer, const Affine& world, float alpha) override;
@@ -60,12 +61,15 @@ private:
     };
     void resolvePictures();
     bool accepted(bool ok, const std::string& what) const;
+    void settlePose() const;
 
     std::shared_ptr<const SkeletonData> data_;
     TextureAtlas atlas_;
     std::vector<RefPtr<Texture>> pages_;
     float scale_;
-    Skeleton skeleton_;
+    // Posed lazily from the tracks (settlePose), so a skeleton nobody draws costs no posing.
+    mutable Skeleton skeleton_;
+    mutable bool posePending_ = false;
     AnimationState state_;
     std::vector<SlotPicture> pictures_;
 };

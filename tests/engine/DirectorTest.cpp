@@ -197,6 +197,36 @@ TEST_F(DirectorTest, CaptureRunsItsCallBackAfterTheNextFrame) {
     EXPECT_FALSE(std::filesystem::exists(game.writablePath() + "second.png"));
 }
 
+// A headless run nobody watches: the scene runs on, and only a captured frame is drawn.
+TEST(DirectorUnseenFrames, OnlyACapturedFrameIsDrawn) {
+    HeadlessGame::Options options;
+    options.frames = HeadlessBackend::Frames::Unseen;
+    HeadlessGame game(options);
+    auto scene = Scene::create();
+    int timer = 0;
+    scene->schedule([&](float) { ++timer; }, "t");
+    enginetest::writePng(game.writablePath() + "dot.png", 10, 10);
+    auto sprite = Sprite::create(game.writablePath() + "dot.png");
+    scene->addChild(sprite);
+    sprite->runAction(MoveBy::create(1, {60, 0}));
+    game.run(scene);
+    game.advance(0.5);
+    EXPECT_EQ(timer, 30);
+    EXPECT_NEAR(sprite->position().x, 29, 0.01f);
+    EXPECT_EQ(game.backend().framesDrawn(), 0u);
+    EXPECT_TRUE(game.drawCalls().empty());
+
+    bool captured = false;
+    game.director().captureScreen(game.writablePath() + "shot.png",
+                                  [&](bool ok, const std::string&) { captured = ok; });
+    game.frame();
+    EXPECT_TRUE(captured);
+    EXPECT_EQ(game.backend().framesDrawn(), 1u);
+    EXPECT_EQ(game.drawCallsOf("dot.png").size(), 1u);
+    game.advance(0.5);
+    EXPECT_EQ(game.backend().framesDrawn(), 1u);
+}
+
 TEST_F(DirectorTest, PoppingTheLastSceneEndsAndResetCleansUp) {
     auto gone = destroyCount();
     game.run(countedScene(gone));

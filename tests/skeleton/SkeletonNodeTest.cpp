@@ -123,6 +123,54 @@ TEST(SkeletonNode, TheNextBallsResetGlidesFromTheFollowThroughWithoutAFlash) {
     EXPECT_FALSE(b.node->isMixing(0));
 }
 
+// A batsman nobody draws (hidden, or in a run that draws no frames) poses his bones only when
+// they are looked at, yet always stands as of the frame's updates: tracks changed after them,
+// as the match changes them from its call-backs, show from the next frame on, as they do for a
+// batsman drawn every frame and for one whose tracks change between frames.
+TEST(SkeletonNode, ABatsmanNobodyDrawsStandsAsTheDrawnOne) {
+    Batsman b;
+    auto hiddenBatsman = [&] {
+        RefPtr<SkeletonNode> node = SkeletonNode::create("morning/skeleton.json", "morning/skeleton.atlas", 0.35f);
+        node->setMix("stance1", "stroke", 0.3f);
+        node->setMix("stroke", "stance1", 0.3f);
+        node->setVisible(false);
+        b.game.runningScene()->addChild(node);
+        return node;
+    };
+    RefPtr<SkeletonNode> hidden = hiddenBatsman();
+    RefPtr<SkeletonNode> betweenFrames = hiddenBatsman();
+    for (SkeletonNode* node : {b.node.get(), hidden.get(), betweenFrames.get()}) node->setAnimation(0, "stance1", true);
+    auto allStandAlike = [&](const char* when) {
+        const Skeleton& reference = betweenFrames->skeleton();
+        for (SkeletonNode* node : {b.node.get(), hidden.get()}) {
+            const Skeleton& skeleton = node->skeleton();
+            for (std::size_t i = 0; i < reference.pose().size(); ++i) {
+                EXPECT_EQ(skeleton.pose()[i].rotation, reference.pose()[i].rotation) << when << ", bone " << i;
+                EXPECT_EQ(skeleton.boneWorld(int(i)).tx, reference.boneWorld(int(i)).tx) << when << ", bone " << i;
+            }
+        }
+    };
+    auto stroke = [](SkeletonNode* node) {
+        node->clearTrack(0);
+        node->addAnimation(0, "stroke", false);
+    };
+    b.game.advance(0.5);
+    allStandAlike("in the guard");
+    for (SkeletonNode* node : {b.node.get(), hidden.get()})
+        node->runAction(CallFunc::create([node, stroke] { stroke(node); }));
+    b.game.frame();
+    allStandAlike("in the frame the stroke was asked for after the updates");
+    stroke(betweenFrames.get());
+    b.game.frame();
+    allStandAlike("the stroke's first frame");
+    b.game.advance(0.2);
+    allStandAlike("mid-stroke");
+    for (SkeletonNode* node : {b.node.get(), hidden.get(), betweenFrames.get()}) node->setToSetupPose();
+    allStandAlike("reset to the setup pose");
+    b.game.frame();
+    allStandAlike("the frame after the reset");
+}
+
 TEST(SkeletonNode, ABrokenFileIsLoggedOnceAndGivesAQuietEmptySkeleton) {
     HeadlessGame game;
     std::string dir = game.writablePath();
