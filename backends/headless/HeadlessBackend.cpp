@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "engine/base/Log.h"
+#include "engine/platform/RegularFile.h"
 #include "engine/platform/TextLines.h"
 
 namespace engine {
@@ -137,9 +138,10 @@ std::size_t codePoints(const std::string& s) {
 }  // namespace
 
 RefPtr<Texture> HeadlessBackend::loadTexture(const std::string& fullPath) {
-    std::FILE* in = std::fopen(fullPath.c_str(), "rb");
+    std::string error;
+    std::FILE* in = openRegularStream(fullPath, error);
     if (!in) {
-        logLine("HeadlessBackend: cannot open picture \"" + fullPath + "\"");
+        logLine("HeadlessBackend: the picture \"" + fullPath + "\" " + error);
         return nullptr;
     }
     int w = 0, h = 0;

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include "backends/sdl/SdlFile.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
 
@@ -58,16 +59,30 @@ void SdlAudio::reportOnce(const std::string& file, const char* what, const std::
     if (reported_.insert(file).second) logLine("sdl: cannot play " + file + " as " + what + ": " + why);
 }
 
+SdlAudio::Decoded SdlAudio::loadEffect(const std::string& path) {
+    Decoded decoded;
+    SDL_RWops* stream = openForSdl(path, decoded.error);
+    if (!stream) return decoded;
+    decoded.chunk = Mix_LoadWAV_RW(stream, 1);
+    if (!decoded.chunk) decoded.error = Mix_GetError();
+    return decoded;
+}
+
 Mix_Music* SdlAudio::music(const std::string& file) {
     if (!open_) return nullptr;
     if (auto it = music_.find(file); it != music_.end()) return it->second;
     Mix_Music* m = nullptr;
+    std::string error;
     {
         std::lock_guard<std::mutex> lock(loading_);
-        m = Mix_LoadMUS(Files::instance().fullPath(file).c_str());
+        // The music reads its file as it plays, and closes it with itself.
+        if (SDL_RWops* stream = openForSdl(Files::instance().fullPath(file), error)) {
+            m = Mix_LoadMUS_RW(stream, 1);
+            if (!m) error = Mix_GetError();
+        }
     }
     if (!m) {
-        reportOnce(file, "music", Mix_GetError());
+        reportOnce(file, "music", error);
         return nullptr;
     }
     music_[file] = m;
@@ -83,8 +98,7 @@ Mix_Chunk* SdlAudio::effect(const std::string& file) {
         decoding_.erase(it);
     } else {
         std::lock_guard<std::mutex> lock(loading_);
-        decoded.chunk = Mix_LoadWAV(Files::instance().fullPath(file).c_str());
-        if (!decoded.chunk) decoded.error = Mix_GetError();
+        decoded = loadEffect(Files::instance().fullPath(file));
     }
     if (!decoded.chunk) {
         reportOnce(file, "an effect", decoded.error);
@@ -123,10 +137,8 @@ void SdlAudio::preloadEffect(const std::string& file) {
     auto decode = std::make_shared<std::promise<Decoded>>();
     decoding_.emplace(file, decode->get_future());
     decoder_.submit([this, decode, path = Files::instance().fullPath(file)] {
-        Decoded decoded;
         std::lock_guard<std::mutex> lock(loading_);
-        decoded.chunk = Mix_LoadWAV(path.c_str());
-        if (!decoded.chunk) decoded.error = Mix_GetError();
+        Decoded decoded = loadEffect(path);
         // The decoding thread is not SDL's own, so SDL frees what it keeps for a thread (its
         // error text) only when told.
         SDL_TLSCleanup();

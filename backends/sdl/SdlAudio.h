@@ -56,6 +56,8 @@ private:
         Mix_Chunk* chunk = nullptr;
         std::string error;  // SDL's errors belong to the thread that made them
     };
+    // Under `loading_`.
+    static Decoded loadEffect(const std::string& path);
 
     bool open_ = false;
     std::map<std::string, Mix_Music*> music_;

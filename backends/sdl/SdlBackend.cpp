@@ -6,6 +6,7 @@
 
 #include <SDL_image.h>
 
+#include "backends/sdl/SdlFile.h"
 #include "backends/sdl/SdlTexture.h"
 #include "engine/base/Log.h"
 #include "engine/director/DesignSize.h"
@@ -89,9 +90,11 @@ SdlBackend::~SdlBackend() {
 }
 
 bool SdlBackend::setIcon(const std::string& fullPath) {
-    SDL_Surface* icon = IMG_Load(fullPath.c_str());
+    std::string error;
+    SDL_RWops* file = openForSdl(fullPath, error);
+    SDL_Surface* icon = file ? IMG_Load_RW(file, 1) : nullptr;
     if (!icon) {
-        logLine("SdlBackend: no window icon from \"" + fullPath + "\": " + IMG_GetError());
+        logLine("SdlBackend: no window icon from \"" + fullPath + "\": " + (file ? IMG_GetError() : error));
         return false;
     }
     SDL_SetWindowIcon(window_, icon);
@@ -107,9 +110,11 @@ std::string SdlBackend::rendererName() const {
 }
 
 RefPtr<Texture> SdlBackend::loadTexture(const std::string& fullPath) {
-    SDL_Texture* texture = IMG_LoadTexture(renderer_, fullPath.c_str());
+    std::string error;
+    SDL_RWops* file = openForSdl(fullPath, error);
+    SDL_Texture* texture = file ? IMG_LoadTexture_RW(renderer_, file, 1) : nullptr;
     if (!texture) {
-        logLine("sdl: cannot load the picture " + fullPath + ": " + IMG_GetError());
+        logLine("sdl: cannot load the picture " + fullPath + ": " + (file ? IMG_GetError() : error));
         return nullptr;
     }
     int w = 0, h = 0;
@@ -124,8 +129,11 @@ PictureDecoder SdlBackend::decoder() {
     return [](const std::string& fullPath) {
         DecodedPicture picture;
         picture.path = fullPath;
-        SDL_Surface* surface = IMG_Load(fullPath.c_str());
-        if (!surface) picture.error = "sdl: cannot load the picture " + fullPath + ": " + IMG_GetError();
+        std::string error;
+        SDL_RWops* file = openForSdl(fullPath, error);
+        SDL_Surface* surface = file ? IMG_Load_RW(file, 1) : nullptr;
+        if (!surface)
+            picture.error = "sdl: cannot load the picture " + fullPath + ": " + (file ? IMG_GetError() : error);
         // The decoding threads are not SDL's own, so SDL frees what it keeps for a thread (its
         // error text) only when told.
         SDL_TLSCleanup();

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <vector>
 
+#include "backends/sdl/SdlFile.h"
 #include "backends/sdl/SdlTexture.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
@@ -28,9 +29,12 @@ TTF_Font* SdlText::font(const std::string& fullPath, int points) {
     auto key = std::make_pair(fullPath, points);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
     if (!ready_ || badFonts_.count(fullPath)) return nullptr;
-    TTF_Font* font = TTF_OpenFont(fullPath.c_str(), points);
+    std::string error;
+    SDL_RWops* file = openForSdl(fullPath, error);
+    // The font reads its file as it draws, and closes it with itself.
+    TTF_Font* font = file ? TTF_OpenFontRW(file, 1, points) : nullptr;
     if (!font) {
-        logLine("sdl: cannot open the font " + fullPath + ": " + TTF_GetError());
+        logLine("sdl: cannot open the font " + fullPath + ": " + (file ? TTF_GetError() : error));
         badFonts_.insert(fullPath);
         return nullptr;
     }

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
-#include <fstream>
 #include <pugixml.hpp>
 #include <system_error>
 
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/RegularFile.h"
 #include "engine/storage/Saves.h"
 
 namespace engine {
@@ -372,28 +372,13 @@ PlistReadResult readPlistFile(const std::string& path) {
         if (!result.ok) result.error = path + ": " + result.error;
         return result;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        result.error = path + ": cannot open";
+    std::string error;
+    std::optional<std::string> bytes = readRegularFile(path, error, kMaxPlistBytes);
+    if (!bytes) {
+        result.error = path + ": " + error;
         return result;
     }
-    in.seekg(0, std::ios::end);
-    std::streamoff size = in.tellg();
-    in.seekg(0, std::ios::beg);
-    if (size < 0) {
-        result.error = path + ": cannot read";
-        return result;
-    }
-    if (static_cast<std::size_t>(size) > kMaxPlistBytes) {
-        result.error = path + ": larger than " + std::to_string(kMaxPlistBytes) + " bytes";
-        return result;
-    }
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    if (!in.read(bytes.data(), size)) {
-        result.error = path + ": cannot read";
-        return result;
-    }
-    result = parsePlist(bytes);
+    result = parsePlist(*bytes);
     if (!result.ok) result.error = path + ": " + result.error;
     return result;
 }

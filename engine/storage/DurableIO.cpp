@@ -5,13 +5,12 @@
 #include <unistd.h>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include <condition_variable>
 #include <mutex>
 
 #include "engine/base/WorkerPool.h"
+#include "engine/platform/RegularFile.h"
 
 namespace engine::durable {
 
@@ -133,14 +132,8 @@ bool SyncGroup::sync(int& error) {
 }
 
 std::optional<std::string> readWhole(const std::string& path) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return std::move(text).str();
+    std::string error;
+    return readRegularFile(path, error);
 }
 
 std::string reasonFor(int error) {

@@ -36,6 +36,7 @@ public:
 private:
     std::vector<int> files_, folders_;
 };
+// A regular file whole (see RegularFile.h); nothing when it is missing or no regular file.
 std::optional<std::string> readWhole(const std::string& path);
 // "the disk is full", "the folder is read-only", ... for an errno value.
 std::string reasonFor(int error);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL_image.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -89,6 +90,40 @@ TEST_F(ProgramTest, AMissingResourceStopsTheStartWithOneLineNamingIt) {
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "crease: missing resource \"gamebg.jpg\" in " + (dir_ / "res").string() + "/\n");
     EXPECT_FALSE(fs::exists(dir_ / "data"));
+}
+
+// A FIFO waits for a writer for ever when opened as a file: in place of a document, the
+// preferences or a resource it must be refused, and the game go on without it.
+TEST_F(ProgramTest, AFifoOrAFolderInAFilesPlaceIsRefusedNeverWaitedOn) {
+    ASSERT_EQ(run("--headless --screenshot s.png --data-dir data").status, 0);
+    fs::remove(dir_ / "data" / "Team.plist");
+    fs::remove(dir_ / "data" / "preferences.plist");
+    fs::remove(dir_ / "data" / "MatchList.plist");
+    ASSERT_EQ(::mkfifo((dir_ / "data" / "Team.plist").c_str(), 0644), 0);
+    ASSERT_EQ(::mkfifo((dir_ / "data" / "preferences.plist").c_str(), 0644), 0);
+    fs::create_directory(dir_ / "data" / "MatchList.plist");
+    fs::create_directories(dir_ / "res");
+    for (const auto& entry : fs::directory_iterator(CREASE_RESOURCE_DIR))
+        if (entry.path().filename() != "sounds")
+            fs::create_symlink(entry.path(), dir_ / "res" / entry.path().filename());
+    fs::create_directories(dir_ / "res" / "sounds");
+    for (const auto& entry : fs::directory_iterator(fs::path(CREASE_RESOURCE_DIR) / "sounds"))
+        if (entry.path().filename() != "click.mp3" && entry.path().filename() != "Gamebgmusic.mp3")
+            fs::create_symlink(entry.path(), dir_ / "res" / "sounds" / entry.path().filename());
+    // The click is decoded on a worker the exit waits for; the music is played at once.
+    ASSERT_EQ(::mkfifo((dir_ / "res" / "sounds" / "click.mp3").c_str(), 0644), 0);
+    ASSERT_EQ(::mkfifo((dir_ / "res" / "sounds" / "Gamebgmusic.mp3").c_str(), 0644), 0);
+
+    // In a window, so that the sounds are opened too; timeout(1) stands between a hang and the test.
+    ProgramRun r = run("--screenshot s.png --at 0.5 --resources res --data-dir data", "timeout 60");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("Team.plist: is not a regular file"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("MatchList.plist: is a folder, not a file"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("Gamebgmusic.mp3 as music: is not a regular file"), std::string::npos) << r.err;
+    for (const char* name : {"Team.plist", "preferences.plist", "MatchList.plist"}) {
+        EXPECT_TRUE(fs::is_regular_file(dir_ / "data" / name)) << name;
+        EXPECT_TRUE(fs::exists(dir_ / "data" / (std::string(name) + ".corrupt"))) << name;
+    }
 }
 
 TEST_F(ProgramTest, HelpAndVersionPrintAndExitZero) {
