@@ -24,6 +24,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/TextureCache.h"
+#include "engine/storage/FolderLock.h"
 #include "engine/storage/Saves.h"
 
 namespace fs = std::filesystem;
@@ -211,6 +212,17 @@ int DesktopApp::run() {
         say("cannot create the data folder " + dataDir_);
         return kExitFailure;
     }
+    // Before the recovery: another program's save in progress is no stray to tidy away.
+    engine::FolderLock::Outcome locked;
+    std::string lockError;
+    folderLock_ = engine::FolderLock::take(files.writablePath(), locked, lockError);
+    if (locked == engine::FolderLock::Outcome::HeldElsewhere) {
+        say("Crease is already running on this data folder");
+        return kExitFailure;
+    }
+    if (locked == engine::FolderLock::Outcome::Failed)
+        engine::logLine("crease: cannot lock the data folder " + dataDir_ + " (" + lockError +
+                        "); another program may play on it at the same time");
     if (const char* kill = std::getenv("CREASE_KILL_AT_SAVE")) armKillAtSave(kill);
     engine::Saves::instance().setGeneration(CareerStart::savedSet());
     engine::Saves::instance().recover();

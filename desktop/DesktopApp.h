@@ -7,7 +7,8 @@
 // (a recorded script replays those frame times).
 //
 // Nothing is written before the backend is open and the folders are known good, so a run that
-// fails to start leaves the writable folder as it was (not even created). Before the
+// fails to start leaves the writable folder as it was (not even created). One program at a time
+// plays on a data folder (FolderLock); a second one says so and exits. Before the
 // preferences are read, a save cut short by a crash is finished or dropped (Saves::recover);
 // the launch is saved as one event, each frame as one more (the director's batches).
 #pragma once
@@ -24,7 +25,8 @@
 
 namespace engine {
 class Backend;
-}
+class FolderLock;
+}  // namespace engine
 
 class DesktopApp {
 public:
@@ -52,6 +54,7 @@ private:
     std::string programPath_;
     std::string resourceDir_;
     std::string dataDir_;
+    std::unique_ptr<engine::FolderLock> folderLock_;  // held for the whole run
     std::vector<std::unique_ptr<FrameDriver>> drivers_;
     std::unique_ptr<ScriptRecorder> recorder_;
     bool screenshotRequested_ = false;

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <SDL_image.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -9,6 +11,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <thread>
 
 #include "tests/desktop/ProgramFolder.h"
 
@@ -124,6 +127,40 @@ TEST_F(ProgramTest, AFifoOrAFolderInAFilesPlaceIsRefusedNeverWaitedOn) {
         EXPECT_TRUE(fs::is_regular_file(dir_ / "data" / name)) << name;
         EXPECT_TRUE(fs::exists(dir_ / "data" / (std::string(name) + ".corrupt"))) << name;
     }
+}
+
+// A second program on a folder in play would tidy away the first one's save in progress and
+// then save over it. The first one's lock goes with it, however it ends.
+TEST_F(ProgramTest, OneProgramAtATimePlaysOnADataFolder) {
+    write("long.txt", "wait 120\nquit\n");
+    fs::create_directories(dir_ / "data");
+    const pid_t first = ::fork();
+    ASSERT_GE(first, 0);
+    if (first == 0) {
+        if (::chdir(dir_.c_str()) == 0 && std::freopen("first-err.txt", "w", stderr))
+            ::execl(CREASE_PROGRAM, CREASE_PROGRAM, "--script", "long.txt", "--data-dir", "data", nullptr);
+        ::_exit(127);
+    }
+    // Taken once the first one is under way.
+    auto held = [&] {
+        const int fd = ::open((dir_ / "data" / ".lock").c_str(), O_RDONLY | O_CLOEXEC);
+        const bool busy = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+        if (fd >= 0) ::close(fd);
+        return busy;
+    };
+    for (int i = 0; i < 600 && !held(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_TRUE(held()) << slurp(dir_ / "first-err.txt");
+
+    ProgramRun second = run("--headless --screenshot s.png --data-dir data");
+    EXPECT_EQ(second.status, 1);
+    EXPECT_EQ(second.err, "crease: Crease is already running on this data folder\n");
+    EXPECT_FALSE(fs::exists(dir_ / "s.png"));
+
+    ::kill(first, SIGKILL);
+    int status = 0;
+    ::waitpid(first, &status, 0);
+    ProgramRun third = run("--headless --screenshot s.png --data-dir data");
+    EXPECT_EQ(third.status, 0) << third.err;
 }
 
 TEST_F(ProgramTest, HelpAndVersionPrintAndExitZero) {
