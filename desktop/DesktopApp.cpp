@@ -68,7 +68,18 @@ void armKillAtSave(const char* spec) {
     });
 }
 
+// Ctrl-C or a polite kill ends a headless run as its own end would: the frame's saves are made
+// and the built-in player's folder is removed. (A window hears of both from SDL, as a quit.)
+volatile std::sig_atomic_t stopRequested = 0;
+void requestStop(int) { stopRequested = 1; }
+
 }  // namespace
+
+DesktopApp::FreshFolder::~FreshFolder() {
+    if (path.empty()) return;
+    std::error_code ec;
+    fs::remove_all(path, ec);
+}
 
 DesktopApp::DesktopApp(CommandLine options, std::optional<Script> script, std::string programPath)
     : options_(std::move(options)), script_(std::move(script)), programPath_(std::move(programPath)) {}
@@ -119,7 +130,9 @@ bool DesktopApp::resolveFolders(int& status) {
             return false;
         }
         dataDir_ = pattern;
-        say("the built-in player uses a fresh data folder, " + dataDir_ + " (--data-dir DIR to choose one)");
+        freshFolder_.path = dataDir_;
+        say("the built-in player uses a fresh data folder, " + dataDir_ +
+            ", removed when it ends (--data-dir DIR to keep one)");
     } else {
         // XDG: a relative XDG_DATA_HOME is to be ignored.
         const char* xdg = std::getenv("XDG_DATA_HOME");
@@ -190,6 +203,10 @@ int DesktopApp::run() {
         ~FinishDecodes() { engine::TextureCache::instance().reset(); }
     } finishDecodes;
 
+    if (options_.headless) {
+        std::signal(SIGINT, requestStop);
+        std::signal(SIGTERM, requestStop);
+    }
     const std::uint64_t seed = options_.seed ? *options_.seed : seedFromClock();
     if (options_.recordFile) {
         std::string error;
@@ -294,6 +311,11 @@ void DesktopApp::loop() {
 
         director.pollEvents();
         if (director.isEnded()) break;
+        if (stopRequested) {
+            say("stopped before the end");
+            failed_ = true;
+            break;
+        }
         if (director.isAnimating()) {
             const double now = director.totalTime();
             dt = driveFrame(drivers_, now, dt);

@@ -53,8 +53,14 @@ private:
     std::optional<Script> script_;
     std::string programPath_;
     std::string resourceDir_;
+    // The built-in player's fresh data folder, removed with the program whatever way its run
+    // ended; empty for any other folder.
+    struct FreshFolder {
+        std::string path;
+        ~FreshFolder();
+    } freshFolder_;
     std::string dataDir_;
-    std::unique_ptr<engine::FolderLock> folderLock_;  // held for the whole run
+    std::unique_ptr<engine::FolderLock> folderLock_;  // held for the whole run, let go before the folder goes
     std::vector<std::unique_ptr<FrameDriver>> drivers_;
     std::unique_ptr<ScriptRecorder> recorder_;
     bool screenshotRequested_ = false;

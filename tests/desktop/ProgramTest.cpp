@@ -278,20 +278,61 @@ TEST_F(ProgramTest, TheWritableFolderDefaultsToTheUsersDataHome) {
 }
 
 TEST_F(ProgramTest, TheBuiltInPlayerKeepsOutOfThePlayersDataUnlessToldWhere) {
-    const std::string home = "XDG_DATA_HOME=" + (dir_ / "xdg").string();
-    ProgramRun r = run("--headless --autoplay practice --balls 1 --seed 4", home);
+    const fs::path tmp = dir_ / "tmp";
+    fs::create_directories(tmp);
+    const std::string env = "XDG_DATA_HOME=" + (dir_ / "xdg").string() + " TMPDIR=" + tmp.string();
+    ProgramRun r = run("--headless --autoplay practice --balls 1 --seed 4", env);
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_FALSE(fs::exists(dir_ / "xdg"));
-    const std::string said = "crease: the built-in player uses a fresh data folder, ";
-    ASSERT_EQ(r.err.rfind(said, 0), 0u) << r.err;
-    const fs::path used = r.err.substr(said.size(), r.err.find(" (--data-dir") - said.size());
-    EXPECT_TRUE(fs::exists(used / "preferences.plist")) << used;
-    fs::remove_all(used);
+    const std::string said =
+        "crease: the built-in player uses a fresh data folder, " + tmp.string() + "/crease-autoplay-";
+    EXPECT_EQ(r.err.rfind(said, 0), 0u) << r.err;
+    EXPECT_NE(r.err.find(", removed when it ends (--data-dir DIR to keep one)\n"), std::string::npos) << r.err;
+    EXPECT_TRUE(fs::is_empty(tmp)) << "the fresh folder goes with its run";
 
-    r = run("--headless --autoplay practice --balls 1 --seed 4 --data-dir mine", home);
+    r = run("--headless --autoplay practice --balls 1 --seed 4 --data-dir mine", env);
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(fs::exists(dir_ / "mine" / "preferences.plist"));
     EXPECT_EQ(r.err.find("fresh data folder"), std::string::npos) << r.err;
+}
+
+// However a run of the built-in player ends, its fresh folder goes with it: 2,000 runs once
+// left 1,645 folders behind.
+TEST_F(ProgramTest, TheBuiltInPlayersFreshFolderGoesAlsoWhenItsRunFails) {
+    const fs::path tmp = dir_ / "tmp";
+    fs::create_directories(tmp);
+    fs::create_directories(dir_ / "res");
+    for (const auto& entry : fs::directory_iterator(CREASE_RESOURCE_DIR))
+        if (entry.path().filename() != "gamebg.jpg")
+            fs::create_symlink(entry.path(), dir_ / "res" / entry.path().filename());
+    for (const char* failing : {"--headless --autoplay quick --resources res",
+                                "--headless --autoplay quick --screenshot no/such/folder/s.png --at 4"}) {
+        ProgramRun r = run(failing, "TMPDIR=" + tmp.string());
+        EXPECT_EQ(r.status, 1) << failing << "\n" << r.err;
+        EXPECT_TRUE(fs::is_empty(tmp)) << failing;
+    }
+
+    // Stopped from outside, as Ctrl-C does.
+    const pid_t player = ::fork();
+    ASSERT_GE(player, 0);
+    if (player == 0) {
+        ::setenv("TMPDIR", tmp.c_str(), 1);
+        if (std::freopen((dir_ / "player-err.txt").c_str(), "w", stderr) &&
+            std::freopen((dir_ / "player-out.txt").c_str(), "w", stdout))
+            ::execl(CREASE_PROGRAM, CREASE_PROGRAM, "--headless", "--autoplay", "practice", "--balls", "100000",
+                    nullptr);
+        ::_exit(127);
+    }
+    // Stopped once it plays.
+    for (int i = 0; i < 1000 && slurp(dir_ / "player-out.txt").find("ball 1:") == std::string::npos; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ::kill(player, SIGTERM);
+    int status = 0;
+    ASSERT_EQ(::waitpid(player, &status, 0), player);
+    ASSERT_TRUE(WIFEXITED(status)) << slurp(dir_ / "player-err.txt");
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_NE(slurp(dir_ / "player-err.txt").find("crease: stopped before the end\n"), std::string::npos);
+    EXPECT_TRUE(fs::is_empty(tmp));
 }
 
 }  // namespace
