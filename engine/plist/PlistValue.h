@@ -82,7 +82,9 @@ private:
     CopyOnWrite<Map> contents_;
 };
 
-// The interface of std::vector; the non-const members are writes.
+// The interface of std::vector; the non-const members are writes. The members that reach
+// into the vector are defined after PlistValue: a vector's members may not be used before its
+// element type is complete (clang with libstdc++ 12 refuses it).
 class PlistArray {
 public:
     using Vector = std::vector<PlistValue>;
@@ -97,36 +99,34 @@ public:
     template <class It>
     PlistArray(It first, It last) : contents_(Vector(first, last)) {}
 
-    const_iterator begin() const { return contents_.read().begin(); }
-    const_iterator end() const { return contents_.read().end(); }
+    const_iterator begin() const;
+    const_iterator end() const;
     const_iterator cbegin() const { return begin(); }
     const_iterator cend() const { return end(); }
-    iterator begin() { return contents_.write().begin(); }
-    iterator end() { return contents_.write().end(); }
+    iterator begin();
+    iterator end();
 
-    size_type size() const { return contents_.read().size(); }
-    bool empty() const { return contents_.read().empty(); }
-    const PlistValue& operator[](size_type i) const { return contents_.read()[i]; }
-    PlistValue& operator[](size_type i) { return contents_.write()[i]; }
-    const PlistValue& at(size_type i) const { return contents_.read().at(i); }
-    PlistValue& at(size_type i) { return contents_.write().at(i); }
-    const PlistValue& front() const { return contents_.read().front(); }
-    const PlistValue& back() const { return contents_.read().back(); }
-    PlistValue& front() { return contents_.write().front(); }
-    PlistValue& back() { return contents_.write().back(); }
+    size_type size() const;
+    bool empty() const;
+    const PlistValue& operator[](size_type i) const;
+    PlistValue& operator[](size_type i);
+    const PlistValue& at(size_type i) const;
+    PlistValue& at(size_type i);
+    const PlistValue& front() const;
+    const PlistValue& back() const;
+    PlistValue& front();
+    PlistValue& back();
 
-    void push_back(const PlistValue& v) { contents_.write().push_back(v); }
-    void push_back(PlistValue&& v) { contents_.write().push_back(std::move(v)); }
+    void push_back(const PlistValue& v);
+    void push_back(PlistValue&& v);
     template <class... Args>
-    PlistValue& emplace_back(Args&&... args) {
-        return contents_.write().emplace_back(std::forward<Args>(args)...);
-    }
-    iterator insert(const_iterator at, const PlistValue& v) { return contents_.write().insert(at, v); }
-    iterator erase(const_iterator at) { return contents_.write().erase(at); }
-    iterator erase(const_iterator first, const_iterator last) { return contents_.write().erase(first, last); }
-    void pop_back() { contents_.write().pop_back(); }
-    void reserve(size_type n) { contents_.write().reserve(n); }
-    void resize(size_type n) { contents_.write().resize(n); }
+    PlistValue& emplace_back(Args&&... args);
+    iterator insert(const_iterator at, const PlistValue& v);
+    iterator erase(const_iterator at);
+    iterator erase(const_iterator first, const_iterator last);
+    void pop_back();
+    void reserve(size_type n);
+    void resize(size_type n);
     void clear() { contents_ = {}; }
     void swap(PlistArray& o) noexcept { contents_.swap(o.contents_); }
 
@@ -213,6 +213,37 @@ private:
 inline PlistDict::PlistDict(std::initializer_list<value_type> items) : contents_(Map(items)) {}
 inline PlistArray::PlistArray(std::initializer_list<PlistValue> items) : contents_(Vector(items)) {}
 inline PlistArray::PlistArray(size_type count, const PlistValue& value) : contents_(Vector(count, value)) {}
+
+inline PlistArray::const_iterator PlistArray::begin() const { return contents_.read().begin(); }
+inline PlistArray::const_iterator PlistArray::end() const { return contents_.read().end(); }
+inline PlistArray::iterator PlistArray::begin() { return contents_.write().begin(); }
+inline PlistArray::iterator PlistArray::end() { return contents_.write().end(); }
+inline PlistArray::size_type PlistArray::size() const { return contents_.read().size(); }
+inline bool PlistArray::empty() const { return contents_.read().empty(); }
+inline const PlistValue& PlistArray::operator[](size_type i) const { return contents_.read()[i]; }
+inline PlistValue& PlistArray::operator[](size_type i) { return contents_.write()[i]; }
+inline const PlistValue& PlistArray::at(size_type i) const { return contents_.read().at(i); }
+inline PlistValue& PlistArray::at(size_type i) { return contents_.write().at(i); }
+inline const PlistValue& PlistArray::front() const { return contents_.read().front(); }
+inline const PlistValue& PlistArray::back() const { return contents_.read().back(); }
+inline PlistValue& PlistArray::front() { return contents_.write().front(); }
+inline PlistValue& PlistArray::back() { return contents_.write().back(); }
+inline void PlistArray::push_back(const PlistValue& v) { contents_.write().push_back(v); }
+inline void PlistArray::push_back(PlistValue&& v) { contents_.write().push_back(std::move(v)); }
+template <class... Args>
+PlistValue& PlistArray::emplace_back(Args&&... args) {
+    return contents_.write().emplace_back(std::forward<Args>(args)...);
+}
+inline PlistArray::iterator PlistArray::insert(const_iterator at, const PlistValue& v) {
+    return contents_.write().insert(at, v);
+}
+inline PlistArray::iterator PlistArray::erase(const_iterator at) { return contents_.write().erase(at); }
+inline PlistArray::iterator PlistArray::erase(const_iterator first, const_iterator last) {
+    return contents_.write().erase(first, last);
+}
+inline void PlistArray::pop_back() { contents_.write().pop_back(); }
+inline void PlistArray::reserve(size_type n) { contents_.write().reserve(n); }
+inline void PlistArray::resize(size_type n) { contents_.write().resize(n); }
 
 inline std::pair<PlistDict::iterator, bool> PlistDict::insert(const value_type& item) {
     return contents_.write().insert(item);
