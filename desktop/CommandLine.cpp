@@ -135,9 +135,16 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
         error = std::string(line.skill ? "--skill" : "--balls") + " needs --autoplay";
         return std::nullopt;
     }
-    if (line.headless && !line.scriptFile && !line.screenshotFile && !line.autoplay) {
+    if (line.headless && line.screenshotFile) {
+        // With no window nothing is drawn: the picture would be a blank stand-in.
+        error =
+            "--screenshot needs a window: --headless draws nothing (SDL_VIDEODRIVER=offscreen draws without a "
+            "display)";
+        return std::nullopt;
+    }
+    if (line.headless && !line.scriptFile && !line.autoplay) {
         // Nobody could play a game with no window: it would spin for ever.
-        error = "--headless needs --script, --screenshot or --autoplay";
+        error = "--headless needs --script or --autoplay";
         return std::nullopt;
     }
     return line;
@@ -153,13 +160,16 @@ std::string CommandLine::usage() {
            "  --resources DIR     folder of the game's pictures, sounds and documents\n"
            "  --seed N            seed the random sources (replays a run exactly)\n"
            "  --headless          no window or sound; fixed 1/60 s frames, as fast as possible\n"
+           "                      (so does a window nobody sees: SDL_VIDEODRIVER=offscreen)\n"
            "  --script FILE       timed input, one command a line:\n"
            "                        wait SECONDS | tap X Y | drag X1 Y1 X2 Y2 SECONDS |\n"
-           "                        back | screenshot FILE | quit\n"
-           "                      (design points, origin bottom-left, 1280 x 720; # comments)\n"
+           "                        back | wheel up|down | screenshot FILE | quit\n"
+           "                      (design points, origin bottom-left, 1280 x 720; # comments;\n"
+           "                      at most 32 MB and one day of game time)\n"
            "  --record FILE       write this session to FILE as a script, frame by frame:\n"
-           "                        frame SECONDS | touch down|move|up|cancel X Y |\n"
-           "                        key down|up back|menu|enter|space | quit\n"
+           "                        frame SECONDS | frames N SECONDS |\n"
+           "                        touch down|move|up|cancel X Y |\n"
+           "                        key down|up back|menu|enter|space|pause|left|right | quit\n"
            "                      which replays it exactly with the seed it names, from a\n"
            "                      copy of the data folder as the session found it:\n"
            "                        crease --seed N --data-dir COPY --script FILE\n"
@@ -167,14 +177,15 @@ std::string CommandLine::usage() {
            "  --skill LEVEL       the built-in player's skill, 0 (random) to 1 (0.5 plays like\n"
            "                      an average person)\n"
            "  --balls N           how many practice balls the built-in player plays\n"
-           "  --screenshot FILE   write one frame as a PNG file, then exit\n"
+           "  --screenshot FILE   write one frame as a PNG file, then exit (needs a window)\n"
            "  --at SECONDS        game time of that frame, up to 86400 (default 0, the first frame)\n"
            "  --help              show this help\n"
            "  --version           show the version\n"
            "\n"
            "Keys: Space or Enter plays the stroke or stops the needle; P or Escape pauses a\n"
-           "match (Escape is the back key everywhere else); the arrow keys or the mouse wheel\n"
-           "turn the main menu, as does a click on a side tile; F11 toggles full screen.\n"
+           "match and resumes it (Escape is the back key everywhere else: cancel on a dialog,\n"
+           "where Enter is the default button); the arrow keys or the mouse wheel turn the\n"
+           "main menu, as does a click on a side tile; F11 toggles full screen.\n"
            "\n"
            "Exit status: 0 done, 1 failure while running, 2 bad command line or script.\n";
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -36,6 +37,10 @@ using Clock = std::chrono::steady_clock;
 constexpr double kFixedFrame = 1.0 / 60.0;
 // Frame times add up in floating point; a moment due within this is due now.
 constexpr double kTimeTolerance = 1e-5;
+// A frame that took within this of the frame interval counts as exactly one interval. A steady
+// frame rate then moves the game on by the same step every frame (a recording writes them as one
+// line), and game time runs at most 3% off the clock's, which nothing in the game reads.
+constexpr double kFrameSnap = 0.0005;
 
 void say(const std::string& line) { std::cerr << "crease: " << printable(line) << '\n'; }
 
@@ -162,8 +167,10 @@ std::unique_ptr<engine::Backend> DesktopApp::openBackend() {
     std::unique_ptr<engine::SdlBackend> sdl = engine::SdlBackend::create("Crease", error);
     if (!sdl)
         say(error + " (try --headless, or SDL_VIDEODRIVER=offscreen)");
-    else
+    else {
         sdl->setIcon(resourceDir_ + "/crease_icon.png");
+        windowSeen_ = sdl->isSeen();
+    }
     return sdl;
 }
 
@@ -250,6 +257,8 @@ int DesktopApp::run() {
 
     drivers_ = makeFrameDrivers(options_, std::move(script_), seed,
                                 [this](const std::string& file) { requestScreenshot(file, false); });
+    for (auto& driver : extraDrivers_) drivers_.push_back(std::move(driver));
+    extraDrivers_.clear();
 
     GameApplication application;
     auto& director = engine::Director::instance();
@@ -277,6 +286,9 @@ int DesktopApp::run() {
     }
     if (recorder_) {
         recorder_->quit();
+        if (!recorder_->stoppedAt().empty())
+            say("--record: the session went past " + recorder_->stoppedAt() + ", as much as a script holds; " +
+                *options_.recordFile + " ends there");
         if (recorder_->failed()) {
             say("--record: " + *options_.recordFile + " could not be written whole");
             failed_ = true;
@@ -297,15 +309,19 @@ int DesktopApp::run() {
 
 void DesktopApp::loop() {
     auto& director = engine::Director::instance();
-    const bool headless = options_.headless;
+    // With no window, or one nobody sees, nobody plays in real time: fixed frames as fast as
+    // the machine runs them.
+    const bool unseen = options_.headless || !windowSeen_;
     Clock::time_point last = Clock::now();
     while (!director.isEnded()) {
-        // A headless frame is always 1/60 s: it reads no clock.
+        // A frame nobody sees is always 1/60 s: it reads no clock.
         double dt = kFixedFrame;
         Clock::time_point start;
-        if (!headless) {
+        if (!unseen) {
             start = Clock::now();
-            dt = std::min(std::chrono::duration<double>(start - last).count(), kLongestFrame);
+            const double took = std::chrono::duration<double>(start - last).count();
+            const double interval = director.animationInterval();
+            dt = std::abs(took - interval) <= kFrameSnap ? interval : std::min(took, kLongestFrame);
             last = start;
         }
 
@@ -330,7 +346,7 @@ void DesktopApp::loop() {
         if (recorder_ && director.frameCount() != ticked) recorder_->frame(float(dt));
         if (screenshotDone_) break;
 
-        if (headless) {
+        if (unseen) {
             // Nobody else can play: the run is over when its drivers are done.
             bool busy = options_.screenshotFile.has_value();
             for (auto& driver : drivers_) busy = busy || !driver->finished();

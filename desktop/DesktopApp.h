@@ -3,8 +3,9 @@
 // opens the backend (a window, or none with --headless), launches the game through
 // GameApplication, and runs the main loop: events, the drivers (script, built-in player),
 // the frame's tick, the --screenshot capture, the --record script. This is the one place that
-// reads the clock: for the seed when none is given and for the frame timing of a windowed run
-// (a recorded script replays those frame times).
+// reads the clock: for the seed when none is given and for the frame timing of a window on a
+// screen (a recorded script replays those frame times). Without a window, or in one nobody sees
+// (the offscreen video driver), frames are a fixed 1/60 s and run as fast as the machine allows.
 //
 // Nothing is written before the backend is open and the folders are known good, so a run that
 // fails to start leaves the writable folder as it was (not even created). One program at a time
@@ -38,6 +39,10 @@ public:
     DesktopApp(CommandLine options, std::optional<Script> script, std::string programPath);
     ~DesktopApp();
 
+    // One more driver, run after those of the command line (a test that plays through the
+    // window's own events).
+    void addDriver(std::unique_ptr<FrameDriver> driver) { extraDrivers_.push_back(std::move(driver)); }
+
     // Runs the game to its end and returns the exit status. Problems go to stderr as one
     // line each.
     int run();
@@ -62,10 +67,13 @@ private:
     std::string dataDir_;
     std::unique_ptr<engine::FolderLock> folderLock_;  // held for the whole run, let go before the folder goes
     std::vector<std::unique_ptr<FrameDriver>> drivers_;
+    std::vector<std::unique_ptr<FrameDriver>> extraDrivers_;
     std::unique_ptr<ScriptRecorder> recorder_;
     bool screenshotRequested_ = false;
     bool screenshotDone_ = false;
     // Screenshots asked for and not yet written or refused.
     std::vector<std::string> pendingScreenshots_;
     bool failed_ = false;
+    // The window is on a screen (not the offscreen driver's).
+    bool windowSeen_ = false;
 };

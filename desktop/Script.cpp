@@ -26,11 +26,13 @@ const Usage kCommands[] = {
     {"tap", Kind::Tap, 2, "tap X Y"},
     {"drag", Kind::Drag, 5, "drag X1 Y1 X2 Y2 SECONDS"},
     {"back", Kind::Back, 0, "back"},
+    {"wheel", Kind::Wheel, 1, "wheel up|down"},
     {"screenshot", Kind::Screenshot, 1, "screenshot FILE"},
     {"quit", Kind::Quit, 0, "quit"},
     {"frame", Kind::Frame, 1, "frame SECONDS"},
+    {"frames", Kind::Frame, 2, "frames N SECONDS"},
     {"touch", Kind::Touch, 3, "touch down|move|up|cancel X Y"},
-    {"key", Kind::Key, 2, "key down|up back|menu|enter|space"},
+    {"key", Kind::Key, 2, "key down|up back|menu|enter|space|pause|left|right"},
 };
 
 template <class T>
@@ -42,10 +44,12 @@ struct Named {
 const Named<Type> kTouchPhases[] = {
     {"down", Type::TouchBegan}, {"move", Type::TouchMoved}, {"up", Type::TouchEnded}, {"cancel", Type::TouchCancelled}};
 const Named<Type> kKeyPhases[] = {{"down", Type::KeyPressed}, {"up", Type::KeyReleased}};
-const Named<engine::KeyCode> kKeys[] = {{"back", engine::KeyCode::Back},
-                                        {"menu", engine::KeyCode::Menu},
-                                        {"enter", engine::KeyCode::Enter},
-                                        {"space", engine::KeyCode::Space}};
+// Every key the game knows (KeyCode::None is no key at all).
+const Named<engine::KeyCode> kKeys[] = {{"back", engine::KeyCode::Back},   {"menu", engine::KeyCode::Menu},
+                                        {"enter", engine::KeyCode::Enter}, {"space", engine::KeyCode::Space},
+                                        {"pause", engine::KeyCode::Pause}, {"left", engine::KeyCode::Left},
+                                        {"right", engine::KeyCode::Right}};
+const Named<engine::KeyCode> kWheelTurns[] = {{"up", engine::KeyCode::Left}, {"down", engine::KeyCode::Right}};
 
 template <class T, std::size_t N>
 const T* valueNamed(const Named<T> (&table)[N], const std::string& word) {
@@ -58,13 +62,13 @@ template <class T, std::size_t N>
 const char* nameOf(const Named<T> (&table)[N], T value) {
     for (const Named<T>& n : table)
         if (n.value == value) return n.word;
-    return "?";
+    return nullptr;
 }
 
-const Usage& usageOf(Kind kind) {
+const char* wordOf(Kind kind) {
     for (const Usage& u : kCommands)
-        if (u.kind == kind) return u;
-    return kCommands[0];
+        if (u.kind == kind) return u.word;
+    return "";
 }
 
 std::vector<std::string> words(const std::string& line) {
@@ -141,6 +145,19 @@ std::optional<Script> Script::parse(const std::string& text, const std::string& 
             command.event.type = *phase;
             command.event.key = *key;
             first = w.size();
+        } else if (command.kind == Kind::Wheel) {
+            const engine::KeyCode* key = valueNamed(kWheelTurns, w[1]);
+            if (!key) return fail(expected);
+            command.event.key = *key;
+            first = w.size();
+        } else if (command.kind == Kind::Frame && w.size() == 3) {
+            // A run's count: a whole number of frames, at least one.
+            const std::string& count = w[1];
+            const char* end = count.data() + count.size();
+            auto [ptr, ec] = std::from_chars(count.data(), end, command.frames);
+            if (ec != std::errc() || ptr != end || command.frames == 0)
+                return fail("'" + count + "' is not a number of frames (1 or more)");
+            first = w.size() - 1;
         }
 
         std::size_t last = w.size();
@@ -157,7 +174,7 @@ std::optional<Script> Script::parse(const std::string& text, const std::string& 
             }
             if (!read) return fail("'" + time + "' is not a number");
             if (command.seconds < 0) return fail("a time cannot be negative");
-            total += command.seconds;
+            total += command.seconds * command.frames;
             if (total > kLongestSeconds) return fail("the script would run past one day of game time (86400 s)");
             if (command.kind == Kind::Frame && float(command.seconds) > float(kLongestFrame))
                 return fail("a frame lasts at most 1/15 s (" + shortest(float(kLongestFrame)) + ")");
@@ -186,13 +203,15 @@ std::optional<Script> Script::parse(const std::string& text, const std::string& 
 }
 
 std::string Script::format(const ScriptCommand& c) {
-    const std::string word = usageOf(c.kind).word;
+    const std::string word = wordOf(c.kind);
     switch (c.kind) {
-        case Kind::Wait:
+        case Kind::Wait: return word + " " + shortest(c.seconds);
         case Kind::Frame:
-            return word + " " + (c.kind == Kind::Frame ? shortest(float(c.seconds)) : shortest(c.seconds));
+            if (c.frames == 1) return word + " " + shortest(float(c.seconds));
+            return "frames " + std::to_string(c.frames) + " " + shortest(float(c.seconds));
         case Kind::Tap: return word + " " + point(c.from);
         case Kind::Drag: return word + " " + point(c.from) + " " + point(c.to) + " " + shortest(c.seconds);
+        case Kind::Wheel: return word + " " + nameOf(kWheelTurns, c.event.key);
         case Kind::Screenshot: return word + " " + c.file;
         case Kind::Touch: return word + " " + nameOf(kTouchPhases, c.event.type) + " " + point(c.event.location);
         case Kind::Key: return word + " " + nameOf(kKeyPhases, c.event.type) + " " + nameOf(kKeys, c.event.key);
@@ -202,6 +221,29 @@ std::string Script::format(const ScriptCommand& c) {
     return word;
 }
 
+bool Script::checkHeadless(const std::string& name, std::string& error) const {
+    for (const ScriptCommand& c : commands_) {
+        if (c.kind != Kind::Screenshot) continue;
+        error = "script " + name + ":" + std::to_string(c.line) +
+                ": a screenshot needs a window: --headless draws nothing (SDL_VIDEODRIVER=offscreen draws without a "
+                "display)";
+        return false;
+    }
+    return true;
+}
+
+bool Script::canWrite(const engine::InputEvent& event) {
+    switch (event.type) {
+        case Type::TouchBegan:
+        case Type::TouchMoved:
+        case Type::TouchEnded:
+        case Type::TouchCancelled: return true;
+        case Type::KeyPressed:
+        case Type::KeyReleased: return nameOf(kKeys, event.key) != nullptr;
+        default: return false;
+    }
+}
+
 std::optional<Script> Script::load(const std::string& path, std::string& error) {
     std::error_code ec;
     std::ifstream file(path, std::ios::binary);
@@ -209,16 +251,20 @@ std::optional<Script> Script::load(const std::string& path, std::string& error) 
         error = "script " + path + ": cannot be read";
         return std::nullopt;
     }
-    // One byte past the limit tells a script that is too large from one that fits exactly.
-    std::string text(kLargestFile + 1, '\0');
-    file.read(text.data(), std::streamsize(text.size()));
+    // Read up to one byte past the limit, which tells a script that is too large from one that
+    // fits exactly, without holding more than that.
+    std::string text;
+    char chunk[1 << 16];
+    while (file && text.size() <= kLargestFile) {
+        file.read(chunk, std::streamsize(sizeof chunk));
+        text.append(chunk, std::size_t(file.gcount()));
+    }
     if (file.bad()) {
         error = "script " + path + ": cannot be read";
         return std::nullopt;
     }
-    text.resize(std::size_t(file.gcount()));
     if (text.size() > kLargestFile) {
-        error = "script " + path + ": larger than 1 MB";
+        error = "script " + path + ": larger than " + std::to_string(kLargestFile >> 20) + " MB";
         return std::nullopt;
     }
     return parse(text, path, error);

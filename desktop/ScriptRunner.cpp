@@ -54,9 +54,10 @@ void ScriptRunner::frame(double now) {
                     advance();
                 }
                 return;
-            case Kind::Back: {
+            case Kind::Back:
+            case Kind::Wheel: {
                 engine::InputEvent event;
-                event.key = engine::KeyCode::Back;
+                event.key = c.kind == Kind::Back ? engine::KeyCode::Back : c.event.key;
                 event.type = Type::KeyPressed;
                 target_.input(event);
                 event.type = Type::KeyReleased;
@@ -80,7 +81,7 @@ void ScriptRunner::frame(double now) {
                 continue;
             case Kind::Frame:
                 frameLength_ = c.seconds;
-                advance();
+                if (++phase_ >= std::int64_t(c.frames)) advance();
                 return;
         }
     }

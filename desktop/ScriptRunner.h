@@ -5,14 +5,16 @@
 //    frame after the end;
 //  - drag: the touch begins at the start point; each later frame moves it along the line by
 //    the time elapsed, reaching the end point after S seconds; it ends there a frame later;
-//  - back: pressed and released in this frame;
+//  - back, wheel: the key pressed and released in this frame;
 //  - touch and key: handed over as they are in this frame, taking no time;
-//  - frame S: this frame lasts S seconds; the next command runs in the next frame;
+//  - frame S: this frame lasts S seconds; the next command runs in the next frame; frames N S
+//    is N such frames;
 //  - screenshot: the capture is of the frame drawn next, showing what the commands before it
 //    did; the next command runs in the frame after;
 //  - quit ends the game in this frame.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -42,7 +44,7 @@ private:
     Script script_;
     Target target_;
     std::size_t next_ = 0;
-    int phase_ = 0;                      // progress through the current command
+    std::int64_t phase_ = 0;             // progress through the current command
     double started_ = 0;                 // game time the current command started
     std::optional<double> frameLength_;  // set by a frame command in this frame
 };

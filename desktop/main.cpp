@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
     std::optional<Script> script;
     if (options->scriptFile) {
         script = Script::load(*options->scriptFile, error);
-        if (!script) {
+        if (!script || (options->headless && !script->checkHeadless(*options->scriptFile, error))) {
             std::cerr << "crease: " << printable(error) << '\n';
             return DesktopApp::kExitUsage;
         }

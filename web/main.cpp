@@ -70,7 +70,8 @@ int main(int argc, char** argv) {
         std::optional<std::string> text = engine::Files::instance().readText(kFetchedScript);
         if (!text) return refuse("script " + *options->scriptFile + ": cannot be read", kExitUsage);
         script = Script::parse(*text, *options->scriptFile, error);
-        if (!script) return refuse(error, kExitUsage);
+        if (!script || (options->headless && !script->checkHeadless(*options->scriptFile, error)))
+            return refuse(error, kExitUsage);
     }
     app = new WebApp(std::move(*options), std::move(script));  // lives as long as the page
     if (!app->start()) {

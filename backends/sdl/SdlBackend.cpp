@@ -214,6 +214,11 @@ void SdlBackend::toggleFullScreen() {
         logLine(std::string("SdlBackend: cannot change full screen: ") + SDL_GetError());
 }
 
+bool SdlBackend::isSeen() const {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && std::string(driver) != "offscreen" && std::string(driver) != "dummy";
+}
+
 bool SdlBackend::isFullScreen() const {
     return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
 }

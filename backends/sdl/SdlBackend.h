@@ -48,6 +48,9 @@ public:
     // letter-boxed.
     void toggleFullScreen();
     bool isFullScreen() const;
+    // The window is shown on a screen: false on the offscreen and dummy video drivers, where
+    // nobody can see it (or play in it).
+    bool isSeen() const;
 
     RefPtr<Texture> loadTexture(const std::string& fullPath) override;
     // Decodes with SDL_image into a surface, on any thread; needs no window, so pictures can

@@ -20,14 +20,14 @@ TEST(CommandLine, NoOptionsIsAWindowedGameWithDefaults) {
 }
 
 TEST(CommandLine, EveryOptionIsStored) {
-    auto line = parse({"--data-dir", "/tmp/d", "--resources=/r", "--seed", "18446744073709551615", "--headless",
-                       "--script", "s.txt", "--autoplay", "practice", "--skill", "0.25", "--balls=12", "--screenshot",
-                       "out.png", "--at", "2.5", "--record", "r.txt"});
+    auto line = parse({"--data-dir", "/tmp/d", "--resources=/r", "--seed", "18446744073709551615", "--script", "s.txt",
+                       "--autoplay", "practice", "--skill", "0.25", "--balls=12", "--screenshot", "out.png", "--at",
+                       "2.5", "--record", "r.txt"});
     ASSERT_TRUE(line);
     EXPECT_EQ(*line->dataDir, "/tmp/d");
     EXPECT_EQ(*line->resourceDir, "/r");
     EXPECT_EQ(*line->seed, 18446744073709551615ull);
-    EXPECT_TRUE(line->headless);
+    EXPECT_TRUE(parse({"--headless", "--script", "s.txt"})->headless);
     EXPECT_EQ(*line->scriptFile, "s.txt");
     EXPECT_EQ(*line->autoplay, "practice");
     EXPECT_FLOAT_EQ(*line->skill, 0.25f);
@@ -46,7 +46,7 @@ TEST(CommandLine, AcceptsEveryAutoplayModeAndTheEdgesOfTheRanges) {
     EXPECT_TRUE(parse({"--seed", "0"}));
     EXPECT_TRUE(parse({"--screenshot", "a.png", "--at", "0"}));
     EXPECT_TRUE(parse({"--screenshot", "a.png", "--at", "86400"}));
-    EXPECT_TRUE(parse({"--headless", "--screenshot", "a.png"}));
+    EXPECT_TRUE(parse({"--headless", "--autoplay", "quick"}));
 }
 
 TEST(CommandLine, HelpAndVersionWinOverMissingCompanions) {
@@ -93,7 +93,10 @@ TEST(CommandLine, BadCommandLinesAreRefusedWithOneClearLine) {
         {{"--autoplay", "practice", "--balls", "2.5"}, "--balls: '2.5' is not a number of balls"},
         {{"--skill", "1"}, "--skill needs --autoplay"},
         {{"--balls", "3"}, "--balls needs --autoplay"},
-        {{"--headless"}, "--headless needs --script, --screenshot or --autoplay"},
+        {{"--headless"}, "--headless needs --script or --autoplay"},
+        // With no window nothing is drawn: no blank picture passes for a screenshot.
+        {{"--headless", "--autoplay", "quick", "--screenshot", "a.png"},
+         "--screenshot needs a window: --headless draws nothing (SDL_VIDEODRIVER=offscreen draws without a display)"},
         {{"--headless=yes"}, "--headless takes no value"},
         {{"--seed", "1", "--seed", "2"}, "--seed is given more than once"},
     };

@@ -6,6 +6,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -54,6 +55,7 @@ TEST_F(ProgramTest, BadCommandLinesAndScriptsExitTwoAndLeaveTheDataFolderAlone) 
     write("typo.txt", "wait 1\ntap 100\n");
     write("escape.txt", "\x1b[2J\xff\n");
     write("file-not-folder", "keep me");
+    write("shots.txt", "wait 1\nscreenshot a.png\n");
     struct Case {
         std::string args;
         std::string message;
@@ -62,15 +64,20 @@ TEST_F(ProgramTest, BadCommandLinesAndScriptsExitTwoAndLeaveTheDataFolderAlone) 
         {"--bogus", "crease: unknown option '--bogus' (try --help)"},
         {"--seed many", "crease: --seed: 'many' is not a whole number from 0 to 18446744073709551615"},
         {"--at 2", "crease: --at needs --screenshot"},
-        {"--headless", "crease: --headless needs --script, --screenshot or --autoplay"},
+        {"--headless", "crease: --headless needs --script or --autoplay"},
+        {"--headless --screenshot s.png",
+         "crease: --screenshot needs a window: --headless draws nothing (SDL_VIDEODRIVER=offscreen draws without a "
+         "display)"},
+        {"--headless --script shots.txt",
+         "crease: script shots.txt:2: a screenshot needs a window: --headless draws nothing (SDL_VIDEODRIVER=offscreen "
+         "draws without a display)"},
         {"--script missing.txt", "crease: script missing.txt: cannot be read"},
         {"--script typo.txt", "crease: script typo.txt:2: expected 'tap X Y'"},
         {"--script escape.txt", "crease: script escape.txt:1: unknown command '\\x1b[2J\\xff'"},
         {"--seed \"$(printf '\\t7')\"",
          "crease: --seed: '\\x097' is not a whole number from 0 to 18446744073709551615"},
         {"--resources nowhere", "crease: --resources: 'nowhere' is not a folder"},
-        {"--headless --screenshot s.png --record no/such/folder/r.txt",
-         "crease: --record: cannot write no/such/folder/r.txt"},
+        {"--screenshot s.png --record no/such/folder/r.txt", "crease: --record: cannot write no/such/folder/r.txt"},
     };
     for (const Case& c : cases) {
         ProgramRun r = run(c.args + " --data-dir data");
@@ -78,7 +85,7 @@ TEST_F(ProgramTest, BadCommandLinesAndScriptsExitTwoAndLeaveTheDataFolderAlone) 
         EXPECT_EQ(r.err, c.message + "\n") << c.args;
         EXPECT_FALSE(fs::exists(dir_ / "data")) << c.args;
     }
-    ProgramRun r = run("--headless --screenshot s.png --data-dir file-not-folder");
+    ProgramRun r = run("--screenshot s.png --data-dir file-not-folder");
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err.find("is a file, not a folder"), std::string::npos) << r.err;
     EXPECT_EQ(slurp(dir_ / "file-not-folder"), "keep me");
@@ -175,7 +182,7 @@ TEST_F(ProgramTest, HelpAndVersionPrintAndExitZero) {
     EXPECT_FALSE(fs::exists(dir_ / "data"));
 }
 
-TEST_F(ProgramTest, AHeadlessScriptRunsToItsEndAndTakesItsScreenshots) {
+TEST_F(ProgramTest, AScriptRunsToItsEndAndTakesItsScreenshots) {
     write("menu.txt",
           "wait 0.5\n"
           "screenshot early.png\n"
@@ -183,11 +190,27 @@ TEST_F(ProgramTest, AHeadlessScriptRunsToItsEndAndTakesItsScreenshots) {
           "tap 640 360\n"
           "back\n"
           "screenshot late.png\n");
-    ProgramRun r = run("--headless --script menu.txt --seed 9 --data-dir data");
+    ProgramRun r = run("--script menu.txt --seed 9 --data-dir data");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(fs::exists(dir_ / "early.png"));
     EXPECT_TRUE(fs::exists(dir_ / "late.png"));
+    EXPECT_NE(slurp(dir_ / "early.png"), slurp(dir_ / "late.png"));
     EXPECT_TRUE(fs::exists(dir_ / "data" / "Team.plist"));
+}
+
+// A window nobody sees runs its frames as fast as the machine allows: a screenshot a minute of
+// game time in takes far less than a minute, and shows the same frame every run.
+TEST_F(ProgramTest, AnOffscreenScreenshotDoesNotWaitForGameTime) {
+    const auto started = std::chrono::steady_clock::now();
+    ProgramRun first = run("--screenshot a.png --at 60 --seed 3 --data-dir data");
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    ASSERT_EQ(first.status, 0) << first.err;
+    EXPECT_LT(seconds, 30.0);
+    ProgramRun second = run("--screenshot b.png --at 60 --seed 3 --data-dir data");
+    ASSERT_EQ(second.status, 0) << second.err;
+    EXPECT_EQ(slurp(dir_ / "a.png"), slurp(dir_ / "b.png"));
+    // With nothing to do and nobody to see it, the window closes at once.
+    EXPECT_EQ(run("--data-dir data").status, 0);
 }
 
 TEST_F(ProgramTest, AScriptScreenshotShowsWhatTheCommandsBeforeItDidEvenRightBeforeQuit) {
@@ -210,7 +233,7 @@ TEST_F(ProgramTest, AScriptScreenshotShowsWhatTheCommandsBeforeItDidEvenRightBef
 
 TEST_F(ProgramTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
     write("shot.txt", "screenshot no/such/folder/t.png\nquit\n");
-    for (const char* args : {"--headless --screenshot no/such/folder/s.png", "--headless --script shot.txt"}) {
+    for (const char* args : {"--screenshot no/such/folder/s.png", "--script shot.txt"}) {
         ProgramRun r = run(std::string(args) + " --data-dir data");
         EXPECT_EQ(r.status, 1) << args;
         EXPECT_NE(r.err.find("crease: cannot write the screenshot no/such/folder/"), std::string::npos) << r.err;
@@ -226,20 +249,35 @@ std::map<std::string, std::string> contents(const fs::path& folder) {
 }
 
 // A bug report is a seed and a script: a session the built-in player plays, recorded, replays
-// with nobody playing to the same device calls and the same saved game.
+// with nobody playing to the same device calls and the same saved game; a whole World Cup
+// career too, to the trophy, its equal frames written a run to a line.
 TEST_F(ProgramTest, ARecordedSessionReplaysToTheSamePrintedLinesAndSavedGame) {
-    ProgramRun played = run("--headless --seed 7 --autoplay quick --data-dir played --record match.txt");
-    ASSERT_EQ(played.status, 0) << played.err;
-    ASSERT_NE(played.out.find("result: "), std::string::npos) << "the match was played to its end";
-    const std::string recorded = slurp(dir_ / "match.txt");
-    EXPECT_NE(recorded.find("#   crease --seed 7 --data-dir COPY --script match.txt\n"), std::string::npos)
-        << recorded.substr(0, 400);
+    struct Case {
+        const char* play;
+        const char* finished;
+    };
+    const Case cases[] = {
+        {"--autoplay quick", "result: "},
+        {"--autoplay worldcup --skill 1", "world cup won by "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.play);
+        fs::remove_all(dir_ / "played");
+        fs::remove_all(dir_ / "replayed");
+        ProgramRun played = run("--headless --seed 7 " + std::string(c.play) + " --data-dir played --record match.txt");
+        ASSERT_EQ(played.status, 0) << played.err;
+        ASSERT_NE(played.out.find(c.finished), std::string::npos) << "played to its end";
+        const std::string recorded = slurp(dir_ / "match.txt");
+        EXPECT_NE(recorded.find("#   crease --seed 7 --data-dir COPY --script match.txt\n"), std::string::npos)
+            << recorded.substr(0, 400);
+        EXPECT_NE(recorded.find("\nframes "), std::string::npos);
 
-    ProgramRun replayed = run("--headless --seed 7 --script match.txt --data-dir replayed");
-    ASSERT_EQ(replayed.status, 0) << replayed.err;
-    EXPECT_FALSE(played.err.empty());
-    EXPECT_EQ(replayed.err, played.err);
-    EXPECT_EQ(contents(dir_ / "replayed"), contents(dir_ / "played"));
+        ProgramRun replayed = run("--headless --seed 7 --script match.txt --data-dir replayed");
+        ASSERT_EQ(replayed.status, 0) << replayed.err;
+        EXPECT_FALSE(played.err.empty());
+        EXPECT_EQ(replayed.err, played.err);
+        EXPECT_EQ(contents(dir_ / "replayed"), contents(dir_ / "played"));
+    }
 }
 
 // Replaying a recording while recording again writes the same frames and input: the frame
@@ -248,7 +286,8 @@ TEST_F(ProgramTest, AReplayIsRecordedFrameForFrameAsTheSessionWas) {
     const std::string session =
         "frame 0.016\nframe 0.0201\ntouch down 640 360\nframe 0.0123\n"
         "touch move 700.25 300\ntouch move 1400 -20\nframe 0.06666667\n"
-        "touch up 1400 -20\nkey down back\nframe 0.001\nkey up back\nframe 0\n";
+        "touch up 1400 -20\nkey down back\nframe 0.001\nkey up back\nframe 0\n"
+        "frames 5 0.016666668\nkey down pause\nkey up pause\nkey down right\nframes 2 0.02\n";
     write("session.txt", session);
     ProgramRun r = run("--headless --seed 5 --script session.txt --data-dir data --record again.txt");
     ASSERT_EQ(r.status, 0) << r.err;
@@ -270,7 +309,7 @@ TEST_F(ProgramTest, TheWritableFolderDefaultsToTheUsersDataHome) {
         {"XDG_DATA_HOME=relative HOME=" + (dir_ / "home2").string(), dir_ / "home2" / ".local" / "share" / "crease"},
     };
     for (const Case& c : cases) {
-        ProgramRun r = run("--headless --screenshot s.png", c.env);
+        ProgramRun r = run("--screenshot s.png", c.env);
         EXPECT_EQ(r.status, 0) << c.env << ": " << r.err;
         EXPECT_TRUE(fs::exists(c.folder / "preferences.plist")) << c.env;
     }

@@ -50,6 +50,64 @@ TEST(ScriptRecorder, WritesTheGamesInputAndFrameTimesAsAScriptThatReadsBack) {
     EXPECT_EQ(c[5].kind, Kind::Quit);
 }
 
+// Frames of one length with no input between them are one line, and every key is named; after
+// any frame the file, its last line grown in place, reads as every frame so far (a crash
+// leaves a script that replays up to it).
+TEST(ScriptRecorder, WritesRunsOfEqualFramesAsOneLineAndNamesEveryKey) {
+    crease_test::TempFolder folder;
+    std::string error;
+    auto recorder = ScriptRecorder::create(folder.file("r.txt"), "", error);
+    ASSERT_TRUE(recorder) << error;
+    const float step = 1.0f / 60;
+    int frames = 0;
+    auto frame = [&](float seconds) {
+        recorder->frame(seconds);
+        ++frames;
+        auto script = Script::parse(folder.read("r.txt"), "r.txt", error);
+        ASSERT_TRUE(script) << error;
+        int read = 0;
+        for (const ScriptCommand& c : script->commands())
+            if (c.kind == ScriptCommand::Kind::Frame) read += int(c.frames);
+        EXPECT_EQ(read, frames);
+    };
+    for (int i = 0; i < 12; ++i) frame(step);
+    for (engine::KeyCode key : {engine::KeyCode::Pause, engine::KeyCode::Left, engine::KeyCode::Right,
+                                engine::KeyCode::Menu, engine::KeyCode::None})
+        recorder->input(event(Type::KeyPressed, {}, key));
+    frame(step);
+    frame(step);
+    frame(1.0f / 15);
+    frame(step);
+    recorder->quit();
+    EXPECT_FALSE(recorder->failed());
+    EXPECT_EQ(recorder->stoppedAt(), "");
+    EXPECT_EQ(folder.read("r.txt"),
+              "frames 12 0.016666668\n"
+              "key down pause\nkey down left\nkey down right\nkey down menu\n"  // no key is no key
+              "frames 2 0.016666668\nframe 0.06666667\nframe 0.016666668\nquit\n");
+}
+
+// A session longer than a script may last is written up to there and quits, so it replays.
+TEST(ScriptRecorder, ASessionPastOneDayOfGameTimeEndsItsScriptThere) {
+    crease_test::TempFolder folder;
+    std::string error;
+    auto recorder = ScriptRecorder::create(folder.file("r.txt"), "", error);
+    ASSERT_TRUE(recorder) << error;
+    const float longest = float(kLongestFrame);
+    const int day = int(Script::kLongestSeconds / longest);
+    for (int i = 0; i < day + 100; ++i) recorder->frame(longest);
+    recorder->input(event(Type::TouchBegan, {1, 2}));
+    recorder->quit();
+    EXPECT_FALSE(recorder->failed());
+    EXPECT_EQ(recorder->stoppedAt(), "one day of game time");
+    const std::string text = folder.read("r.txt");
+    auto script = Script::parse(text, "r.txt", error);
+    ASSERT_TRUE(script) << error;
+    ASSERT_EQ(script->commands().size(), 2u) << text;
+    EXPECT_GT(script->commands()[0].frames, std::uint32_t(day - 100));
+    EXPECT_EQ(script->commands()[1].kind, ScriptCommand::Kind::Quit);
+}
+
 TEST(ScriptRecorder, AFileThatCannotBeWrittenIsReported) {
     std::string error;
     EXPECT_FALSE(ScriptRecorder::create("/no/such/folder/r.txt", "", error));

@@ -28,7 +28,10 @@ std::vector<std::string> play(const std::string& text, double frameLength, int f
                                           default: s << "other"; break;
                                       }
                                       if (e.type == T::KeyPressed || e.type == T::KeyReleased)
-                                          s << (e.key == engine::KeyCode::Back ? " back" : " ?");
+                                          s << (e.key == engine::KeyCode::Back    ? " back"
+                                                : e.key == engine::KeyCode::Left  ? " left"
+                                                : e.key == engine::KeyCode::Right ? " right"
+                                                                                  : " ?");
                                       else
                                           s << e.location.x << "," << e.location.y;
                                       say(s.str());
@@ -70,6 +73,14 @@ TEST(ScriptRunner, FrameCommandsEndTheFrameAndSetItsLength) {
                      "2: cancel 30,40", "2: key up back", "2: lasts 0.000000",
                      // The wait starts at 0.07 s; from then on frames are 1/60 s again.
                      "7: down 1,2", "8: up 1,2"}));
+}
+
+// A run of frames lasts one frame each; a turn of the wheel is the arrow key's tap.
+TEST(ScriptRunner, ARunOfFramesIsThatManyFramesAndAWheelTurnIsAnArrowTap) {
+    EXPECT_EQ(
+        play("frames 3 0.02\nwheel up\nframes 1 0.05\nwheel down\nframe 0\n", 1.0 / 60, 100),
+        (Lines{"0: lasts 0.020000", "1: lasts 0.020000", "2: lasts 0.020000", "3: key down left", "3: key up left",
+               "4: lasts 0.050000", "5: key down right", "5: key up right", "6: lasts 0.000000"}));
 }
 
 TEST(ScriptRunner, DragsMoveAlongTheLineByTimeAndEndAtTheEndPoint) {

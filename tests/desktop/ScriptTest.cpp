@@ -93,8 +93,18 @@ TEST(Script, ABadLineIsReportedWithFileAndLine) {
         {"touch down 1 2 3\n", "script s.txt:1: expected 'touch down|move|up|cancel X Y'"},
         {"touch up 1 y\n", "script s.txt:1: 'y' is not a number"},
         {"touch down 1281 2\n", "script s.txt:1: x 1281 is off the screen (0..1280)"},
-        {"key down escape\n", "script s.txt:1: expected 'key down|up back|menu|enter|space'"},
-        {"key hold back\n", "script s.txt:1: expected 'key down|up back|menu|enter|space'"},
+        {"key down escape\n", "script s.txt:1: expected 'key down|up back|menu|enter|space|pause|left|right'"},
+        {"key hold back\n", "script s.txt:1: expected 'key down|up back|menu|enter|space|pause|left|right'"},
+        {"key down ?\n", "script s.txt:1: expected 'key down|up back|menu|enter|space|pause|left|right'"},
+        {"frames 2\n", "script s.txt:1: expected 'frames N SECONDS'"},
+        {"frames 0 0.01\n", "script s.txt:1: '0' is not a number of frames (1 or more)"},
+        {"frames -3 0.01\n", "script s.txt:1: '-3' is not a number of frames (1 or more)"},
+        {"frames 2.5 0.01\n", "script s.txt:1: '2.5' is not a number of frames (1 or more)"},
+        {"frames 99999999999 0.01\n", "script s.txt:1: '99999999999' is not a number of frames (1 or more)"},
+        {"frames 3 0.1\n", "script s.txt:1: a frame lasts at most 1/15 s (0.06666667)"},
+        {"frames 1296001 0.06666667\n", "script s.txt:1: the script would run past one day of game time (86400 s)"},
+        {"wheel\n", "script s.txt:1: expected 'wheel up|down'"},
+        {"wheel left\n", "script s.txt:1: expected 'wheel up|down'"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -143,7 +153,8 @@ TEST(Script, EveryCommandIsWrittenAsTheLineItIsReadFrom) {
     const std::string text =
         "wait 3.5\ntap 640 120.25\ndrag 0 0 1280 720 0.25\nback\nscreenshot shots/a.png\nquit\n"
         "frame 0.016666668\ntouch down 462.22223 150\ntouch move -3 800\ntouch up 1 2\n"
-        "touch cancel 3 4\nkey down back\nkey up menu\nkey down enter\nkey up space\n";
+        "touch cancel 3 4\nkey down back\nkey up menu\nkey down enter\nkey up space\n"
+        "key down pause\nkey up left\nkey down right\nframes 2 0.016666668\nframes 75600 0\nwheel up\nwheel down\n";
     std::string error;
     auto script = Script::parse(text, "all.txt", error);
     ASSERT_TRUE(script) << error;
@@ -191,7 +202,7 @@ TEST(Script, LoadReadsAFileAndRefusesAMissingOne) {
     EXPECT_FALSE(Script::load(folder.path(), error));
     EXPECT_EQ(error, "script " + folder.path() + ": cannot be read");
 
-    // Comment lines up to exactly 1 MB are read; one byte more is refused unparsed.
+    // Comment lines up to exactly 32 MB are read; one byte more is refused unparsed.
     std::string full = "quit\n";
     const std::string comment = "# " + std::string(61, '.') + "\n";
     while (full.size() + comment.size() <= Script::kLargestFile) full += comment;
@@ -202,7 +213,7 @@ TEST(Script, LoadReadsAFileAndRefusesAMissingOne) {
     ASSERT_TRUE(Script::load(large, error)) << error;
     std::ofstream(large, std::ios::binary) << full << "\n";
     EXPECT_FALSE(Script::load(large, error));
-    EXPECT_EQ(error, "script " + large + ": larger than 1 MB");
+    EXPECT_EQ(error, "script " + large + ": larger than 32 MB");
 }
 
 }  // namespace
