@@ -169,7 +169,8 @@ std::unique_ptr<engine::Backend> DesktopApp::openBackend() {
         say(error + " (try --headless, or SDL_VIDEODRIVER=offscreen)");
     else {
         sdl->setIcon(resourceDir_ + "/crease_icon.png");
-        windowSeen_ = sdl->isSeen();
+        // A window on no screen is a headless run with pictures: only a screenshot's frame is drawn.
+        sdl->setFramesSeen(sdl->isOnScreen());
     }
     return sdl;
 }
@@ -311,7 +312,7 @@ void DesktopApp::loop() {
     auto& director = engine::Director::instance();
     // With no window, or one nobody sees, nobody plays in real time: fixed frames as fast as
     // the machine runs them.
-    const bool unseen = options_.headless || !windowSeen_;
+    const bool unseen = !director.backend()->framesSeen();
     Clock::time_point last = Clock::now();
     while (!director.isEnded()) {
         // A frame nobody sees is always 1/60 s: it reads no clock.

@@ -74,6 +74,4 @@ private:
     // Screenshots asked for and not yet written or refused.
     std::vector<std::string> pendingScreenshots_;
     bool failed_ = false;
-    // The window is on a screen (not the offscreen driver's).
-    bool windowSeen_ = false;
 };

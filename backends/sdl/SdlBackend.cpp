@@ -214,7 +214,7 @@ void SdlBackend::toggleFullScreen() {
         logLine(std::string("SdlBackend: cannot change full screen: ") + SDL_GetError());
 }
 
-bool SdlBackend::isSeen() const {
+bool SdlBackend::isOnScreen() const {
     const char* driver = SDL_GetCurrentVideoDriver();
     return driver && std::string(driver) != "offscreen" && std::string(driver) != "dummy";
 }

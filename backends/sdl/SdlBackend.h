@@ -50,7 +50,11 @@ public:
     bool isFullScreen() const;
     // The window is shown on a screen: false on the offscreen and dummy video drivers, where
     // nobody can see it (or play in it).
-    bool isSeen() const;
+    bool isOnScreen() const;
+    // Nobody looks at the frames (a window not on a screen): the director then draws only
+    // those it captures. Every frame is seen until told.
+    void setFramesSeen(bool seen) { framesSeen_ = seen; }
+    bool framesSeen() const override { return framesSeen_; }
 
     RefPtr<Texture> loadTexture(const std::string& fullPath) override;
     // Decodes with SDL_image into a surface, on any thread; needs no window, so pictures can
@@ -82,6 +86,7 @@ private:
     bool keepNext_ = false;  // the frame being drawn is to be captured
     bool touching_ = false;
     bool minimised_ = false;
+    bool framesSeen_ = true;
 };
 
 }  // namespace engine
