@@ -53,12 +53,52 @@ std::set<std::string> reportFaults(const CareerCheck::Report& report) {
     return files;
 }
 
+// The shipped data documents that can be read, by file name.
+std::map<std::string, engine::PlistDict> shippedData() {
+    std::map<std::string, engine::PlistDict> documents;
+    for (const GameDocument& doc : kShippedDataDocuments) {
+        engine::PlistReadResult shipped = engine::readPlistFile(Files::instance().fullPath(doc.file));
+        if (shipped.ok && shipped.root.dict())
+            documents.emplace(doc.file, std::move(*shipped.root.dict()));
+        else
+            engine::logLine(std::string("career: the shipped ") + doc.file +
+                            " cannot be read; the copy in the folder stays");
+    }
+    return documents;
+}
+
+// Brings the folder's copy of each shipped data document to the shipped one where they differ
+// (one from an earlier version, a damaged one, none), saved with the rest of the launch.
+void refreshShippedData() {
+    Files& files = Files::instance();
+    for (const auto& [file, shipped] : shippedData()) {
+        const std::string path = files.writablePath() + file;
+        std::string why = "was missing";
+        if (files.exists(path)) {
+            const engine::PlistReadResult copy = engine::readPlistFile(path);
+            if (!copy.ok || !copy.root.dict())
+                why = "could not be read";
+            else if (*copy.root.dict() == shipped)
+                continue;
+            else
+                why = "differed from the shipped one";
+        }
+        if (files.writeDictionary(shipped, path)) engine::logLine("career: " + file + " " + why + "; refreshed");
+    }
+}
+
 bool rollBack() {
     engine::Saves& saves = engine::Saves::instance();
-    const CareerCheck::Career previous = CareerCheck::read(saves.previousFolder(), true);
+    CareerCheck::Career previous = CareerCheck::read(saves.previousFolder(), true);
+    // Its shipped data is refreshed once it is back, so the shipped one is what is judged.
+    for (auto& [file, shipped] : shippedData()) {
+        previous.unreadable.erase(file);
+        previous.documents[file] = std::move(shipped);
+    }
     if (!CareerCheck::check(previous).sound() || !saves.restorePrevious()) return false;
     Preferences::instance().open(Preferences::instance().path());
     engine::logLine("career: went back to the career as it was saved before its last change");
+    refreshShippedData();
     return true;
 }
 
@@ -129,6 +169,7 @@ void CareerStart::prepare() {
 
     const bool firstStart = !anyDocumentIn(folder);
     if (firstStart) installShipped();
+    refreshShippedData();
 
     const CareerCheck::Career career = CareerCheck::read(folder, !firstStart);
     const CareerCheck::Report report = CareerCheck::check(career);

@@ -23,3 +23,8 @@ inline constexpr GameDocument kMatchListDocument{"MatchList.plist", "matchlist"}
 inline constexpr GameDocument kGameDocuments[] = {
     kScheduleDocument, kTeamDocument, kAboutDocument, kBowlingDocument, kMatchListDocument,
 };
+
+// The shipped data among them, which the game reads and never writes: the career is in the
+// others. Start-up brings each copy in the folder to the shipped one when they differ, so a
+// player who began with an earlier version plays the data shipped now.
+inline constexpr GameDocument kShippedDataDocuments[] = {kAboutDocument, kBowlingDocument};

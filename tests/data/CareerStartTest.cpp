@@ -1,4 +1,6 @@
-// Start-up with a career in the folder: a sound one is loaded as it is; a document that is
+// Start-up with a career in the folder: a sound one is loaded as it is; the copies of the
+// shipped data (the deliveries, the team names) are brought to the shipped ones when they
+// differ, whatever is shipped, and the career stays as it is; a career document that is
 // unreadable or not of the shape the game reads is kept aside (numbered) with one line naming
 // it, and the career goes back whole to the previous saved set, or without one the World Cup
 // starts again while the T20 career and the statistics are kept; lost preferences never bring
@@ -7,6 +9,7 @@
 
 #include <fstream>
 #include <functional>
+#include <map>
 
 #include "data/CareerStart.h"
 #include "data/PreferenceKeys.h"
@@ -141,8 +144,7 @@ PlistDict& nested(PlistDict& doc, std::initializer_list<const char*> path) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, CareerShapeTest,
     ::testing::Values(
-        ShapeFault{"TeamNames.plist", [](PlistDict& d) { d["Names"].array()->resize(12); },
-                   "holds 12 entries, not at least 14"},
+        // Only the career's documents: the shipped data is refreshed instead (below).
         ShapeFault{"Team.plist", [](PlistDict& d) { nested(d, {"India"})["BattingPower"] = PlistValue("strong"); },
                    "\"India\" / \"BattingPower\" is a string, not a number"},
         ShapeFault{"Team.plist", [](PlistDict& d) { d.clear(); }, "holds no teams", false},
@@ -173,12 +175,78 @@ INSTANTIATE_TEST_SUITE_P(
                        nested(d, {"Teams", "Pool", "B", "India"})["Match"].array()->pop_back();
                    },
                    "holds 5 entries, not 6"},
-        ShapeFault{"Bowling.plist", [](PlistDict& d) { nested(d, {"Ball Types"})["Easy"].array()->resize(2); },
-                   "holds 2 entries, not at least 3"},
-        ShapeFault{"Bowling.plist",
-                   [](PlistDict& d) { (*nested(d, {"Ball Types"})["Medium"].array())[0].dict()->erase("sixTime1"); },
-                   "\"sixTime1\" is missing"},
         ShapeFault{"MatchList.plist", nullptr, "cannot be read"}));
+
+// The deliveries a player who began before the current ones were shipped has in the folder.
+const std::string kEarlierBowling = std::string(CREASE_TEST_DATA) + "/earlier-version/Bowling.plist";
+
+TEST_F(CareerStartTest, TheShippedDataIsRefreshedWhereItDiffersAndTheCareerStays) {
+    struct Case {
+        const char* name;
+        const char* file;
+        std::function<void(const std::string& path)> make;
+        const char* said;
+    };
+    const auto reshaped = [](std::function<void(PlistDict&)> change) {
+        return [change](const std::string& path) {
+            PlistDict doc = engine::readPlistFile(path).root.asDict();
+            change(doc);
+            std::ofstream(path) << engine::serializePlist(PlistValue(doc));
+        };
+    };
+    const Case cases[] = {
+        {"an earlier version's deliveries", "Bowling.plist",
+         [](const std::string& path) { fs::copy_file(kEarlierBowling, path, fs::copy_options::overwrite_existing); },
+         "differed from the shipped one"},
+        {"deliveries of another shape", "Bowling.plist",
+         reshaped([](PlistDict& d) { nested(d, {"Ball Types"})["Easy"].array()->resize(2); }),
+         "differed from the shipped one"},
+        {"unreadable deliveries", "Bowling.plist",
+         [](const std::string& path) { std::ofstream(path) << "<?xml version=\"1.0\"?><plist><dict><key>Ball"; },
+         "could not be read"},
+        {"no deliveries", "Bowling.plist", [](const std::string& path) { fs::remove(path); }, "was missing"},
+        {"team names cut short", "TeamNames.plist", reshaped([](PlistDict& d) { d["Names"].array()->resize(12); }),
+         "differed from the shipped one"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        saveCareer(6, 50);
+        forgetPrevious();
+        c.make(folder + c.file);
+        std::map<std::string, std::string> career;
+        for (const char* file : {"Team.plist", "Schedule.plist", "MatchList.plist", "preferences.plist"})
+            career[file] = slurpFile(folder + file);
+        restart();
+
+        EXPECT_TRUE(logged(std::string("career: ") + c.file + " " + c.said + "; refreshed")) << log();
+        EXPECT_EQ(logLines.size(), 1u) << log();
+        EXPECT_EQ(onDisk(c.file), shipped(c.file));
+        for (const auto& [file, key] : kGameDocuments) EXPECT_EQ(registered(key), onDisk(file)) << file;
+        for (const char* file : {"Team.plist", "Schedule.plist", "MatchList.plist"})
+            EXPECT_EQ(slurpFile(folder + file), career[file]) << file << " is the career's, never touched";
+        EXPECT_FALSE(fs::exists(folder + c.file + ".corrupt"));
+        EXPECT_EQ(indiaPoints(), 6);
+        EXPECT_EQ(engine::Preferences::instance().getString(K::kMyTeam), "India");
+        EXPECT_EQ(at(registered(kTeamDocument.key), {kT20Team, "NextMatch"}).asInt(), 3);
+
+        restart();
+        EXPECT_TRUE(logLines.empty()) << "refreshed once: " << log();
+    }
+}
+
+TEST_F(CareerStartTest, ACareerTakenBackToItsPreviousSaveGetsTheShippedDataToo) {
+    saveCareer(3, 20);
+    fs::copy_file(kEarlierBowling, folder + "Bowling.plist", fs::copy_options::overwrite_existing);
+    saveCareer(6, 50);  // the previous set keeps the earlier deliveries
+    ASSERT_NE(onDisk(".previous/Bowling.plist"), shipped("Bowling.plist"));
+    std::ofstream(folder + "MatchList.plist") << "not a property list";
+    restart();
+    EXPECT_TRUE(logged("went back")) << log();
+    EXPECT_TRUE(logged("career: Bowling.plist differed from the shipped one; refreshed")) << log();
+    EXPECT_EQ(indiaPoints(), 3);
+    EXPECT_EQ(onDisk("Bowling.plist"), shipped("Bowling.plist"));
+    EXPECT_EQ(registered(kBowlingDocument.key), shipped("Bowling.plist"));
+}
 
 TEST_F(CareerStartTest, ADamagedDocumentTakesTheWholeCareerBackToThePreviousSave) {
     saveCareer(3, 20);
