@@ -8,6 +8,7 @@
 #include "bridge/NativeUtils.h"
 #include "competition/T20League.h"
 #include "data/PreferenceKeys.h"
+#include "data/TimingHelp.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
@@ -34,6 +35,10 @@ const char* const kMenuMusic = "sounds/Gamebgmusic.mp3";
 const char* const kOhh = "sounds/ohh.mp3";
 const char* const kApplause = "sounds/applause.mp3";
 const char* const kRunSound = "sounds/runsound.mp3";
+// Timing help while bowling: the line above the dial panel, the strip between it and the
+// scoreboard.
+constexpr float kDialLineY = 695.0f;
+constexpr float kDialStripY = 555.0f;
 
 engine::Audio& audio() { return engine::Audio::instance(); }
 engine::Preferences& preferences() { return engine::Preferences::instance(); }
@@ -87,6 +92,8 @@ bool GamePlay::init() {
     // Under the centre picture (50), so an outcome's picture plays over the live text.
     board.build(this, 20, 55);
     showBoard();
+    // Over the dial and the scoreboard, under the panels (400 and up).
+    timingHelp.build(this, {}, {}, 250);
     const std::shared_ptr<TeamData>& skinTeam = isBatting ? match->getTeamA() : match->getTeamB();
     addBatsman(skinTeam->getTeamName(), 0.3f, {visibleSize.width * 0.16f, visibleSize.height * 0.31f}, 100);
     buildAnimations();
@@ -445,7 +452,29 @@ std::string GamePlay::battingSideName() const {
     return (isBatting ? match->getTeamA() : match->getTeamB())->getTeamName();
 }
 
-void GamePlay::newBall() { board.clearWicket(); }
+void GamePlay::newBall() {
+    board.clearWicket();
+    timingHelp.hide();
+}
+
+// Batting, the strip stands where the nets have it; bowling, the dial is there, so the line
+// goes above it and the strip just below.
+void GamePlay::strokePlayed(const Bowling& delivery, float stroke) {
+    if (!TimingHelp::isOn()) return;
+    const float w = visibleSize.width, h = visibleSize.height;
+    timingHelp.place({w * 0.5f, h * 0.9f}, {w * 0.5f, h * 0.84f});
+    timingHelp.showStroke(delivery, stroke);
+}
+
+void GamePlay::needleStopped(const DialBand* band) {
+    const Bowling* delivery = currentDelivery();
+    if (!delivery || !TimingHelp::isOn()) return;
+    const float w = visibleSize.width;
+    timingHelp.place({w * 0.5f, kDialLineY}, {w * 0.5f, kDialStripY});
+    timingHelp.showBowled(*delivery, band, shotTime);
+    if (band)
+        timingHelp.flashBand(*band, dialLeft, dialBar->position().y, dialBar->contentSize().height * dialBar->scaleY());
+}
 
 void GamePlay::showBoard() { board.show({battingSideName(), runs, wickets, balls, totalBalls, secondInnings, target}); }
 
@@ -534,6 +563,7 @@ void GamePlay::gameOver() {
     const std::shared_ptr<TeamData> b = match->getTeamB();
     const bool aBattedFirst = match->getFirstbat();
     if (oppScore < myScore) {
+        TimingHelp::matchWon();
         a->setCurrentMatchStatus(true);
         b->setCurrentMatchStatus(false);
         match->setWinnerTeam(a->getTeamName());

@@ -2,7 +2,8 @@
 // trail, the bowling dial, the scoreboard and the pause, over and innings-end panels plus the
 // first-time help picture; plays both innings ball by ball (the player bats in one and bowls
 // in the other), keeps the score, and at the end writes the result into the match record and
-// the career statistics and opens the next screen.
+// the career statistics and opens the next screen. With timing help on (TimingHelp.h) the nets'
+// timing strip shows after every stroke and every stop of the needle.
 //
 // Ownership: the scene shares the Match record (and through it both TeamData records) with the
 // screens before and after it; its planner and plan go with the layer.
@@ -13,6 +14,7 @@
 
 #include "batting/DeliveryLayer.h"
 #include "batting/LiveScoreboard.h"
+#include "batting/TimingFeedback.h"
 #include "competition/Match.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
@@ -76,6 +78,7 @@ public:
     engine::Sprite* getBowler() const { return bowler.get(); }
     engine::Sprite* getStar() const { return star.get(); }
     engine::MotionStreak* getBallTrail() const { return ballTrail.get(); }
+    const TimingFeedback& getTimingHelp() const { return timingHelp; }
 
 protected:
     PlayOutTiming playOutTiming(BallResult result) const override;
@@ -84,6 +87,8 @@ protected:
     bool vibratesWhenBowled() const override;
     // The back key on the first-time help is its continue button.
     bool backOnOverlay() override;
+    void strokePlayed(const Bowling& delivery, float shotTime) override;
+    void needleStopped(const DialBand* band) override;
 
 private:
     enum Picture {
@@ -133,4 +138,5 @@ private:
     engine::RefPtr<engine::Sprite> star;
     engine::RefPtr<engine::Label> chaseLabel;
     LiveScoreboard board;
+    TimingFeedback timingHelp;
 };

@@ -65,6 +65,33 @@ std::string TimingFeedback::timingText(const Bowling& delivery, float shotTime) 
            " ms";
 }
 
+std::string TimingFeedback::bandText(const DialBand* band, const Bowling& delivery, float shotTime) {
+    std::string name = "OFF THE BANDS";
+    if (band) {
+        // The dial's own legend.
+        switch (band->painted) {
+            case BallResult::Six: name = "SIX"; break;
+            case BallResult::Four: name = "FOUR"; break;
+            case BallResult::Three: name = "THREE"; break;
+            case BallResult::Two: name = "TWO"; break;
+            case BallResult::PushedSingle:
+            case BallResult::One: name = "ONE"; break;
+            case BallResult::DotBall: name = "DOT"; break;
+            case BallResult::Caught: name = "CATCH"; break;
+            default: name = "OUT"; break;
+        }
+        name += " BAND";
+    }
+    return name + ": " + timingText(delivery, shotTime);
+}
+
+void TimingFeedback::place(engine::Vec2 lineAt, engine::Vec2 stripAt) {
+    if (!parent_) return;
+    stripAt_ = stripAt;
+    line_->setPosition(lineAt);
+    backing_->setPosition(stripAt);
+}
+
 float TimingFeedback::stripX(float t) const {
     const float along = std::clamp((t - from_) / (to_ - from_), 0.0f, 1.0f);
     return stripAt_.x - kStripWidth * 0.5f + kStripWidth * along;
@@ -103,6 +130,11 @@ void TimingFeedback::showStroke(const Bowling& delivery, float shotTime) {
     mark_->setVisible(true);
     line_->setString(timingText(delivery, shotTime));
     line_->setVisible(true);
+}
+
+void TimingFeedback::showBowled(const Bowling& delivery, const DialBand* band, float shotTime) {
+    showStroke(delivery, shotTime);
+    if (parent_) line_->setString(bandText(band, delivery, shotTime));
 }
 
 void TimingFeedback::flashBand(const DialBand& band, float dialLeft, float y, float height) {

@@ -2,7 +2,9 @@
 // line says how early or late the touch was against the middle of the delivery's six window
 // ("EARLY 42 ms", "PERFECT", "LATE 18 ms"), and a thin strip shows the delivery's windows in
 // the dial's colours with a mark where the touch fell. After each bowled ball the band the
-// needle stopped in flashes on the dial. It only shows: no outcome or saved value depends on it.
+// needle stopped in flashes on the dial; the match's timing help also names the band and shows
+// the computer batsman's stroke on the strip. It only shows: no outcome or saved value depends
+// on it.
 #pragma once
 
 #include <string>
@@ -22,7 +24,15 @@ public:
     // "EARLY 42 ms", "PERFECT" (within half a frame of the middle) or "LATE 18 ms".
     static std::string timingText(const Bowling& delivery, float shotTime);
 
+    // "FOUR BAND: LATE 30 ms", the band by the dial's name for it, or "OFF THE BANDS: ..." when
+    // the needle stopped past them (the last ball's shot time is played again).
+    static std::string bandText(const DialBand* band, const Bowling& delivery, float shotTime);
+
+    // Where the line and the strip stand from the next one shown.
+    void place(engine::Vec2 lineAt, engine::Vec2 stripAt);
     void showStroke(const Bowling& delivery, float shotTime);
+    // A bowled ball: the computer batsman's shot time on the strip, the line naming the band.
+    void showBowled(const Bowling& delivery, const DialBand* band, float shotTime);
     // The band on the dial bar (its left end at `dialLeft`, its middle at height y).
     void flashBand(const DialBand& band, float dialLeft, float y, float height);
     void hide();

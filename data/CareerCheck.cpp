@@ -331,7 +331,7 @@ void checkPreferences(const CareerCheck::Career& career, CareerCheck::Report& re
 
     for (const char* key : {K::kSound, K::kMusic})
         if (c.optional(prefs, key)) c.number(prefs, key, "", 0, 1, true);
-    for (const char* key : {K::kVibrate, K::kFirstHelp, K::kIsFirst})
+    for (const char* key : {K::kVibrate, K::kFirstHelp, K::kIsFirst, K::kTimingHelp, K::kTimingHelpChosen})
         if (c.optional(prefs, key)) c.boolean(prefs, key, "");
 
     c.setPart(Part::Statistics);

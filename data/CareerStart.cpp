@@ -137,8 +137,10 @@ void mend(const CareerCheck::Career& career, const CareerCheck::Report& report,
         if (fault.key.empty()) continue;
         if (fault.part == Part::Statistics) prefs.setInt(fault.key, 0);
         if (fault.key == PreferenceKeys::kSound || fault.key == PreferenceKeys::kMusic) prefs.setFloat(fault.key, 1.0f);
-        if (fault.key == PreferenceKeys::kVibrate || fault.key == PreferenceKeys::kFirstHelp)
+        if (fault.key == PreferenceKeys::kVibrate || fault.key == PreferenceKeys::kFirstHelp ||
+            fault.key == PreferenceKeys::kTimingHelp)
             prefs.setBool(fault.key, true);
+        if (fault.key == PreferenceKeys::kTimingHelpChosen) prefs.setBool(fault.key, false);
     }
 }
 

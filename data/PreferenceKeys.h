@@ -15,6 +15,11 @@ inline constexpr const char* kSound = "SOUND";
 inline constexpr const char* kMusic = "MUSIC";
 // bool, read with default true: vibrate when the batsman is bowled.
 inline constexpr const char* kVibrate = "VIBRATE";
+// bool, read with default true: timing help, the nets' timing strip after every ball of a match.
+inline constexpr const char* kTimingHelp = "TIMINGHELP";
+// bool, default false: the player has set timing help in the settings, so the first won match
+// leaves it as it is (TimingHelp.h).
+inline constexpr const char* kTimingHelpChosen = "TIMINGHELPCHOSEN";
 // bool, read with default true: the help picture has not been dismissed in a match yet.
 inline constexpr const char* kFirstHelp = "FirstHelp";
 // int, default 0: 1 while a World Cup career is under way.

@@ -1,6 +1,7 @@
 #include "screens/Settings.h"
 
 #include "data/PreferenceKeys.h"
+#include "data/TimingHelp.h"
 #include "engine/audio/Audio.h"
 #include "engine/director/Director.h"
 #include "engine/director/EventListener.h"
@@ -15,8 +16,10 @@ namespace {
 
 constexpr float kLeastVolume = 0.001f;
 constexpr float kFullVolume = 1.0f;
-constexpr const char* kVibrationOn = "on_vibrate.png";
-constexpr const char* kVibrationOff = "off_vibrate.png";
+// Both switches are drawn alike.
+constexpr const char* kSwitchOn = "on_vibrate.png";
+constexpr const char* kSwitchOff = "off_vibrate.png";
+const char* switchPicture(bool on) { return on ? kSwitchOn : kSwitchOff; }
 
 }  // namespace
 
@@ -32,7 +35,10 @@ bool Settings::init() {
 
     musicSlider = volumeSlider(kMusicSlider, {781.0f, 420.0f}, PreferenceKeys::kMusic);
     soundSlider = volumeSlider(kSoundSlider, {781.0f, 308.0f}, PreferenceKeys::kSound);
-    buildVibrationSwitch();
+    vibrateShownOn = Preferences::instance().getBool(PreferenceKeys::kVibrate, true);
+    vibration = onOffSwitch({784.0f, 188.0f}, vibrateShownOn, [this] { toggleVibration(); });
+    timingHelpShownOn = TimingHelp::isOn();
+    timingHelp = onOffSwitch({784.0f, 68.0f}, timingHelpShownOn, [this] { toggleTimingHelp(); });
 
     auto back = engine::MenuItemImage::createWithSpriteFrameNames(
         "back_btn.png", "back_touch.png", [this](engine::Ref* sender) { keyBackClicked(sender); });
@@ -66,27 +72,34 @@ RefPtr<engine::Slider> Settings::volumeSlider(int tag, engine::Vec2 position, co
     return slider;
 }
 
-void Settings::buildVibrationSwitch() {
-    vibrateShownOn = Preferences::instance().getBool(PreferenceKeys::kVibrate, true);
-    vibration = engine::Sprite::create(vibrateShownOn ? kVibrationOn : kVibrationOff);
-    if (!vibration) vibration = engine::Sprite::create();
-    vibration->setPosition(784.0f, 188.0f);
-    addChild(vibration);
+RefPtr<engine::Sprite> Settings::onOffSwitch(engine::Vec2 position, bool on, std::function<void()> toggle) {
+    RefPtr<engine::Sprite> picture = engine::Sprite::create(switchPicture(on));
+    if (!picture) picture = engine::Sprite::create();
+    picture->setPosition(position);
+    addChild(picture);
 
     auto touches = engine::TouchListenerOneByOne::create();
     touches->swallowTouches = true;
-    touches->onTouchBegan = [this](engine::Touch* touch) {
-        if (!vibration->boundingBox().contains(convertToNodeSpace(touch->location()))) return false;
-        toggleVibration();
+    engine::Sprite* shown = picture.get();
+    touches->onTouchBegan = [this, shown, toggle = std::move(toggle)](engine::Touch* touch) {
+        if (!shown->boundingBox().contains(convertToNodeSpace(touch->location()))) return false;
+        toggle();
         return true;
     };
-    vibration->addEventListener(touches);
+    picture->addEventListener(touches);
+    return picture;
 }
 
 void Settings::toggleVibration() {
     vibrateShownOn = !vibrateShownOn;
-    vibration->setTexture(vibrateShownOn ? kVibrationOn : kVibrationOff);
+    vibration->setTexture(switchPicture(vibrateShownOn));
     Preferences::instance().setBool(PreferenceKeys::kVibrate, vibrateShownOn);
+}
+
+void Settings::toggleTimingHelp() {
+    timingHelpShownOn = !timingHelpShownOn;
+    timingHelp->setTexture(switchPicture(timingHelpShownOn));
+    TimingHelp::choose(timingHelpShownOn);
 }
 
 void Settings::valueChanged(engine::Ref* sender, engine::Slider::EventType) {

@@ -1,7 +1,10 @@
-// Settings: the music and sound volumes on two sliders and the vibration switch. Pushed over
-// the screen that opened it (the main menu, the match's pause panel) and left by popping.
-// Every change is stored at once and the volumes change while the thumb moves.
+// Settings: the music and sound volumes on two sliders, the vibration switch and the timing
+// help switch (TimingHelp.h). Pushed over the screen that opened it (the main menu, the match's
+// pause panel) and left by popping. Every change is stored at once and the volumes change
+// while the thumb moves.
 #pragma once
+
+#include <functional>
 
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
@@ -18,15 +21,22 @@ public:
     void valueChanged(engine::Ref* sender, engine::Slider::EventType event);
     void keyBackClicked(engine::Ref* sender);
 
+    engine::Sprite* getVibrationSwitch() const { return vibration.get(); }
+    engine::Sprite* getTimingHelpSwitch() const { return timingHelp.get(); }
+
 private:
     engine::RefPtr<engine::Slider> volumeSlider(int tag, engine::Vec2 position, const char* key);
-    void buildVibrationSwitch();
+    // An on/off picture at `position` whose touch calls `toggle`.
+    engine::RefPtr<engine::Sprite> onOffSwitch(engine::Vec2 position, bool on, std::function<void()> toggle);
     void toggleVibration();
+    void toggleTimingHelp();
 
     engine::RefPtr<engine::Slider> musicSlider;
     engine::RefPtr<engine::Slider> soundSlider;
     engine::RefPtr<engine::Sprite> vibration;
     bool vibrateShownOn = true;
+    engine::RefPtr<engine::Sprite> timingHelp;
+    bool timingHelpShownOn = true;
     // Set once leaving is asked for: a second request in the same frame would pop the screen
     // underneath as well.
     bool leaving = false;

@@ -372,6 +372,7 @@ def settings(folder):
         s.put(track.crop((0, 0, int(track.size[0] * v), track.size[1])), (571, y), anchor=(0, 0.5))
         s.put("slide.png", (571 + 420 * v, y))
     s.put("on_vibrate.png", (784, 188))
+    s.put("on_vibrate.png", (784, 68))
     s.put("back_btn.png", (131, 39))
     s.save(folder, "settings.png")
 

@@ -350,7 +350,7 @@ def match_over(size):
 def settings_bg(size):
     img = screen_base("day", P.navy, P.navy_dark)
     title(img, "SETTINGS")
-    for y, word in ((420, "MUSIC"), (308, "SOUND"), (188, "VIBRATION")):
+    for y, word in ((420, "MUSIC"), (308, "SOUND"), (188, "VIBRATION"), (68, "TIMING HELP")):
         tw = k.text_size(word, 60)[0]
         caption(img, (540 - tw / 2, up(y)), word, 60)
     return img

@@ -1,5 +1,5 @@
-// The screens beside the main menu: settings (volume sliders, the vibration switch, leaving),
-// statistics and help, through real taps, drags and key presses.
+// The screens beside the main menu: settings (volume sliders, the vibration and timing help
+// switches, leaving), statistics and help, through real taps, drags and key presses.
 
 #include <gtest/gtest.h>
 
@@ -41,14 +41,8 @@ protected:
     }
     void openSettings() { openFromMenu({68, 383}); }
 
-    engine::Sprite* vibrationPicture() const {
-        return static_cast<engine::Sprite*>(game.find([](engine::Node* n) {
-            auto* sprite = dynamic_cast<engine::Sprite*>(n);
-            return sprite && sprite->getTexture() && sprite->getTexture()->path().ends_with("_vibrate.png");
-        }));
-    }
-    std::string vibrationShown() const {
-        const std::string& path = vibrationPicture()->getTexture()->path();
+    static std::string pictureShown(engine::Sprite* picture) {
+        const std::string& path = picture->getTexture()->path();
         return path.substr(path.rfind('/') + 1);
     }
 
@@ -92,33 +86,49 @@ TEST_F(SideScreensTest, SlidersStoreTheLeastVolumeAtTheLeftEndAndChangeTheVolume
     }
 }
 
-TEST_F(SideScreensTest, VibrationPictureShowsTheStoredChoiceAndTogglesIt) {
+TEST_F(SideScreensTest, EachSwitchShowsTheStoredChoiceAndTogglesIt) {
     struct Case {
+        const char* key;
+        engine::Sprite* (Settings::*picture)() const;
         const char* stored;  // null: never set
         bool on;
     };
-    for (const Case& c : {Case{nullptr, true}, Case{"on", true}, Case{"off", false}}) {
-        SCOPED_TRACE(c.stored ? c.stored : "absent");
-        if (c.stored) prefs.setBool("VIBRATE", c.on);
+    const Case cases[] = {
+        {"VIBRATE", &Settings::getVibrationSwitch, nullptr, true},
+        {"VIBRATE", &Settings::getVibrationSwitch, "on", true},
+        {"VIBRATE", &Settings::getVibrationSwitch, "off", false},
+        {"TIMINGHELP", &Settings::getTimingHelpSwitch, nullptr, true},
+        {"TIMINGHELP", &Settings::getTimingHelpSwitch, "on", true},
+        {"TIMINGHELP", &Settings::getTimingHelpSwitch, "off", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + (c.stored ? c.stored : "absent"));
+        if (c.stored) prefs.setBool(c.key, c.on);
         openSettings();
+        engine::Sprite* picture = (game.layer<Settings>()->*c.picture)();
+        ASSERT_NE(picture, nullptr);
+        // Both switches are drawn alike.
         const char* shown = c.on ? "on_vibrate.png" : "off_vibrate.png";
         const char* flipped = c.on ? "off_vibrate.png" : "on_vibrate.png";
-        EXPECT_EQ(vibrationShown(), shown);
+        EXPECT_EQ(pictureShown(picture), shown);
 
-        tapNode(vibrationPicture());
-        EXPECT_EQ(vibrationShown(), flipped);
-        EXPECT_EQ(prefs.getBool("VIBRATE", true), !c.on);
+        tapNode(picture);
+        EXPECT_EQ(pictureShown(picture), flipped);
+        EXPECT_EQ(prefs.getBool(c.key, true), !c.on);
 
         // A touch beside the picture is not the switch.
-        engine::Rect box = vibrationPicture()->boundingBox();
+        engine::Rect box = picture->boundingBox();
         game.tap(box.maxX() + 5.0f, box.origin.y + box.size.height * 0.5f);
-        EXPECT_EQ(vibrationShown(), flipped);
+        EXPECT_EQ(pictureShown(picture), flipped);
 
-        tapNode(vibrationPicture());
-        EXPECT_EQ(vibrationShown(), shown);
-        EXPECT_EQ(prefs.getBool("VIBRATE", !c.on), c.on);
+        tapNode(picture);
+        EXPECT_EQ(pictureShown(picture), shown);
+        EXPECT_EQ(prefs.getBool(c.key, !c.on), c.on);
+        // The timing help switch, once used, holds past the first won match.
+        EXPECT_EQ(prefs.getBool("TIMINGHELPCHOSEN", false), std::string(c.key) == "TIMINGHELP");
         game.director().reset();
-        prefs.setBool("VIBRATE", true);
+        prefs.setBool(c.key, true);
+        prefs.setBool("TIMINGHELPCHOSEN", false);
     }
 }
 

@@ -197,8 +197,8 @@ protected:
         if (match->getInningsPanel()->isVisible()) game.tap(640, 153);
     }
 
-    // Through whatever follows the ball just played, to the next live ball.
-    void toNextBall() {
+    // Through the over, wicket or innings-end panel that may follow the ball just played.
+    void pastPanels() {
         game.advanceUntil(
             [this] {
                 auto* play = game.layer<GamePlay>();
@@ -207,6 +207,11 @@ protected:
             },
             10.0);
         pressOn();
+    }
+
+    // Through whatever follows the ball just played, to the next live ball.
+    void toNextBall() {
+        pastPanels();
         ASSERT_TRUE(waitForBall());
     }
 
