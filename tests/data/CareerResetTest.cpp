@@ -26,6 +26,8 @@ protected:
         p.setFloat(keys::kSound, 0.4f);
         p.setBool(keys::kVibrate, false);
         p.setBool(keys::kFirstHelp, false);
+        p.setBool(keys::kTimingHelp, false);
+        p.setBool(keys::kTimingHelpChosen, true);
         p.setInt(keys::kFirstPlay, 1);
         p.setString(keys::kMyTeam, "India");
         for (int n = 0; n <= 5; ++n) p.setBool(keys::levelKey(n), true);
@@ -90,6 +92,8 @@ protected:
         EXPECT_EQ(p.getFloat(keys::kSound), 0.4f);
         EXPECT_FALSE(p.getBool(keys::kVibrate, true));
         EXPECT_FALSE(p.getBool(keys::kFirstHelp, true));
+        EXPECT_FALSE(p.getBool(keys::kTimingHelp, true));
+        EXPECT_TRUE(p.getBool(keys::kTimingHelpChosen, false));
         EXPECT_FALSE(p.getBool(keys::kIsFirst, true));
     }
 };

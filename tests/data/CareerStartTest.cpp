@@ -310,4 +310,16 @@ TEST_F(CareerStartTest, AStageTheDocumentsNeverDrewIsDamage) {
     EXPECT_EQ(engine::Preferences::instance().getInt(K::kTotalRuns), 50);
 }
 
+TEST_F(CareerStartTest, ADamagedTimingHelpSettingGoesBackToWhatANewPlayerHas) {
+    saveCareer(6, 50);
+    engine::Preferences::instance().setString(K::kTimingHelp, "yes");
+    engine::Preferences::instance().setInt(K::kTimingHelpChosen, 2);
+    forgetPrevious();
+    restart();
+    EXPECT_TRUE(logged("\"TIMINGHELP\" is a string, not a boolean (and 1 more)")) << log();
+    EXPECT_TRUE(engine::Preferences::instance().getBool(K::kTimingHelp, false));
+    EXPECT_FALSE(engine::Preferences::instance().getBool(K::kTimingHelpChosen, true));
+    EXPECT_EQ(indiaPoints(), 6) << "a setting costs no career";
+}
+
 }  // namespace
