@@ -159,8 +159,8 @@ void GamePlay::addScenery() {
 
     planner = Over::createOver();
     const std::shared_ptr<TeamData>& opponent = match->getTeamB();
-    const int level = match->getFirstbat() ? opponent->getBallingStrngth() : opponent->getBatingStrength();
-    plan = planner->getOvers(level, totalBalls);
+    planLevel = match->getFirstbat() ? opponent->getBallingStrngth() : opponent->getBatingStrength();
+    plan = planner->getOvers(planLevel, totalBalls);
 
     addNeedle(200);
     centrePicture = engine::Sprite::createWithTexture(pictures[kIdlePicture]);

@@ -55,6 +55,8 @@ public:
     // --- what the tests and the autoplayer read ---------------------------------------------
     int getTarget() const { return target; }
     int getTotalBalls() const { return totalBalls; }
+    // The strength the match's deliveries were planned for.
+    int getPlanLevel() const { return planLevel; }
     bool isSecondInnings() const { return secondInnings; }
     int getMyScore() const { return myScore; }
     int getOppScore() const { return oppScore; }
@@ -125,6 +127,7 @@ private:
     int myScore = 0, oppScore = 0, myWickets = 0, oppWickets = 0, myBalls = 0, oppBalls = 0;
     int fours = 0, sixes = 0, bowlerWickets = 0;
     int totalBalls = 0;
+    int planLevel = 0;
     int target = 0;
     bool secondInnings = false;
 

@@ -55,7 +55,10 @@ struct DialBand {
     float to;    // excluded
     const char* first;
     const char* second;
-    BallResult painted;  // what the band gives when the delivery's windows do not overlap
+    // What the band gives with the shipped deliveries, and the colour the dial shows it in: the
+    // four, three and two windows reach back beneath stronger ones, so their bands give a six,
+    // a four and a three.
+    BallResult painted;
 };
 
 inline constexpr DialBand kDialBands[] = {
@@ -63,23 +66,23 @@ inline constexpr DialBand kDialBands[] = {
     {35, 39, "catchTime1", "catchTime2", BallResult::Caught},
     {39, 86, "noRunTime1", "noRunTime2", BallResult::DotBall},
     {86, 91, "catchTime1", nullptr, BallResult::BowledEarly},
-    {91, 156, "twoTime1", "twoTime2", BallResult::Two},
+    {91, 156, "twoTime1", "twoTime2", BallResult::Three},
     {156, 162, "catchTime1", "catchTime2", BallResult::Caught},
-    {162, 245, "threeTime1", "threeTime2", BallResult::Three},
+    {162, 245, "threeTime1", "threeTime2", BallResult::Four},
     {245, 253, "oneTime2", "ballTimeFull", BallResult::BowledLate},
-    {253, 341, "fourTime1", "fourTime2", BallResult::Four},
+    {253, 341, "fourTime1", "fourTime2", BallResult::Six},
     {341, 372, nullptr, nullptr, BallResult::BowledEarly},
     {372, 467, "sixTime1", "sixTime2", BallResult::Six},
     {467, 498, "catchTime1", "catchTime2", BallResult::Caught},
-    {498, 586, "fourTime1", "fourTime2", BallResult::Four},
+    {498, 586, "fourTime1", "fourTime2", BallResult::Six},
     {586, 596, nullptr, nullptr, BallResult::BowledEarly},
-    {596, 676, "threeTime1", "threeTime2", BallResult::Three},
+    {596, 676, "threeTime1", "threeTime2", BallResult::Four},
     {676, 685, "catchTime1", nullptr, BallResult::BowledEarly},
-    {685, 747, "twoTime1", "twoTime2", BallResult::Two},
+    {685, 747, "twoTime1", "twoTime2", BallResult::Three},
     {747, 753, "catchTime1", "catchTime2", BallResult::Caught},
     {753, 801, "preRunTime1", "preRunTime2", BallResult::PushedSingle},
     {801, 806, "catchTime1", nullptr, BallResult::BowledEarly},
-    {806, 840, "fourTime1", "fourTime2", BallResult::Four},
+    {806, 840, "fourTime1", "fourTime2", BallResult::Six},
 };
 
 struct ShotDecision {

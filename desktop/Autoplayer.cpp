@@ -244,6 +244,7 @@ void Autoplayer::arrive(engine::Layer* layer) {
     gestures_.clear();
     if (auto* scene = dynamic_cast<DeliveryLayer*>(layer)) {
         ball_ = Ball{};
+        tactics_.reset();
         lastBalls_ = scene->getBalls();
         ballsPlayed_ = 0;
         playerRuns_ = 0;
@@ -492,11 +493,17 @@ double Autoplayer::strokeSigma() const {
     return 0.090 * (1.0 - s) + 0.015 * s;
 }
 
-const BalanceModel::Tactics& Autoplayer::tactics() {
+const BalanceModel::Tactics& Autoplayer::tactics(DeliveryLayer& scene) {
     if (!tactics_) {
+        int level = GameNetPractice::kPracticeLevel;
+        int balls = GameNetPractice::kPracticeBalls;
+        if (auto* match = dynamic_cast<GamePlay*>(&scene)) {
+            level = match->getPlanLevel();
+            balls = match->getTotalBalls();
+        }
         const BalanceModel model;
-        tactics_ =
-            std::make_unique<BalanceModel::Tactics>(model.tacticsFor(strokeSigma(), kNeedleShare * strokeSigma()));
+        const BalanceModel::Person person{"built-in player", strokeSigma(), kNeedleShare * strokeSigma()};
+        tactics_ = std::make_unique<BalanceModel::Tactics>(model.tacticsFor(person, level, balls));
     }
     return *tactics_;
 }
@@ -510,8 +517,13 @@ void Autoplayer::planBall(DeliveryLayer& scene) {
     if (!scene.getIsBatting()) {
         if (random)
             ball_.stopAfter = uniform(0.1, 2.0 * std::max(0.2f, full));
-        else
+        else {
             ball_.error = scatter(kNeedleShare * strokeSigma());
+            const BalanceModel::Tactics& aims = tactics(scene);
+            ball_.needleAim =
+                aims.needleAim(BalanceModel::difficultyIndex(delivery.difficulty()),
+                               aims.inningsBalls - scene.getBalls(), BalanceModel::kWickets - scene.getWickets());
+        }
         return;
     }
     if (random) {
@@ -520,7 +532,7 @@ void Autoplayer::planBall(DeliveryLayer& scene) {
         return;
     }
     const int difficulty = BalanceModel::difficultyIndex(delivery.difficulty());
-    ball_.strokeAt = tactics().aim[std::size_t(difficulty)] + scatter(strokeSigma());
+    ball_.strokeAt = tactics(scene).aim[std::size_t(difficulty)] + scatter(strokeSigma());
 }
 
 void Autoplayer::bat(DeliveryLayer& scene) {
@@ -543,13 +555,12 @@ void Autoplayer::bowl(DeliveryLayer& scene) {
     } else if (ball_.stopAt >= 0) {
         stop = now_ + kFrameSeconds >= ball_.stopAt;
     } else if (previous >= 0 && offset != previous) {
-        // Now the needle's way is known: when does it next cross the middle of the band
-        // aimed at, a little while after it started, as a person waits for a pass to time?
+        // Now the needle's way is known: when does it next pass the offset aimed at, a little
+        // while after it started, as a person waits for a pass to time?
         const Bowling& delivery = *scene.currentDelivery();
-        const DialBand& band = *tactics().band[std::size_t(BalanceModel::difficultyIndex(delivery.difficulty()))];
         const double width = bar->contentSize().width * bar->scaleX();
         const double speed = width / delivery.getBallAtrribute("ballTimeFull");
-        const double aim = (band.from + band.to) * 0.5;
+        const double aim = ball_.needleAim;
         double x = offset, ahead = 0;
         bool right = offset > previous;
         for (int legs = 0; legs < 8 && ball_.stopAt < 0; ++legs) {

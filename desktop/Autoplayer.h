@@ -137,6 +137,7 @@ private:
         bool planned = false;
         double strokeAt = 0;   // batting: the shot time to touch at
         double stopAfter = 0;  // bowling at random: seconds of sweep before the touch
+        float needleAim = 0;   // bowling: the offset to stop the needle at
         double armedSince = 0;
         double error = 0;    // bowling: seconds off the moment the needle crosses the aim
         double stopAt = -1;  // bowling: when to touch, once the needle's way is known
@@ -158,8 +159,8 @@ private:
     void bat(DeliveryLayer& scene);
     void bowl(DeliveryLayer& scene);
     void countBall(DeliveryLayer& scene);
-    // The aims for this player's scatter, worked out on the first ball.
-    const BalanceModel::Tactics& tactics();
+    // The aims for this player's scatter in this match or the nets, worked out on the first ball.
+    const BalanceModel::Tactics& tactics(DeliveryLayer& scene);
     double strokeSigma() const;
     std::string screenName(const engine::Layer& layer) const;
 

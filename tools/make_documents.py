@@ -272,40 +272,43 @@ STRIKE_LAG = 2.5 * FRAME
 # its deliveries pitches (x, y in points). A full ball pitches near the batsman, a short one far
 # up the pitch; all of a difficulty arrive together, so a person learns one rhythm for each, and
 # the ball keeps PACE_OFF of its speed off the pitch. The travel time is also the needle's
-# sweep on the bowling dial: the quicker the ball, the quicker the needle.
+# sweep on the bowling dial: the quicker the ball, the quicker the needle, so the harder
+# deliveries a strong batting side gets are harder to bowl well too. The paces are tuned with
+# the balance model (build/tools/balance_model, see resources/README.md).
 DIFFICULTIES = [
-    ("Easy", 1.25, [(330, 118), (430, 112), (560, 106)]),
-    ("Medium", 1.0, [(320, 116), (440, 110), (580, 104)]),
-    ("Difficult", 0.8, [(310, 114), (450, 108), (600, 102)]),
+    ("Easy", 0.83, [(330, 118), (430, 112), (560, 106)]),
+    ("Medium", 0.74, [(320, 116), (440, 110), (580, 104)]),
+    ("Difficult", 0.69, [(310, 114), (450, 108), (600, 102)]),
 ]
 PACE_OFF = 0.66
 
-# A stroke is judged on whole frames: its shot time is a count of 1/60 s frames since the
-# release. So the windows are laid out in frames, early to late, with how many frames each
-# holds for the Easy, Medium and Difficult deliveries; their bounds fall half-way between two
-# frames, so every frame lies well inside one window. The six opens SIX_BEFORE_BAT (Easy,
-# Medium, Difficult) before the ball reaches the bat. A stroke before the first window is
-# bowled, one after the last is too late to count. The counts are tuned with the balance model
-# (build/tools/balance_model, see resources/README.md): the earlier and harder the stroke, the
-# bigger the hit and the nearer the catch; late strokes are safe and gain little.
-SIX_BEFORE_BAT = (0.25, 0.12, 0.10)
+# A stroke is judged at the touch's own moment, so the windows are laid out in seconds, early to
+# late, with how long each lasts for the Easy, Medium and Difficult deliveries; neighbours share
+# their bounds, so every moment from the release to the ball's arrival at the stumps falls in a
+# window. The six opens SIX_BEFORE_BAT (Easy, Medium, Difficult) before the ball reaches the
+# bat. A stroke before the catch is bowled, one after the dot ball is too late to count. The
+# lengths are tuned with the balance model: the earlier and harder the stroke, the bigger the
+# hit and the nearer the catch; late strokes are safe and gain little; a two is wider than a
+# three, so a mistimed push runs two more often than three.
+SIX_BEFORE_BAT = (0.205, 0.105, 0.085)
 LAYOUT = [
-    # Easy: a long six for a lofted drive, and a late stroke is only blocked.
-    [("catch", 1), ("six", 7), ("four", 3), ("three", 1), ("two", 2), ("preRun", 1), ("noRun", 9)],
-    # Medium and Difficult: one frame for the six, two for the four, then less.
-    [("catch", 1), ("six", 1), ("four", 2), ("three", 1), ("two", 0), ("preRun", 1), ("noRun", 5)],
-    [("catch", 1), ("six", 1), ("four", 2), ("three", 0), ("two", 0), ("preRun", 0), ("noRun", 4)],
+    [("catch", 0.016), ("six", 0.068), ("four", 0.044), ("three", 0.008), ("two", 0.030),
+     ("preRun", 0.017), ("noRun", 0.100)],
+    [("catch", 0.016), ("six", 0.020), ("four", 0.036), ("three", 0.005), ("two", 0.014),
+     ("preRun", 0.014), ("noRun", 0.080)],
+    [("catch", 0.016), ("six", 0.015), ("four", 0.033), ("three", 0.004), ("two", 0.008),
+     ("preRun", 0.012), ("noRun", 0.065)],
 ]
-ONE_FRAMES = 1                                         # runs after the last playable moment
-# The six's bounds lie this far beyond its half-frames (a six of seven frames is wider than
-# 120 ms), and each window of a harder ball stops this far short of its half-frames, so it is
-# narrower than the same count of frames of an easier one (the catch, dot-ball and one-run
-# windows reach out to fill what they give up; any gap left lies between two frames, where no
-# stroke is judged). A window of no frames is a sliver between two frames: no stroke reaches
-# it, but the dial's band for it still gives it.
-SIX_PADDING = 0.15 * FRAME
-NARROWING = (0.0, 0.0005, 0.001)
-SLIVER = (0.0026, 0.0023, 0.002)
+ONE_AFTER = 0.017                                      # runs after the last playable moment
+
+# On the bowling dial a band gives what its shot time (the middle of one window) is judged as.
+# Three windows reach back beneath the earlier, stronger windows, out of a batsman's reach, so
+# that their middles fall in those: a band of the four gives a six, one of the three a four and
+# one of the two a three. The dial then has one cheap band, the dot ball beside its left end
+# (and the single beside its right end), among costly ones: a steady bowler keeps to it, an
+# unsteady one is punished, and the wicket stripes are a gamble (tools/pictures_match.py paints
+# the dial with these outcomes).
+REACHES_UNDER = {"four": "six", "three": "four", "two": "three"}
 
 
 def ms(t):
@@ -352,40 +355,21 @@ def delivery(pitch_x, pitch_y, arrives, level):
         "halfBallTime": ms(half),
         "ballTimeFull": ms(full),
     }
-    # Bounds are shared, so neighbouring windows of an Easy ball meet exactly.
-    windows = LAYOUT[level] + [("one", ONE_FRAMES)]
-    names = [name for name, _ in windows]
-    frame = round((at_bat - SIX_BEFORE_BAT[level]) / FRAME) - sum(n for name, n in windows[:names.index("six")])
-    t = (frame - 0.5) * FRAME
-    bounds = []
-    for name, frames in windows:
-        if frames == 0:
-            lo, hi = t, t + SLIVER[level]
-        else:
-            frame += frames
-            lo, hi = t, (frame - 0.5) * FRAME
-            if name == "six":  # its neighbours give up what it takes
-                lo, hi = lo - SIX_PADDING, hi + SIX_PADDING
-                if bounds:
-                    bounds[-1][2] = lo
-        bounds.append([name, lo, hi, frames])
-        t = hi
-    for window in bounds:
-        if window[0] in SCORING and window[3]:
-            window[1] += NARROWING[level]
-            window[2] -= NARROWING[level]
-    # The catch, dot-ball and one-run windows reach out to their neighbours.
-    for i, window in enumerate(bounds):
-        if window[0] not in SCORING:
-            window[1] = bounds[i - 1][2] if i else window[1]
-            window[2] = bounds[i + 1][1] if i + 1 < len(bounds) else window[2]
-    for name, lo, hi, _ in bounds:
+    bounds = {}
+    t = at_bat - SIX_BEFORE_BAT[level] - sum(d for name, d in LAYOUT[level][:1])
+    for name, length in LAYOUT[level] + [("one", ONE_AFTER)]:
+        bounds[name] = [t, t + length]
+        t += length
+    shown = {name: (lo + hi) / 2 for name, (lo, hi) in bounds.items()}
+    for name, under in REACHES_UNDER.items():
+        bounds[name][0] = 2 * shown[under] - bounds[name][1]
+    for name, (lo, hi) in bounds.items():
         e[name + "Time1"], e[name + "Time2"] = ms(lo), ms(hi)
     # A hit is played out where the stroke played in the middle of its window meets the ball:
     # an early stroke meets it in front of the batsman, a late one as soon as the blade is
     # down. A stroke played after that moment plays out at once, the ball short of the stumps.
     for name in ("catch", "noRun", "preRun", "six", "four", "three", "two", "one"):
-        middle = (e[name + "Time1"] + e[name + "Time2"]) / 2
+        middle = shown[name]
         meets = min(blade_meets(middle), passing(BLADE_DOWN[1]))
         e[name + "HitTime"] = ms(meets - STRIKE_LAG)
     return e
@@ -407,23 +391,23 @@ DIAL_BANDS = [
     (35, 39, mid("catchTime1", "catchTime2"), "caught"),
     (39, 86, mid("noRunTime1", "noRunTime2"), "dot"),
     (86, 91, lambda e: e["catchTime1"] / 2, "bowled"),
-    (91, 156, mid("twoTime1", "twoTime2"), "two"),
+    (91, 156, mid("twoTime1", "twoTime2"), "three"),
     (156, 162, mid("catchTime1", "catchTime2"), "caught"),
-    (162, 245, mid("threeTime1", "threeTime2"), "three"),
+    (162, 245, mid("threeTime1", "threeTime2"), "four"),
     (245, 253, mid("oneTime2", "ballTimeFull"), "bowled"),
-    (253, 341, mid("fourTime1", "fourTime2"), "four"),
+    (253, 341, mid("fourTime1", "fourTime2"), "six"),
     (341, 372, lambda e: 0.0, "bowled"),
     (372, 467, mid("sixTime1", "sixTime2"), "six"),
     (467, 498, mid("catchTime1", "catchTime2"), "caught"),
-    (498, 586, mid("fourTime1", "fourTime2"), "four"),
+    (498, 586, mid("fourTime1", "fourTime2"), "six"),
     (586, 596, lambda e: 0.0, "bowled"),
-    (596, 676, mid("threeTime1", "threeTime2"), "three"),
+    (596, 676, mid("threeTime1", "threeTime2"), "four"),
     (676, 685, lambda e: e["catchTime1"] / 2, "bowled"),
-    (685, 747, mid("twoTime1", "twoTime2"), "two"),
+    (685, 747, mid("twoTime1", "twoTime2"), "three"),
     (747, 753, mid("catchTime1", "catchTime2"), "caught"),
     (753, 801, mid("preRunTime1", "preRunTime2"), "one"),
     (801, 806, lambda e: e["catchTime1"] / 2, "bowled"),
-    (806, 840, mid("fourTime1", "fourTime2"), "four"),
+    (806, 840, mid("fourTime1", "fourTime2"), "six"),
 ]
 
 # How a shot time is judged: the first row that holds decides.
@@ -439,19 +423,32 @@ def judge(e, t):
     for name, outcome in SHOT_ORDER:
         if e[name + "Time1"] < t <= e[name + "Time2"]:
             return outcome
-    return "bowled"
+    if e["oneTime1"] < t < e["ballTimeFull"]:
+        return "bowled"
+    return None  # no window holds: a stroke here would be missed
 
 
 WINDOW_NAMES = ["catch", "noRun", "preRun", "six", "four", "three", "two", "one"]
 SCORING = ["six", "four", "three", "two", "preRun"]
+SCAN_STEP = 0.0001
+
+
+def reach(e):
+    """How long each outcome can be reached by a stroke (the touch counts up to "oneTime1"),
+    scanned every 0.1 ms; every moment up to the ball's arrival must fall in a window."""
+    seconds = {}
+    for i in range(1, int(e["ballTimeFull"] / SCAN_STEP)):
+        outcome = judge(e, i * SCAN_STEP)
+        assert outcome is not None, "no window holds %.4f s" % (i * SCAN_STEP)
+        if i * SCAN_STEP <= e["oneTime1"]:
+            seconds[outcome] = seconds.get(outcome, 0.0) + SCAN_STEP
+    return seconds
 
 
 def check_delivery(e):
     full = e["ballTimeFull"]
-    windows = sorted((e[n + "Time1"], e[n + "Time2"]) for n in WINDOW_NAMES)
-    assert all(lo < hi for lo, hi in windows)
-    assert all(a[1] <= b[0] for a, b in zip(windows, windows[1:])), "windows overlap"
-    assert e["catchTime1"] > 0 and e["oneTime2"] < full
+    assert all(e[n + "Time1"] < e[n + "Time2"] for n in WINDOW_NAMES)
+    assert e["catchTime1"] > 0 and e["oneTime1"] < e["oneTime2"] < full
     # A late stroke must still be played out before the ball is at the stumps (one frame at least).
     assert full - e["oneTime2"] >= FRAME
     for n in WINDOW_NAMES:
@@ -472,14 +469,15 @@ def check_bowling(bowling):
         assert len(entries) >= 3
         for e in entries:
             check_delivery(e)
-    assert max(e["sixTime2"] - e["sixTime1"] for e in types["Easy"]) >= 0.12
-    # Harder deliveries are quicker and leave narrower scoring windows.
+    # Harder deliveries are quicker and leave a batsman narrower scoring windows.
     order = [types[k] for k in ("Easy", "Medium", "Difficult")]
-    for easier, harder in zip(order, order[1:]):
+    reached = [[reach(e) for e in entries] for entries in order]
+    outcome_of = {"six": "six", "four": "four", "three": "three", "two": "two", "preRun": "one"}
+    for i, (easier, harder) in enumerate(zip(order, order[1:])):
         assert max(e["ballTimeFull"] for e in harder) < min(e["ballTimeFull"] for e in easier)
         for n in SCORING:
-            widest_harder = max(e[n + "Time2"] - e[n + "Time1"] for e in harder)
-            assert widest_harder < min(e[n + "Time2"] - e[n + "Time1"] for e in easier), n
+            widest_harder = max(r.get(outcome_of[n], 0) for r in reached[i + 1])
+            assert widest_harder < min(r.get(outcome_of[n], 0) for r in reached[i]), n
 
 
 # ---------------------------------------------------------------------------------------------

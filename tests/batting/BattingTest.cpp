@@ -141,7 +141,8 @@ TEST_F(BattingTest, TheSwingMeetsTheBallWhereItIsStruck) {
     // ones that meet it in front of him.
     for (bool batting : {true, false}) {
         for (const char* difficulty : {"Easy", "Medium", "Difficult"}) {
-            for (R result : {R::Six, R::Four, R::Two, R::Caught}) {
+            // The dial has no band for a two.
+            for (R result : {R::Six, R::Four, batting ? R::Two : R::Three, R::Caught}) {
                 SCOPED_TRACE(std::string(batting ? "batting, " : "bowling, ") + difficulty + " " + resultName(result));
                 useDeliveryEverywhere(shippedDelivery(difficulty, 1));
                 GamePlay* play = startMatch(quickMatch(batting, 2));
@@ -222,7 +223,8 @@ TEST_F(KeysTest, SpaceOrEnterPlaysTheStrokeOrStopsTheNeedleAsATouchWould) {
     GamePlay* bowl = startMatch(quickMatch(false, 1));
     ASSERT_TRUE(waitForBall());
     bowl->getNeedle()->stopAllActions();
-    bowl->getNeedle()->setPositionX(bowl->getDialLeft() + bandMiddleFor(R::Three));
+    // The middle of the band that takes the middle of the three's window for its shot time.
+    bowl->getNeedle()->setPositionX(bowl->getDialLeft() + (162 + 245) / 2.0f);
     game.press(engine::KeyCode::Enter);
     ASSERT_TRUE(game.advanceUntil([&] { return bowl->getBalls() == 1; }, 5.0));
     EXPECT_EQ(bowl->getLastResult(), R::Three);

@@ -87,7 +87,7 @@ TEST_F(DeliveryPlanTest, DeliveriesOfOneEntryAreSeparateCopies) {
     EXPECT_NE(a, b);
     EXPECT_EQ(a->entry(), b->entry());
     EXPECT_EQ(a->entry(), shippedDelivery("Medium", 2));
-    EXPECT_FLOAT_EQ(a->getBallAtrribute("ballTimeFull"), 1.14f);
+    EXPECT_FLOAT_EQ(a->getBallAtrribute("ballTimeFull"), 0.8436f);
 }
 
 TEST_F(DeliveryPlanTest, AMissingDeliveryIsReported) {

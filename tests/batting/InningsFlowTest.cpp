@@ -172,7 +172,7 @@ TEST_F(InningsFlowTest, WinningMargins) {
          {"2/3 (0.4 OV)", "0/0 (1.0 OV)", "by 7 wickets"}},
         {"bowling first and beaten by 2 runs",
          false,
-         {R::Two, R::DotBall, R::DotBall, R::DotBall, R::DotBall, R::DotBall},
+         {R::PushedSingle, R::PushedSingle, R::DotBall, R::DotBall, R::DotBall, R::DotBall},
          times(6, R::DotBall),
          "Australia",
          2,

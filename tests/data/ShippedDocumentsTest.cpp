@@ -7,6 +7,7 @@
 #include <memory>
 #include <set>
 
+#include "batting/BalanceModel.h"
 #include "batting/Bowling.h"
 #include "batting/ShotTable.h"
 #include "tests/support/LogCapture.h"
@@ -259,11 +260,14 @@ struct Delivery {
     std::string name;  // "Medium 2"
     std::shared_ptr<Bowling> played;
     double operator[](const char* key) const { return played->getBallAtrribute(key); }
+    // How long a stroke can give `result`: the moments up to "oneTime1" (the last that plays a
+    // stroke) it is judged so, every 0.1 ms (windows may reach beneath stronger ones).
     double width(BallResult result) const {
-        for (const ShotWindow& w : kShotOrder)
-            if (w.result == result && w.above) return (*this)[w.upTo] - (*this)[w.above];
-        ADD_FAILURE() << "no window gives " << resultName(result);
-        return 0;
+        const float last = played->getBallAtrribute("oneTime1");
+        int moments = 0;
+        for (int k = 1; float(k * 1e-4) <= last; ++k)
+            moments += evaluateShot(*played, float(k * 1e-4)).result == result;
+        return moments * 1e-4;
     }
 };
 
@@ -301,7 +305,7 @@ TEST(ShippedDeliveries, EveryBandOfTheDialGivesTheOutcomePaintedOnIt) {
     }
 }
 
-TEST(ShippedDeliveries, WindowsAreSeparateAndStrokesPlayOutInTheSwingOfTheBat) {
+TEST(ShippedDeliveries, EveryMomentFallsInAWindowAndStrokesPlayOutInTheSwingOfTheBat) {
     const double W = 1280, H = 720, batX = 205, startX = W - 24, startY = H * 0.25;
     const std::vector<ShotWindow> windows = scoringWindows();
     auto all = deliveries();
@@ -310,13 +314,10 @@ TEST(ShippedDeliveries, WindowsAreSeparateAndStrokesPlayOutInTheSwingOfTheBat) {
         ASSERT_GE(all[difficulty].size(), 3u) << difficulty;
         for (const Delivery& d : all[difficulty]) {
             SCOPED_TRACE(d.name);
-            std::vector<std::pair<double, double>> spans;
-            for (const ShotWindow& w : windows) {
-                spans.emplace_back(d[w.above], d[w.upTo]);
-                EXPECT_LT(spans.back().first, spans.back().second) << resultName(w.result);
-            }
-            std::sort(spans.begin(), spans.end());
-            for (std::size_t w = 1; w < spans.size(); ++w) EXPECT_LE(spans[w - 1].second, spans[w].first);
+            for (const ShotWindow& w : windows) EXPECT_LT(d[w.above], d[w.upTo]) << resultName(w.result);
+            // Whatever the frame rate, a stroke from the release to the ball's arrival is judged
+            // by a window: none is missed in a gap between two.
+            EXPECT_LT(BalanceModel::firstGap(*d.played), 0.0) << "a gap at " << BalanceModel::firstGap(*d.played);
             EXPECT_GT(d["catchTime1"], 0.0);
             EXPECT_LT(d["oneTime2"], d["ballTimeFull"]);
             EXPECT_LT(d["halfBallTime"], d["ballTimeFull"]);
@@ -366,5 +367,5 @@ TEST(ShippedDeliveries, WindowsAreSeparateAndStrokesPlayOutInTheSwingOfTheBat) {
                 for (const Delivery& h : all[harder]) EXPECT_LT(h.width(window), e.width(window)) << resultName(window);
         }
     }
-    for (const Delivery& e : all["Easy"]) EXPECT_GE(e.width(BallResult::Six), 0.12 - 1e-6);
+    for (const Delivery& e : all["Easy"]) EXPECT_GE(e.width(BallResult::Six), 0.065);
 }

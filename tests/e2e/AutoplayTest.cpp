@@ -113,21 +113,23 @@ TEST_F(Autoplay, AQuickMatchOnAFreshInstallSavesTheRunsThePlayerScored) {
     EXPECT_EQ(preference("D", "SIXES"), sixes);
     EXPECT_EQ(preference("D", "FOURS"), fours);
     EXPECT_EQ(preference("D", "BOWLING"), wicketsTaken);
-    // The best player there is: nearly every stroke goes for four or six, at least one needle
-    // stop in two takes a wicket, and he is never out.
-    int faced = 0, boundaries = 0, bowled = 0;
+    // The best player there is: nearly every stroke goes for four or six and he is out once at
+    // most; bowling, he keeps to the dial's dot-ball band, so hardly a ball goes for four or six.
+    int faced = 0, boundaries = 0, out = 0, bowled = 0, boundariesConceded = 0;
     for (const Ball& b : balls) {
+        const bool boundary = b.outcome == "six" || b.outcome == "four";
         if (b.player) {
             ++faced;
-            boundaries += b.outcome == "six" || b.outcome == "four";
-            EXPECT_NE(b.outcome, "bowled");
-            EXPECT_NE(b.outcome, "caught");
+            boundaries += boundary;
+            out += b.outcome == "bowled" || b.outcome == "caught";
         } else {
             ++bowled;
+            boundariesConceded += boundary;
         }
     }
     EXPECT_GE(boundaries * 10, faced * 8);
-    EXPECT_GE(wicketsTaken * 2, bowled);
+    EXPECT_LE(out, 1);
+    EXPECT_LE(boundariesConceded * 10, bowled);
     expectDocumentsAsShipped("D");
 }
 

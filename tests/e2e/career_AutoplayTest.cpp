@@ -115,8 +115,8 @@ TEST_F(CareerRun, AWorldCupReachesTheTrophyAndLeavesOnlyTheT20CareerAndTheStatis
         SCOPED_TRACE("seed " + std::to_string(seed));
         const std::string data = "data" + std::to_string(seed);
 
-        // A T20 career first, by a weak player who stops at its first fixture not won.
-        ProgramRun t20 = run(data, "--autoplay t20 --skill 0.3 --seed " + std::to_string(seed));
+        // A T20 career first, by a middling player who stops at its first fixture not won.
+        ProgramRun t20 = run(data, "--autoplay t20 --skill 0.6 --seed " + std::to_string(seed));
         ASSERT_EQ(t20.status, 0) << t20.out;
         ASSERT_EQ(lines(t20.out, "career stops: ").size(), 1u) << t20.out;
         const std::string franchise = pref(prefs(data), "MYTEAMT20").asString();

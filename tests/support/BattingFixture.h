@@ -146,22 +146,23 @@ protected:
         game.tap(kPitchX, kPitchY);
     }
 
-    // The moment of the current delivery a batting stroke gives `wanted` at; negative: no touch.
+    // The middle of the longest stretch of moments a stroke gives `wanted` (windows may reach
+    // beneath stronger ones, so a window's own middle may give something else); -1 if none.
     static float strokeTimeFor(const Bowling& d, BallResult wanted) {
-        const auto mid = [&d](const char* a, const char* b) {
-            return (d.getBallAtrribute(a) + d.getBallAtrribute(b)) / 2.0f;
-        };
-        switch (wanted) {
-            case BallResult::BowledEarly: return d.getBallAtrribute("catchTime1") / 2.0f;
-            case BallResult::Caught: return mid("catchTime1", "catchTime2");
-            case BallResult::DotBall: return mid("noRunTime1", "noRunTime2");
-            case BallResult::PushedSingle: return mid("preRunTime1", "preRunTime2");
-            case BallResult::Six: return mid("sixTime1", "sixTime2");
-            case BallResult::Four: return mid("fourTime1", "fourTime2");
-            case BallResult::Three: return mid("threeTime1", "threeTime2");
-            case BallResult::Two: return mid("twoTime1", "twoTime2");
-            default: return -1.0f;
+        if (wanted == BallResult::BowledEarly) return d.getBallAtrribute("catchTime1") / 2.0f;
+        constexpr float kStep = 0.0001f;
+        const float last = d.getBallAtrribute("oneTime1");
+        float bestFrom = -1.0f, bestLength = 0.0f, from = -1.0f;
+        for (int k = 1; k * kStep <= last + kStep; ++k) {
+            const float t = k * kStep;
+            const bool gives = t <= last && evaluateShot(d, t).result == wanted;
+            if (gives && from < 0) from = t;
+            if (!gives && from >= 0) {
+                if (t - from > bestLength) bestFrom = from, bestLength = t - from;
+                from = -1.0f;
+            }
         }
+        return bestFrom < 0 ? -1.0f : bestFrom + (bestLength - kStep) / 2.0f;
     }
 
     static float bandMiddleFor(BallResult wanted) {

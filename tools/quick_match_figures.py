@@ -1,0 +1,112 @@
+#!/usr/bin/python3
+"""Plays real quick matches with the built-in player (crease --headless --autoplay quick) over
+many seeds at each skill and prints what the player's batting and bowling innings gave, and how
+often the player won by the strength the match was played at, as the Markdown tables of
+resources/README.md.
+
+Usage: tools/quick_match_figures.py CREASE [SEEDS] [SKILL ...]
+       (default 200 seeds, skills 0.1 0.2 0.3 0.5 0.7 0.9 1.0)
+"""
+import concurrent.futures
+import os
+import plistlib
+import re
+import statistics
+import subprocess
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+RESULTS = {"bowled": "out", "caught": "out", "dot ball": 0, "1 run": 1, "2 runs": 2, "3 runs": 3,
+           "four": 4, "six": 6}
+BALL = re.compile(r"^(1st|2nd) innings \d+\.\d: (.+?)( \(you\))? batting, (.+) -> \d+/\d+$")
+RESULT = re.compile(r"^result: (.+?) won;|^result: a tie")
+
+
+def teams():
+    with open(os.path.join(HERE, "..", "resources", "Team.plist"), "rb") as f:
+        return plistlib.load(f)
+
+
+def play(crease, seed, skill):
+    with tempfile.TemporaryDirectory(prefix="crease-figures-") as folder:
+        out = subprocess.run([crease, "--headless", "--autoplay", "quick", "--seed", str(seed),
+                              "--skill", str(skill), "--data-dir", folder],
+                             capture_output=True, text=True, timeout=600).stdout
+    innings = {"1st": None, "2nd": None}
+    balls = {"you": [], "them": []}
+    opponent, you_first, winner = None, None, None
+    for line in out.splitlines():
+        if m := BALL.match(line):
+            which, side, you, result = m.groups()
+            if innings[which] is None:
+                innings[which] = "you" if you else "them"
+                if which == "1st":
+                    you_first = bool(you)
+            if not you:
+                opponent = side
+            balls["you" if you else "them"].append(RESULTS[result])
+        elif m := RESULT.match(line):
+            winner = m.group(1) if m.group(1) else "tie"
+    return {"balls": balls, "opponent": opponent, "you_first": you_first,
+            "won": winner is not None and winner != "tie" and winner != opponent}
+
+
+def tally(innings_list):
+    balls = [b for innings in innings_list for b in innings]
+    n = max(1, len(balls))
+    share = lambda *kinds: 100.0 * sum(balls.count(k) for k in kinds) / n
+    runs = [sum(b for b in innings if b != "out") for innings in innings_list]
+    wickets = [innings.count("out") for innings in innings_list]
+    all_out = [len(innings) for innings in innings_list if innings.count("out") == 10]
+    return {
+        "runs": statistics.mean(runs), "wickets": statistics.mean(wickets),
+        "fours": statistics.mean(i.count(4) for i in innings_list),
+        "sixes": statistics.mean(i.count(6) for i in innings_list),
+        "dots": share(0), "ones": share(1), "twos": share(2), "threes": share(3),
+        "boundaries": share(4, 6), "all_out": 100.0 * len(all_out) / max(1, len(innings_list)),
+        "to_all_out": statistics.median(all_out) if all_out else None,
+    }
+
+
+def rating_band(level):
+    return "50 or less" if level <= 50 else ("51-69" if level <= 69 else "70 or more")
+
+
+def main():
+    crease = sys.argv[1]
+    seeds = int(sys.argv[2]) if len(sys.argv) > 2 else 200
+    skills = [float(s) for s in sys.argv[3:]] or [0.1, 0.2, 0.3, 0.5, 0.7, 0.9, 1.0]
+    strengths = teams()
+    rows = []
+    with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() // 2 or 1) as pool:
+        for skill in skills:
+            matches = list(pool.map(lambda seed: play(crease, seed, skill), range(1, seeds + 1)))
+            bat = tally([m["balls"]["you"] for m in matches])
+            bowl = tally([m["balls"]["them"] for m in matches])
+            wins = {}
+            for m in matches:
+                team = strengths[m["opponent"]]
+                level = team["BowlingPower"] if m["you_first"] else team["BattingPower"]
+                wins.setdefault(rating_band(level), []).append(m["won"])
+                wins.setdefault("all", []).append(m["won"])
+            rows.append((skill, bat, bowl, wins))
+
+    print(f"{seeds} quick matches per skill (seeds 1-{seeds}).\n")
+    print("| skill | half | runs | wickets | 4s | 6s | dots | singles | twos | threes | 4s and 6s | all out | balls to all out |")
+    print("|---|---|---|---|---|---|---|---|---|---|---|---|---|")
+    for skill, bat, bowl, _ in rows:
+        for half, t in (("batting", bat), ("bowling", bowl)):
+            to_all_out = "-" if t["to_all_out"] is None else f"{t['to_all_out']:.0f}"
+            print(f"| {skill:.1f} | {half} | {t['runs']:.1f} | {t['wickets']:.1f} | {t['fours']:.1f} | "
+                  f"{t['sixes']:.1f} | {t['dots']:.1f}% | {t['ones']:.1f}% | {t['twos']:.1f}% | "
+                  f"{t['threes']:.1f}% | {t['boundaries']:.1f}% | {t['all_out']:.0f}% | {to_all_out} |")
+    print("\n| skill | won vs 50 or less | 51-69 | 70 or more | all |")
+    print("|---|---|---|---|---|")
+    for skill, _, _, wins in rows:
+        cell = lambda k: (f"{100.0 * sum(wins[k]) / len(wins[k]):.0f}% ({len(wins[k])})" if k in wins else "-")
+        print(f"| {skill:.1f} | {cell('50 or less')} | {cell('51-69')} | {cell('70 or more')} | {cell('all')} |")
+
+
+if __name__ == "__main__":
+    main()
