@@ -33,29 +33,30 @@ def play(crease, seed, skill):
         out = subprocess.run([crease, "--headless", "--autoplay", "quick", "--seed", str(seed),
                               "--skill", str(skill), "--data-dir", folder],
                              capture_output=True, text=True, timeout=600).stdout
-    innings = {"1st": None, "2nd": None}
-    balls = {"you": [], "them": []}
+    balls = {"1st": [], "2nd": []}
     opponent, you_first, winner = None, None, None
     for line in out.splitlines():
         if m := BALL.match(line):
             which, side, you, result = m.groups()
-            if innings[which] is None:
-                innings[which] = "you" if you else "them"
-                if which == "1st":
-                    you_first = bool(you)
+            if which == "1st":
+                you_first = bool(you)
             if not you:
                 opponent = side
-            balls["you" if you else "them"].append(RESULTS[result])
+            balls[which].append(RESULTS[result])
         elif m := RESULT.match(line):
             winner = m.group(1) if m.group(1) else "tie"
-    return {"balls": balls, "opponent": opponent, "you_first": you_first,
+    you, them = ("1st", "2nd") if you_first else ("2nd", "1st")
+    return {"you": balls[you], "them": balls[them], "you_first": you_first, "opponent": opponent,
             "won": winner is not None and winner != "tie" and winner != opponent}
 
 
-def tally(innings_list):
-    balls = [b for innings in innings_list for b in innings]
+def tally(matches, side):
+    """Runs, wickets and all-outs of the full innings (the side batting first: a chase stops once
+    won); the shares of every ball the side faced."""
+    balls = [b for m in matches for b in m[side]]
     n = max(1, len(balls))
     share = lambda *kinds: 100.0 * sum(balls.count(k) for k in kinds) / n
+    innings_list = [m[side] for m in matches if m["you_first"] == (side == "you")]
     runs = [sum(b for b in innings if b != "out") for innings in innings_list]
     wickets = [innings.count("out") for innings in innings_list]
     all_out = [len(innings) for innings in innings_list if innings.count("out") == 10]
@@ -63,6 +64,7 @@ def tally(innings_list):
         "runs": statistics.mean(runs), "wickets": statistics.mean(wickets),
         "fours": statistics.mean(i.count(4) for i in innings_list),
         "sixes": statistics.mean(i.count(6) for i in innings_list),
+        "innings": len(innings_list),
         "dots": share(0), "ones": share(1), "twos": share(2), "threes": share(3),
         "boundaries": share(4, 6), "all_out": 100.0 * len(all_out) / max(1, len(innings_list)),
         "to_all_out": statistics.median(all_out) if all_out else None,
@@ -82,8 +84,8 @@ def main():
     with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() // 2 or 1) as pool:
         for skill in skills:
             matches = list(pool.map(lambda seed: play(crease, seed, skill), range(1, seeds + 1)))
-            bat = tally([m["balls"]["you"] for m in matches])
-            bowl = tally([m["balls"]["them"] for m in matches])
+            bat = tally(matches, "you")
+            bowl = tally(matches, "them")
             wins = {}
             for m in matches:
                 team = strengths[m["opponent"]]
@@ -92,7 +94,9 @@ def main():
                 wins.setdefault("all", []).append(m["won"])
             rows.append((skill, bat, bowl, wins))
 
-    print(f"{seeds} quick matches per skill (seeds 1-{seeds}).\n")
+    print(f"{seeds} quick matches per skill (seeds 1-{seeds}). Runs, wickets, 4s, 6s and all out are per "
+          "full innings (the side batting first; a chase stops once won), the shares of balls over "
+          "both innings.\n")
     print("| skill | half | runs | wickets | 4s | 6s | dots | singles | twos | threes | 4s and 6s | all out | balls to all out |")
     print("|---|---|---|---|---|---|---|---|---|---|---|---|---|")
     for skill, bat, bowl, _ in rows:
