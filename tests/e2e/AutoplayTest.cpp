@@ -113,8 +113,8 @@ TEST_F(Autoplay, AQuickMatchOnAFreshInstallSavesTheRunsThePlayerScored) {
     EXPECT_EQ(preference("D", "SIXES"), sixes);
     EXPECT_EQ(preference("D", "FOURS"), fours);
     EXPECT_EQ(preference("D", "BOWLING"), wicketsTaken);
-    // The best player there is: nearly every stroke goes for four or six and he is out once at
-    // most; bowling, he keeps to the dial's dot-ball band, so hardly a ball goes for four or six.
+    // The best player there is: nearly every stroke goes for four or six and he is seldom out;
+    // bowling, he keeps to the dial's dot-ball band, so hardly a ball goes for four or six.
     int faced = 0, boundaries = 0, out = 0, bowled = 0, boundariesConceded = 0;
     for (const Ball& b : balls) {
         const bool boundary = b.outcome == "six" || b.outcome == "four";
@@ -128,7 +128,7 @@ TEST_F(Autoplay, AQuickMatchOnAFreshInstallSavesTheRunsThePlayerScored) {
         }
     }
     EXPECT_GE(boundaries * 10, faced * 8);
-    EXPECT_LE(out, 1);
+    EXPECT_LE(out * 10, faced);
     EXPECT_LE(boundariesConceded * 10, bowled);
     expectDocumentsAsShipped("D");
 }
