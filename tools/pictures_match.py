@@ -27,8 +27,11 @@ OUTCOME_COLOURS = {
     "caught": k.rgb("FF6D00"), "bowled": k.rgb("E53935"),
 }
 BAND_MARKS = {"six": "6", "four": "4", "three": "3", "two": "2", "one": "1", "dot": "\u2022"}
-LEGEND = [("six", "SIX"), ("four", "FOUR"), ("three", "THREE"), ("two", "TWO"), ("one", "ONE"),
-          ("dot", "DOT"), ("caught", "CATCH"), ("bowled", "OUT")]
+# The legend names only what some band gives.
+LEGEND = [(outcome, word) for outcome, word in
+          [("six", "SIX"), ("four", "FOUR"), ("three", "THREE"), ("two", "TWO"), ("one", "ONE"),
+           ("dot", "DOT"), ("caught", "CATCH"), ("bowled", "OUT")]
+          if any(band[2] == outcome for band in DIAL_BANDS)]
 
 
 def up(h, y):
