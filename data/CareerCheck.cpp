@@ -186,7 +186,10 @@ void checkTeams(const PlistDict& team, FileCheck& c, const Names& names, const s
             c.fail(where, "is " + typeName(&value) + ", not a team entry");
             continue;
         }
-        for (const char* key : {"Name", "Flag", "Dress"}) c.string(*entry, key, where);
+        // A team with no name, flag or kit shows as nothing wherever it plays.
+        for (const char* key : {"Name", "Flag", "Dress"})
+            if (std::optional<std::string> text = c.string(*entry, key, where); text && text->empty())
+                c.fail(FileCheck::path(where, key), "is empty");
         for (const char* key : {"BattingPower", "BowlingPower", "WinningPercentage"})
             c.number(*entry, key, where, 0, 100, true);
         c.number(*entry, "NextMatch", where, 0, kMostNextMatch);
@@ -280,7 +283,11 @@ void checkResults(const PlistDict& matchList, FileCheck& c, const Names& names) 
             return;
         }
         c.boolean(*entry, "Played", where);
-        c.string(*entry, "Winner", where);
+        // A played match always names its winner (or says there was none).
+        const std::optional<std::string> winner = c.string(*entry, "Winner", where);
+        const PlistValue* played = c.optional(*entry, "Played");
+        if (winner && winner->empty() && played && played->type() == Type::Boolean && played->asBool())
+            c.fail(where + " / \"Winner\"", "is empty for a match that was played");
         if (league || c.optional(*entry, "TeamA"))
             checkKnownTeam(c, names, c.string(*entry, "TeamA", where), where + " / \"TeamA\"", !league);
         if (league || c.optional(*entry, "TeamB"))
@@ -424,6 +431,18 @@ CareerCheck::Career CareerCheck::read(const std::string& folder, bool preference
         if (std::optional<PlistDict> d = readOne(doc.file, true)) career.documents[doc.file] = std::move(*d);
     if (std::optional<PlistDict> p = readOne(kPreferencesFile, preferencesRequired)) career.preferences = std::move(*p);
     return career;
+}
+
+void CareerCheck::checkStatisticsKept(const Career& career, const PlistDict& before, Report& report) {
+    namespace K = PreferenceKeys;
+    for (const char* key : {K::kTotalRuns, K::kSixes, K::kFours, K::kBowling}) {
+        auto was = before.find(key);
+        if (career.preferences.count(key) || was == before.end() || was->second.type() != Type::Integer) continue;
+        report.faults.push_back(
+            {kPreferencesFile,
+             quoted(key) + " is missing, which the last save holds (" + std::to_string(was->second.asInt64()) + ")",
+             Part::Statistics, key});
+    }
 }
 
 CareerCheck::Report CareerCheck::check(const Career& career) {

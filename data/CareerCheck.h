@@ -1,8 +1,8 @@
 // The whole career on disk checked against the shape the game reads: the five working
-// documents (keys, types, array lengths, team names that exist, numbers in range) and the
-// preference keys, each on its own and against each other (a knockout stage the documents
-// have drawn for the player's team, a team the documents know). Nothing read from disk is
-// used by the game before it has passed.
+// documents (keys, types, array lengths, team names that exist and are not empty, a winner for
+// every match played, numbers in range) and the preference keys, each on its own and against
+// each other (a knockout stage the documents have drawn for the player's team, a team the
+// documents know). Nothing read from disk is used by the game before it has passed.
 #pragma once
 
 #include <map>
@@ -43,4 +43,7 @@ public:
         bool damages(Part part) const;
     };
     static Report check(const Career& career);
+    // The all-time statistics only ever grow, and no key is ever removed: one the generation
+    // saved before holds (`before`, its preferences) and the career has lost is damage.
+    static void checkStatisticsKept(const Career& career, const engine::PlistDict& before, Report& report);
 };

@@ -34,23 +34,58 @@ void installShipped() {
         files.writeDictionary(files.readDictionary(doc.file), files.writablePath() + doc.file);
 }
 
+// What was wrong with each damaged file, for the player: "Team.plist was damaged and kept as
+// Team.plist.corrupt".
+struct Damage {
+    std::set<std::string> files;
+    std::vector<std::string> told;
+};
+
 // One line per damaged file: the first thing wrong with it, and how many more there are.
-std::set<std::string> reportFaults(const CareerCheck::Report& report) {
+Damage reportFaults(const CareerCheck::Report& report) {
     std::map<std::string, std::vector<std::string>> byFile;
     for (const CareerCheck::Fault& fault : report.faults) byFile[fault.file].push_back(fault.what);
-    std::set<std::string> files;
+    Damage damage;
     for (const auto& [file, whats] : byFile) {
         std::string line = "career: " + file + ": " + whats.front();
         if (whats.size() > 1) line += " (and " + std::to_string(whats.size() - 1) + " more)";
         const std::string path = Files::instance().writablePath() + file;
+        std::string aside;
         if (Files::instance().exists(path)) {
-            const std::string aside = Files::instance().keepAside(path);
+            aside = Files::instance().keepAside(path);
             if (!aside.empty()) line += "; kept aside as " + std::filesystem::path(aside).filename().string();
+        } else if (file == CareerCheck::kPreferencesFile) {
+            aside = Preferences::instance().keptAside();  // moved when it was opened
         }
         engine::logLine(line);
-        files.insert(file);
+        damage.files.insert(file);
+        if (!aside.empty())
+            damage.told.push_back(file + " was damaged and kept as " +
+                                  std::filesystem::path(aside).filename().string());
+        else
+            damage.told.push_back(file + (Files::instance().exists(path) ? " was damaged" : " was missing"));
     }
-    return files;
+    return damage;
+}
+
+std::string listed(const std::vector<std::string>& items) {
+    std::string text;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == items.size() ? " and " : ", ") + items[i];
+    return text;
+}
+
+// Told once on screen: a career that went back, or what had to start again.
+std::string noticeFor(const Damage& damage, bool restored, const CareerCheck::Report& report) {
+    using Part = CareerCheck::Part;
+    if (restored) return "Your career was restored from the last good save:\n" + listed(damage.told);
+    std::vector<std::string> lost;
+    if (report.damages(Part::WorldCup)) lost.push_back("the World Cup starts again");
+    if (report.damages(Part::T20)) lost.push_back("the T20 league starts again");
+    if (report.damages(Part::Statistics)) lost.push_back("the damaged statistics were mended");
+    if (report.damages(Part::Settings)) lost.push_back("the damaged settings are back to their defaults");
+    std::string notice = "Your career could not be restored from a good save:\n" + listed(damage.told);
+    return lost.empty() ? notice : notice + "; " + listed(lost);
 }
 
 // The shipped data documents that can be read, by file name.
@@ -102,9 +137,10 @@ bool rollBack() {
     return true;
 }
 
-// No good copy to go back to: mend what is damaged, as the menu's restarts would.
+// No good copy to go back to: mend what is damaged, as the menu's restarts would. `before`:
+// the preferences saved before, which may still hold a statistic the career lost.
 void mend(const CareerCheck::Career& career, const CareerCheck::Report& report,
-          const std::set<std::string>& damagedFiles) {
+          const std::set<std::string>& damagedFiles, const engine::PlistDict& before) {
     using Part = CareerCheck::Part;
     ListManager* registry = ListManager::getInstance();
     for (const GameDocument& doc : kGameDocuments) {
@@ -135,7 +171,11 @@ void mend(const CareerCheck::Career& career, const CareerCheck::Report& report,
     // A damaged setting or statistic goes back to what an absent key reads as.
     for (const CareerCheck::Fault& fault : report.faults) {
         if (fault.key.empty()) continue;
-        if (fault.part == Part::Statistics) prefs.setInt(fault.key, 0);
+        if (fault.part == Part::Statistics) {
+            auto kept = before.find(fault.key);
+            const bool lost = !career.preferences.count(fault.key) && kept != before.end();
+            prefs.setInt(fault.key, lost ? kept->second.asInt() : 0);
+        }
         if (fault.key == PreferenceKeys::kSound || fault.key == PreferenceKeys::kMusic) prefs.setFloat(fault.key, 1.0f);
         if (fault.key == PreferenceKeys::kVibrate || fault.key == PreferenceKeys::kFirstHelp ||
             fault.key == PreferenceKeys::kTimingHelp)
@@ -174,11 +214,20 @@ void CareerStart::prepare() {
     refreshShippedData();
 
     const CareerCheck::Career career = CareerCheck::read(folder, !firstStart);
-    const CareerCheck::Report report = CareerCheck::check(career);
+    CareerCheck::Report report = CareerCheck::check(career);
+    engine::PlistDict before;
+    if (!firstStart) {
+        engine::PlistReadResult read =
+            engine::readPlistFile(engine::Saves::instance().previousFolder() + CareerCheck::kPreferencesFile);
+        if (read.ok && read.root.dict()) before = *read.root.dict();
+        CareerCheck::checkStatisticsKept(career, before, report);
+    }
     ListManager* registry = ListManager::getInstance();
     if (!report.sound()) {
-        const std::set<std::string> damaged = reportFaults(report);
-        if (!rollBack()) mend(career, report, damaged);
+        const Damage damage = reportFaults(report);
+        const bool restored = rollBack();
+        if (!restored) mend(career, report, damage.files, before);
+        engine::Saves::instance().tellPlayer(noticeFor(damage, restored, report));
     }
     for (const GameDocument& doc : kGameDocuments) registry->AddPlistData(doc.file, doc.key);
     endHalfStartedCareers();

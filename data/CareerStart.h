@@ -10,7 +10,8 @@
 // World Cup is reset as the menu's restart does, keeping the T20 career and the statistics
 // when they are sound. Lost preferences beside sound documents keep the documents. A career
 // begun on one screen whose team was never chosen (World Cup or T20) counts as none, with one
-// log line. Then the five documents are registered with ListManager.
+// log line. Any repair is told to the player once, on screen (Saves::tellPlayer). Then the five
+// documents are registered with ListManager.
 // All of it is saved as part of the launch.
 #pragma once
 

@@ -200,12 +200,15 @@ void Director::draw() {
 }
 
 // Shown over whatever screen is running, for a few seconds and then faded out: the director
-// draws it itself, so a change of screen does not take it away.
+// draws it itself, so a change of screen does not take it away. One at a time, in turn.
 void Director::showSaveNotice() {
+    if (notice_) return;
     std::optional<std::string> notice = Saves::instance().takeNotice();
     if (!notice) return;
     notice_ = Label::createWithTTF(*notice, noticeFont_, noticeFontSize_);
-    notice_->setPosition(designSize().width * 0.5f, designSize().height - noticeFontSize_);
+    // Hung from the top, however many lines it has.
+    notice_->setAnchorPoint(Vec2(0.5f, 1.0f));
+    notice_->setPosition(designSize().width * 0.5f, designSize().height - noticeFontSize_ * 0.25f);
     notice_->setTextColor(Color(255, 236, 140));
     noticeShownAt_ = totalTime_;
 }

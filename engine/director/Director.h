@@ -5,7 +5,8 @@
 // actions, transitions, asynchronous texture completions, pending scene change, drawing (none
 // when nobody sees the backend's frames and no capture is asked for), screen capture. Everything saved while one tick
 // runs is committed together when it ends (one Saves batch per tick), and a save that failed is told to the player from
-// the next tick, in a notice drawn over every screen for a few seconds. Design resolution 1280 x 720 (DesignSize.h),
+// the next tick, in a notice drawn over every screen for a few seconds (as is anything else the save layer was asked to
+// tell, one notice after another). Design resolution 1280 x 720 (DesignSize.h),
 // show-all (letter-box) policy.
 #pragma once
 

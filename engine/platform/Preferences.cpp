@@ -15,6 +15,7 @@ Preferences& Preferences::instance() {
 
 void Preferences::open(const std::string& path) {
     path_ = path;
+    keptAside_.clear();
     values_.clear();
     saved_ = true;
     if (!Files::instance().exists(path)) return;
@@ -25,6 +26,7 @@ void Preferences::open(const std::string& path) {
     }
     std::string why = read.ok ? path + ": the root is not a dictionary" : read.error;
     const std::string aside = Files::instance().keepAside(path);
+    keptAside_ = aside;
     logLine("preferences: " + why + (aside.empty() ? "" : "; kept aside as " + aside) + ", starting from defaults");
 }
 

@@ -21,6 +21,8 @@ public:
     // Loads the store from this file (used at start-up and by tests to simulate a restart).
     void open(const std::string& path);
     const std::string& path() const { return path_; }
+    // Where the last open() moved a broken file; empty when it found none.
+    const std::string& keptAside() const { return keptAside_; }
 
     bool getBool(const std::string& key, bool def = false) const;
     int getInt(const std::string& key, int def = 0) const;
@@ -39,6 +41,7 @@ private:
     void save();
 
     std::string path_;
+    std::string keptAside_;
     PlistDict values_;
     bool saved_ = true;  // the file holds values_
 };

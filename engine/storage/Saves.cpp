@@ -123,13 +123,14 @@ void Saves::fail(const std::string& what, const std::string& reason) {
         failedThisSession_ = true;
         logLine("saves: cannot save in " + folder_ + ": " + lastFailure_ +
                 "; what was saved before is kept, and the game tries again at the next save");
-        notice_ = "Progress cannot be saved: " + reason;
+        notices_.push_back("Progress cannot be saved: " + reason);
     }
 }
 
 std::optional<std::string> Saves::takeNotice() {
-    std::optional<std::string> notice = std::move(notice_);
-    notice_.reset();
+    if (notices_.empty()) return std::nullopt;
+    std::string notice = std::move(notices_.front());
+    notices_.pop_front();
     return notice;
 }
 
@@ -137,7 +138,7 @@ void Saves::resetForTesting() {
     staged_.clear();
     lastFailure_.clear();
     failedThisSession_ = false;
-    notice_.reset();
+    notices_.clear();
     stageHook_ = nullptr;
 }
 

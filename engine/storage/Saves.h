@@ -10,6 +10,7 @@
 // with its reason and leaves a notice for the player ("Progress cannot be saved: ...").
 #pragma once
 
+#include <deque>
 #include <map>
 #include <optional>
 #include <string>
@@ -66,7 +67,11 @@ public:
     // commit is, so the player hears of it once a session.
     void reportCarryFailure(const std::string& what, const std::string& reason);
 
-    // The message for the player after the first failed save of the session, handed out once.
+    // Something about the saved game the player must hear of once, shown over the screen in
+    // turn with the others (a career put back together at start-up).
+    void tellPlayer(std::string notice) { notices_.push_back(std::move(notice)); }
+    // The next message for the player (after the first failed save of the session, or one told
+    // as above), each handed out once.
     std::optional<std::string> takeNotice();
     // Why the last commit failed; empty when it did not.
     const std::string& lastFailure() const { return lastFailure_; }
@@ -92,7 +97,7 @@ private:
     int commits_ = 0;
     std::string lastFailure_;
     bool failedThisSession_ = false;
-    std::optional<std::string> notice_;
+    std::deque<std::string> notices_;
     StageHook stageHook_;
 };
 

@@ -13,6 +13,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/platform/Preferences.h"
 #include "engine/plist/PlistIO.h"
+#include "engine/storage/Saves.h"
 #include "screens/GameMenu.h"
 #include "testing/HeadlessGame.h"
 
@@ -110,8 +111,19 @@ TEST_F(StartupTest, TruncatedTeamDocumentIsKeptAsideAndReplaced) {
     std::string team = contents(game.writablePath() + "Team.plist");
     std::ofstream(game.writablePath() + "Team.plist", std::ios::binary) << team.substr(0, team.size() / 2);
 
+    while (engine::Saves::instance().takeNotice()) {
+    }
     launch();
+    // The player hears of it on screen from the first frame, once.
+    game.advance(1.0 / 60);
+    const std::string told =
+        "Your career could not be restored from a good save:\nTeam.plist was damaged and kept as "
+        "Team.plist.corrupt; the World Cup starts again";
+    EXPECT_EQ(game.director().noticeText(), told);
     game.advance(3.1);
+    EXPECT_EQ(game.director().noticeText(), told) << "over the menu too";
+    game.advance(4.0);
+    EXPECT_EQ(game.director().noticeText(), "");
 
     EXPECT_TRUE(game.layer<GameMenu>());
     EXPECT_TRUE(std::filesystem::exists(game.writablePath() + "Team.plist.corrupt"));

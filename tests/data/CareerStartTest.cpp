@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <tuple>
 
 #include "data/CareerStart.h"
 #include "data/PreferenceKeys.h"
@@ -70,9 +71,12 @@ protected:
         ListManager::getInstance()->clearForTests();
         engine::Preferences::instance().open(folder + "preferences.plist");
         logLines.clear();
+        while (engine::Saves::instance().takeNotice()) {
+        }
         engine::Saves::Batch launch;
         CareerStart::prepare();
     }
+    static std::string notice() { return engine::Saves::instance().takeNotice().value_or(""); }
     static PlistDict registered(const char* key) { return ListManager::getInstance()->GetPlistData(key); }
     static int indiaPoints() { return at(registered(kTeamDocument.key), {"India", "World Cup", "Points"}).asInt(); }
     bool logged(const std::string& text) const {
@@ -263,6 +267,65 @@ TEST_F(CareerStartTest, ADamagedDocumentTakesTheWholeCareerBackToThePreviousSave
     restart();
     EXPECT_TRUE(fs::exists(folder + "MatchList.plist.corrupt.2")) << "the earlier copy is kept";
     EXPECT_EQ(indiaPoints(), 3);
+}
+
+// Damage that still reads as a document: an all-time statistic gone (it would read as 0 while
+// the last save holds it), a team with no name, flag or kit, a played match with no winner.
+TEST_F(CareerStartTest, DamageThatStillReadsTakesTheCareerBackAndThePlayerIsToldOnce) {
+    struct Case {
+        const char* file;
+        std::function<void(PlistDict&)> change;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"preferences.plist", [](PlistDict& d) { d.erase(K::kTotalRuns); },
+         "\"TOTALRUNS\" is missing, which the last save holds (20)"},
+        {"preferences.plist", [](PlistDict& d) { d.erase(K::kFours); },
+         "\"FOURS\" is missing, which the last save holds (2)"},
+        {"Team.plist", [](PlistDict& d) { nested(d, {"India"})["Name"] = PlistValue(""); },
+         "\"India\" / \"Name\" is empty"},
+        {"Team.plist", [](PlistDict& d) { nested(d, {"Australia"})["Flag"] = PlistValue(""); },
+         "\"Australia\" / \"Flag\" is empty"},
+        {"Team.plist", [](PlistDict& d) { nested(d, {kT20Team})["Dress"] = PlistValue(""); },
+         "\"Lotus Kings\" / \"Dress\" is empty"},
+        {"MatchList.plist",
+         [](PlistDict& d) {
+             nested(d, {"Matches", "4"})["Played"] = PlistValue(true);
+             nested(d, {"Matches", "4"})["Winner"] = PlistValue("");
+         },
+         "\"Matches\" / \"4\" / \"Winner\" is empty for a match that was played"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        for (const auto& [points, runs, fours] : {std::tuple{3, 20, 2}, std::tuple{6, 50, 5}}) {
+            engine::Saves::Batch event;
+            saveCareer(points, runs);
+            engine::Preferences::instance().setInt(K::kFours, fours);
+        }
+        edit(c.file, c.change);
+        restart();
+        EXPECT_TRUE(logged(std::string("career: ") + c.file + ": " + c.said)) << log();
+        EXPECT_EQ(indiaPoints(), 3);
+        EXPECT_EQ(engine::Preferences::instance().getInt(K::kTotalRuns), 20);
+        EXPECT_EQ(engine::Preferences::instance().getInt(K::kFours), 2);
+        EXPECT_EQ(notice(), std::string("Your career was restored from the last good save:\n") + c.file +
+                                " was damaged and kept as " + c.file + ".corrupt");
+        EXPECT_EQ(notice(), "") << "told once";
+        for (const std::string& name : temporary.names())
+            if (name.find(".corrupt") != std::string::npos) fs::remove(folder + name);
+    }
+
+    // With no good save to go back to, a lost statistic is taken from the last one still.
+    saveCareer(3, 20);
+    saveCareer(6, 50);
+    std::ofstream(folder + ".previous/Team.plist") << "broken";
+    edit("preferences.plist", [](PlistDict& d) { d.erase(K::kTotalRuns); });
+    restart();
+    EXPECT_EQ(engine::Preferences::instance().getInt(K::kTotalRuns), 20);
+    EXPECT_EQ(indiaPoints(), 6);
+    EXPECT_EQ(notice(),
+              "Your career could not be restored from a good save:\npreferences.plist was damaged and kept as "
+              "preferences.plist.corrupt; the damaged statistics were mended");
 }
 
 TEST_F(CareerStartTest, LostOrBrokenPreferencesNeverBringTheShippedDocumentsBack) {
