@@ -139,13 +139,15 @@ TEST_F(ProgramTest, AFifoOrAFolderInAFilesPlaceIsRefusedNeverWaitedOn) {
 // A second program on a folder in play would tidy away the first one's save in progress and
 // then save over it. The first one's lock goes with it, however it ends.
 TEST_F(ProgramTest, OneProgramAtATimePlaysOnADataFolder) {
-    write("long.txt", "wait 120\nquit\n");
     fs::create_directories(dir_ / "data");
     const pid_t first = ::fork();
     ASSERT_GE(first, 0);
     if (first == 0) {
-        if (::chdir(dir_.c_str()) == 0 && std::freopen("first-err.txt", "w", stderr))
-            ::execl(CREASE_PROGRAM, CREASE_PROGRAM, "--script", "long.txt", "--data-dir", "data", nullptr);
+        // Plays for a minute or more, however fast the machine.
+        if (::chdir(dir_.c_str()) == 0 && std::freopen("first-err.txt", "w", stderr) &&
+            std::freopen("first-out.txt", "w", stdout))
+            ::execl(CREASE_PROGRAM, CREASE_PROGRAM, "--headless", "--autoplay", "practice", "--balls", "100000",
+                    "--data-dir", "data", nullptr);
         ::_exit(127);
     }
     // Taken once the first one is under way.
