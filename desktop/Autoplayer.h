@@ -12,10 +12,11 @@
 //
 // Skill s plays like a person whose touches scatter with a standard deviation of
 // 90 ms x (1 - s) + 15 ms x s (the needle is stopped with 0.8 of that) around the aims the
-// balance model finds best for that scatter: one moment per kind of delivery for the stroke,
-// one band of the dial for the needle. So skill 0.5 plays like an average person. Skill 0
-// touches at random. Its own random source (seeded from --seed) chooses, so the game's random
-// sequence is the same with or without it.
+// balance model finds best for that scatter: one moment per kind of delivery for the stroke, and
+// for the needle the offset that gives away the fewest runs over the rest of the innings, by the
+// kind of ball, the balls left and the wickets in hand. So skill 0.5 plays like an average
+// person. Skill 0 touches at random. Its own random source (seeded from --seed) chooses, so the
+// game's random sequence is the same with or without it.
 //
 // Output, one line each: every ball with its result and the batting side's score, and the
 // match result with the player's runs. A screen with no step, or a screen that stays the same
