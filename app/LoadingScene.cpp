@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "app/LoadingBar.h"
 #include "data/CareerStart.h"
 #include "data/GameSheets.h"
 #include "engine/audio/Audio.h"
@@ -49,6 +50,10 @@ bool LoadingScene::init() {
         picture->setPosition(visible.width * 0.5f, visible.height * 0.5f);
         addChild(picture);
     }
+    // Under the art's "LOADING...".
+    engine::RefPtr<LoadingBar> bar = LoadingBar::create();
+    bar->setPosition(visible.width * 0.5f - LoadingBar::kWidth * 0.5f, 30.0f);
+    addChild(bar);
 
     // The biggest sheet takes longer to decode than the window takes to open: the first frame
     // does not wait for a sheet still decoding, which registers once it is done.

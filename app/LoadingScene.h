@@ -3,7 +3,8 @@
 // all before the scene is first drawn, and registers the three sprite sheets: at once, but for
 // a sheet whose picture is still decoding (the window's start-up), which registers once it is
 // decoded (the first frame shows only the backdrop), or at the latest when the scene hands over
-// to the main menu, 3.0 s after it starts running.
+// to the main menu, 3.0 s after it starts running (the menu comes in once its pictures are
+// there: the page may still be fetching them, and the bar under the art shows how far it is).
 #pragma once
 
 #include <memory>

@@ -32,18 +32,23 @@ EM_JS(void, audioOpen, (), {
         if (a.decoding.has(path)) { if (then) a.decoding.get(path).push(then); return; }
         const waiting = then ? [then] : [];
         a.decoding.set(path, waiting);
-        let bytes;
-        try { bytes = FS.readFile(path); } catch (e) { bytes = null; }
         const fail = () => {
             a.decoding.delete(path);
             if (!a.reported.has(path)) { a.reported.add(path); err('web: cannot play the sound ' + path); }
         };
-        if (!bytes) { fail(); return; }
-        a.ctx.decodeAudioData(bytes.slice().buffer).then((buffer) => {
-            a.buffers.set(path, buffer);
-            a.decoding.delete(path);
-            for (const f of waiting) f(buffer);
-        }, fail);
+        const decode = () => {
+            let bytes;
+            try { bytes = FS.readFile(path); } catch (e) { bytes = null; }
+            if (!bytes) { fail(); return; }
+            a.ctx.decodeAudioData(bytes.slice().buffer).then((buffer) => {
+                a.buffers.set(path, buffer);
+                a.decoding.delete(path);
+                for (const f of waiting) f(buffer);
+            }, fail);
+        };
+        // A sound of a resource pack still on its way is decoded once the pack is in.
+        const packs = globalThis.creasePacks;
+        if (packs && packs.state(path) === 1) packs.arrival(path).then(decode); else decode();
     };
 });
 

@@ -20,6 +20,9 @@ namespace engine {
 namespace {
 
 constexpr const char* kCanvas = "#canvas";
+// Pictures of this many pixels or more (the sprite sheets) are decoded by the browser while the
+// game goes on: stb_image would hold up the frame a tenth of a second or more.
+constexpr long kDecodeAsidePixels = 2'000'000;
 
 WebBackend* active = nullptr;
 
@@ -59,6 +62,23 @@ EM_JS(void, listenToPage, (), {
 });
 
 EM_JS(void, setPageTitle, (const char* title), { document.title = UTF8ToString(title); });
+
+// 0: not a file of a resource pack (or no packs), 1: its pack is on its way, 2: it is here.
+EM_JS(int, packedState, (const char* path), {
+    const packs = globalThis.creasePacks;
+    return packs ? packs.state(UTF8ToString(path)) : 0;
+});
+
+EM_JS(void, packedSize, (const char* path, int* width, int* height), {
+    const size = creasePacks.size(UTF8ToString(path));
+    HEAP32[width >> 2] = size[0];
+    HEAP32[height >> 2] = size[1];
+});
+
+EM_JS(float, packsStartUpProgress, (), {
+    const packs = globalThis.creasePacks;
+    return packs ? packs.startUpProgress() : 1;
+});
 // clang-format on
 
 KeyCode keyOf(int code) {
@@ -117,8 +137,15 @@ WebBackend::~WebBackend() {
 
 void WebBackend::setTitle(const std::string& title) { setPageTitle(title.c_str()); }
 
+float WebBackend::startupProgress() const { return packsStartUpProgress(); }
+
 RefPtr<Texture> WebBackend::loadTexture(const std::string& fullPath) {
     int w = 0, h = 0, channels = 0;
+    if (const int packed = packedState(fullPath.c_str())) {
+        packedSize(fullPath.c_str(), &w, &h);
+        if (w > 0 && h > 0 && (packed == 1 || long(w) * h >= kDecodeAsidePixels))
+            return WebTexture::waitingFor(fullPath, w, h);
+    }
     unsigned char* pixels = stbi_load(fullPath.c_str(), &w, &h, &channels, 4);
     if (!pixels) {
         logLine("web: cannot load the picture " + fullPath + ": " + stbi_failure_reason());
@@ -177,6 +204,7 @@ bool WebBackend::captureFrame(const std::string& path) {
 }
 
 void WebBackend::pollEvents(std::vector<WindowEvent>& out) {
+    WebTexture::arrived();
     // The size first, so the touches after a change map through the new letter-box.
     followCanvas();
     WindowEvent size;

@@ -1,7 +1,8 @@
 // WebBackend: the browser backend. Draws into the page's canvas (#canvas) with WebGL 2, the
 // design area letter-boxed in a canvas that fills the page, its drawing buffer following the
 // canvas's size times the device pixel ratio; pictures decoded from the packed resources with
-// stb_image; text from the game's fonts with stb_truetype; sound through Web Audio.
+// stb_image (or by the browser, for big ones and those of resource packs still on their way:
+// see WebTexture); text from the game's fonts with stb_truetype; sound through Web Audio.
 //
 // Input, reported raw (CSS pixels from the canvas's top-left, the canvas's CSS size as the
 // window's): the page's pointer events as one finger (the first pointer down is the finger
@@ -41,6 +42,7 @@ public:
     AudioDevice& audio() override { return audio_; }
     void pollEvents(std::vector<WindowEvent>& out) override;
     void setTitle(const std::string& title) override;
+    float startupProgress() const override;
 
     // Called by the page's event handlers (through the exported functions in WebBackend.cpp).
     void pointer(int phase, int id, float cssX, float cssY);

@@ -189,7 +189,7 @@ void WebRenderer::flush() {
 void WebRenderer::drawQuad(const Texture* texture, const Rect& src, const Vec2 corners[4], Color tint,
                            BlendMode blend) {
     const GLuint name = WebTexture::nameOf(texture);
-    if (!name || tint.a == 0 || clippedAway()) return;
+    if (!name || tint.a == 0 || texture->pending() || clippedAway()) return;
     use(name, blend);
     const float tw = float(texture->pixelWidth()), th = float(texture->pixelHeight());
     const float u0 = src.minX() / tw, u1 = src.maxX() / tw;
@@ -204,7 +204,7 @@ void WebRenderer::drawTriangleStrip(const Texture* texture, const Vertex* vertic
                                     BlendMode blend) {
     if (count < 3 || clippedAway()) return;
     const GLuint name = texture ? WebTexture::nameOf(texture) : white_;
-    if (!name) return;
+    if (!name || (texture && texture->pending())) return;
     use(name, blend);
     for (std::size_t i = 0; i + 2 < count; ++i)
         for (std::size_t k = i; k < i + 3; ++k)

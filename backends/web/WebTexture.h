@@ -1,5 +1,9 @@
 // WebTexture: a texture whose pixels live in a WebGL texture object of the page's one context.
 // The context lives as long as the page, so the handle is always valid to delete.
+//
+// A picture of a resource pack still on its way, or one big enough to be decoded by the
+// browser off the page's thread, is made pending at its full size (the pack's index knows
+// it) and filled once its pixels are decoded; arrived() fills every waiting one that can be.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +11,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/base/Ref.h"
 #include "engine/platform/Texture.h"
 
 namespace engine {
@@ -19,12 +24,19 @@ public:
     WebTexture(const WebTexture&) = delete;
     WebTexture& operator=(const WebTexture&) = delete;
 
+    // A pending texture for the packed picture at fullPath, whose decode starts (once its pack is in).
+    static RefPtr<WebTexture> waitingFor(const std::string& fullPath, int width, int height);
+    // Fills the waiting textures whose pictures the browser has decoded.
+    static void arrived();
+
     // 0 for textures without pixels (the zero-width text of an empty line).
     static GLuint nameOf(const Texture* texture) {
         return texture ? GLuint(reinterpret_cast<std::uintptr_t>(texture->handle())) : 0;
     }
 
 private:
+    struct Waiting {};
+    WebTexture(Waiting, int width, int height, std::string path);
     static GLuint upload(const unsigned char* rgba, int width, int height);
 };
 

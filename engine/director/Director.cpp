@@ -12,6 +12,32 @@
 
 namespace engine {
 
+namespace {
+
+// Draws nothing: notes whether a frame of a scene would draw a picture still on its way.
+class PendingPictureProbe : public Renderer {
+public:
+    static bool drawnBy(Scene* scene) {
+        if (auto* transition = dynamic_cast<Transition*>(scene)) scene = transition->incoming();
+        if (!scene) return false;
+        PendingPictureProbe probe;
+        scene->visit(probe, Affine(), 1.0f);
+        return probe.found_;
+    }
+
+    void drawQuad(const Texture* texture, const Rect&, const Vec2[4], Color, BlendMode) override { note(texture); }
+    void drawTriangleStrip(const Texture* texture, const Vertex*, std::size_t, BlendMode) override { note(texture); }
+    void drawRect(const Rect&, Color) override {}
+    void pushClip(const Rect&) override {}
+    void popClip() override {}
+
+private:
+    void note(const Texture* texture) { found_ = found_ || (texture && texture->pending()); }
+    bool found_ = false;
+};
+
+}  // namespace
+
 Director& Director::instance() {
     // Never destroyed: nodes released during exit still reach the scheduler and managers.
     static Director* director = new Director;
@@ -106,8 +132,9 @@ void Director::dispatchQueuedInput() {
     std::vector<InputEvent> events;
     events.swap(queued_);
     RefPtr<Scene> root(runningScene());
-    // No scene, or a transition under way: the input is dropped.
-    if (!root || dynamic_cast<Transition*>(root.get())) {
+    // No scene, a transition under way or the next screen waiting for its pictures: the input
+    // is dropped.
+    if (!root || dynamic_cast<Transition*>(root.get()) || waitingForPictures_) {
         touches_.clear();
         return;
     }
@@ -188,6 +215,13 @@ void Director::draw() {
     if (!captures.empty()) backend_->keepNextFrame();
     Renderer& renderer = backend_->beginFrame(viewport());
     if (Scene* scene = runningScene()) scene->visit(renderer, Affine(), 1.0f);
+    if (waitingForPictures_) {
+        if (!waitLabel_) {
+            waitLabel_ = Label::createWithTTF("Loading...", noticeFont_, noticeFontSize_);
+            waitLabel_->setPosition(designSize().width * 0.5f, noticeFontSize_);
+        }
+        waitLabel_->visit(renderer, Affine(), 1.0f);
+    }
     if (notice_) {
         const double shown = totalTime_ - noticeShownAt_;
         notice_->visit(renderer, Affine(), float(std::min(1.0, (kNoticeSeconds - shown) / kNoticeFadeSeconds)));
@@ -246,9 +280,13 @@ void Director::popScene() { changes_.push_back({SceneChange::Op::Pop, nullptr});
 void Director::applySceneChanges() {
     // Entering scenes may ask for more changes; they are applied in turn.
     while (!changes_.empty()) {
+        RefPtr<Scene> scene = changes_.front().scene;
+        // A screen comes in with its pictures: until they are all here the screen that asked
+        // for it stays.
+        waitingForPictures_ = scene && PendingPictureProbe::drawnBy(scene.get());
+        if (waitingForPictures_) return;
         SceneChange change = std::move(changes_.front());
         changes_.erase(changes_.begin());
-        RefPtr<Scene> scene = change.scene;
         auto* transition = dynamic_cast<Transition*>(scene.get());
         switch (change.op) {
             case SceneChange::Op::Replace:
@@ -323,6 +361,8 @@ void Director::reset() {
     animationInterval_ = 1.0 / 60.0;
     windowSize_ = designSize();
     notice_ = nullptr;
+    waitingForPictures_ = false;
+    waitLabel_ = nullptr;
 }
 
 }  // namespace engine

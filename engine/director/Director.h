@@ -3,10 +3,13 @@
 // when requested between ticks), the scheduler, the action manager, the event dispatcher and
 // the queued input. tick(dt) runs, in order: pending scene change, queued input, timers,
 // actions, transitions, asynchronous texture completions, pending scene change, drawing (none
-// when nobody sees the backend's frames and no capture is asked for), screen capture. Everything saved while one tick
-// runs is committed together when it ends (one Saves batch per tick), and a save that failed is told to the player from
-// the next tick, in a notice drawn over every screen for a few seconds (as is anything else the save layer was asked to
-// tell, one notice after another). Design resolution 1280 x 720 (DesignSize.h),
+// when nobody sees the backend's frames and no capture is asked for), screen capture. A screen
+// that would draw a picture still on its way (Texture::pending) waits to come in, the screen
+// before it staying, its input dropped and "Loading..." shown, until every such picture is
+// here. Everything saved while one tick runs is committed together when it ends (one Saves
+// batch per tick), and a save that failed is told to the player from the next tick, in a
+// notice drawn over every screen for a few seconds (as is anything else the save layer was
+// asked to tell, one notice after another). Design resolution 1280 x 720 (DesignSize.h),
 // show-all (letter-box) policy.
 #pragma once
 
@@ -102,6 +105,8 @@ public:
     }
     // The notice being shown, empty when none.
     std::string noticeText() const;
+    // A change of screen is waiting for the pictures of the incoming one.
+    bool waitingForPictures() const { return waitingForPictures_; }
 
     // --- capture ---------------------------------------------------------------------------
     using CaptureCallback = std::function<void(bool succeeded, const std::string& path)>;
@@ -160,6 +165,8 @@ private:
     float noticeFontSize_ = 32.0f;
     RefPtr<Label> notice_;
     double noticeShownAt_ = 0.0;
+    bool waitingForPictures_ = false;
+    RefPtr<Label> waitLabel_;
 
     std::uint64_t frames_ = 0;
     double totalTime_ = 0.0;

@@ -23,6 +23,9 @@
 //  - captureFrame(path): write the last presented frame (for a backend that keeps frames,
 //    the last one kept) to a PNG file; true when it was written.
 //  - audio(): the sound device, alive as long as the backend.
+//  - startupProgress(): how much of what the first screens show has reached the backend, 0 to 1
+//    (1 for a backend that has every resource from the start; the page fetches them). Pictures
+//    that have not are pending textures (Texture::pending).
 //  - setTitle(title): the view's title, as the game asks for it at launch; a backend with no
 //    window, or whose window carries the program's own name, ignores it.
 //  - pollEvents(out): append what happened at the window since the last call, as raw
@@ -68,6 +71,8 @@ public:
     virtual AudioDevice& audio() = 0;
 
     virtual void pollEvents(std::vector<WindowEvent>& out) = 0;
+
+    virtual float startupProgress() const { return 1.0f; }
 
     virtual void setTitle(const std::string& /*title*/) {}
 };

@@ -26,6 +26,13 @@ public:
     void* handle() const { return handle_; }
     // Unique for the life of the process (unlike the address, which a later texture may reuse).
     std::uint64_t serial() const { return serial_; }
+    // A picture whose pixels are still on their way (a backend that fetches or decodes some
+    // pictures while the game runs): its size is known, it draws as nothing until they come.
+    // The director holds a change of screen while the incoming screen draws one.
+    bool pending() const { return pending_; }
+
+protected:
+    void setPending(bool pending) { pending_ = pending; }
 
 private:
     static std::uint64_t nextSerial() {
@@ -38,6 +45,7 @@ private:
     std::string path_;
     void* handle_;
     std::uint64_t serial_;
+    bool pending_ = false;
 };
 
 }  // namespace engine

@@ -1,4 +1,4 @@
-// Serves build-web/ on 127.0.0.1 and drives Debian's Chromium (WebGL through SwiftShader) with
+// Serves the site of build-web/ on 127.0.0.1 and drives Debian's Chromium (WebGL through SwiftShader) with
 // playwright-core. Everything waits on the page's own state (window.crease), never on time.
 import { spawn, spawnSync } from 'node:child_process';
 import { once } from 'node:events';
@@ -7,28 +7,42 @@ import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 
 export const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
-export const pageDir = process.env.CREASE_WEB_DIR || path.join(root, 'build-web');
+export const pageDir = process.env.CREASE_WEB_DIR || path.join(root, 'build-web/site');
 export const desktopProgram = process.env.CREASE_DESKTOP || path.join(root, 'build/desktop/crease');
 
 // A headless match of a few thousand fixed steps takes seconds; generous bounds only stop a hung
 // page from hanging the run.
 export const kLong = 240_000;
 
+// The site as scripts/web serves it (compressed, the content-named files kept for good);
+// requests lists every path asked for ("/packs/menu.0123456789ab.pack").
 export async function startServer() {
-  const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', pageDir],
+  const server = spawn(process.execPath, [path.join(root, 'scripts/web-server.mjs'), pageDir, '0'],
     { stdio: ['ignore', 'pipe', 'pipe'] });
+  const requests = [];
   let seen = '';
-  const port = await new Promise((resolve, reject) => {
+  let port;
+  await new Promise((resolve, reject) => {
     server.on('exit', (code) => reject(new Error('the page server stopped: ' + code + ' ' + seen)));
     server.stdout.on('data', (chunk) => {
       seen += chunk;
-      const m = /port (\d+)/.exec(seen);
-      if (m) resolve(Number(m[1]));
+      const lines = seen.split('\n');
+      seen = lines.pop();
+      for (const line of lines) {
+        const m = /^serving (\d+)$/.exec(line);
+        if (m) {
+          port = Number(m[1]);
+          resolve();
+        } else if (line) {
+          requests.push(line.split(' ')[1].split('?')[0]);
+        }
+      }
     });
-    server.stderr.on('data', () => {});  // request log
+    server.stderr.on('data', (chunk) => { seen += chunk; });
   });
   return {
     url: (query = '') => `http://127.0.0.1:${port}/${query}`,
+    requests,
     async close() {
       server.kill();
       await once(server, 'exit').catch(() => {});
