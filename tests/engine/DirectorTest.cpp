@@ -127,6 +127,44 @@ TEST_F(DirectorTest, InputIsIgnoredWhileATransitionRuns) {
     EXPECT_EQ(touches, 1);
 }
 
+// A picture whose pixels have not come yet, as the page's backend makes one.
+struct ArrivingTexture : Texture {
+    ArrivingTexture() : Texture(40, 30, "/arriving.png") { setPending(true); }
+    void arrive() { setPending(false); }
+};
+
+TEST_F(DirectorTest, AScreenWaitsForItsPicturesAndTheScreenBeforeItTakesNoInput) {
+    auto out = Scene::create();
+    int touches = 0;
+    auto l = TouchListenerOneByOne::create();
+    l->onTouchBegan = [&](Touch*) { return ++touches, false; };
+    out->addEventListener(l);
+    game.run(out);
+    for (bool slide : {false, true}) {
+        SCOPED_TRACE(slide ? "slid in" : "replaced");
+        auto picture = makeRef<ArrivingTexture>();
+        auto in = Scene::create();
+        in->addChild(Sprite::createWithTexture(picture));
+        director.replaceScene(slide ? RefPtr<Scene>(Transition::slideInFromRight(0.2f, in)) : in);
+        game.advance(1);
+        EXPECT_EQ(director.runningScene(), out.get());
+        EXPECT_TRUE(director.waitingForPictures());
+        touches = 0;
+        game.tap(5, 5);
+        EXPECT_EQ(touches, 0);
+
+        picture->arrive();
+        game.advance(0.5);
+        EXPECT_EQ(director.runningScene(), in.get());
+        EXPECT_FALSE(director.waitingForPictures());
+        // Back to a plain screen for the next case.
+        out = Scene::create();
+        out->addEventListener(l);
+        director.replaceScene(out);
+        game.frame();
+    }
+}
+
 TEST_F(DirectorTest, StoppedFrameLoopDoesNothingAndRestarts) {
     auto scene = Scene::create();
     int timer = 0, touches = 0;

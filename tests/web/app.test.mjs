@@ -1,0 +1,170 @@
+// The page as an app in headless Chromium: loaded in packs (the splash first, a screen waiting
+// for the pack its pictures are in), kept by its service worker (a second visit fetches nothing
+// it keeps, an offline reload plays on), its manifest as the browser reads it, and the page's
+// own parts (the full-screen button, the hint to turn a phone held upright).
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import { comparePictures, launchBrowser, openPage, startServer, waitForScreen, waitForState } from './harness.mjs';
+
+const kViewport = { width: 1280, height: 720 };
+const at = (x, y) => [x, kViewport.height - y];
+// The main menu's centre tile (the T20 league as the menu opens), in design points.
+const kCentreTile = [607, 120];
+
+let server;
+let browser;
+
+before(async () => {
+  server = await startServer();
+  browser = await launchBrowser();
+});
+
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+// Holds back the answer to every request for the named pack until release() is called.
+async function holdPack(page, name) {
+  let release;
+  const released = new Promise((resolve) => { release = resolve; });
+  await page.route(new RegExp(`/packs/${name}\\.[0-9a-f]+\\.pack$`), async (route) => {
+    await released;
+    await route.continue();
+  });
+  return release;
+}
+
+const isPack = (path) => /^\/packs\//.test(path);
+const isCode = (path) => /^\/index\.[0-9a-f]+\.(js|wasm)$/.test(path);
+
+test('the splash is drawn before the menu\'s pack is in, and the menu waits for it', async () => {
+  const context = await browser.newContext({ viewport: kViewport });
+  const { page, console } = await openPage(context);
+  const release = await holdPack(page, 'menu');
+  await page.goto(server.url('?seed=7'));
+  // The splash's 3 s are over and the menu has been asked for: it waits for its pictures.
+  await waitForState(page, () => globalThis.crease.gameTime > 3.5);
+  assert.equal(await page.evaluate(() => globalThis.crease.screen), 'LoadingScene');
+  const splash = await page.screenshot();
+  release();
+  await waitForScreen(page, 'GameMenu', 4.5);
+  const menu = await page.screenshot();
+  const change = await comparePictures(page, splash, menu);
+  assert.ok(change.spread > 20, `the splash looks flat (brightness spread ${change.spread.toFixed(1)})`);
+  assert.ok(change.meanDifference > 10, 'the menu looks like the splash');
+  assert.deepEqual(console.errors, []);
+  assert.deepEqual(console.err.filter((l) => l.startsWith('web:')), []);
+  await context.close();
+});
+
+test('a screen whose pictures are still on their way opens once they are in', async () => {
+  const context = await browser.newContext({ viewport: kViewport });
+  const { page, console } = await openPage(context);
+  const release = await holdPack(page, 'teams');
+  await page.goto(server.url('?seed=7'));
+  await waitForScreen(page, 'GameMenu', 4.5);
+  await page.mouse.click(...at(...kCentreTile));
+  const frames = await page.evaluate(() => globalThis.crease.frames);
+  await waitForState(page, (f) => globalThis.crease.frames > f + 60, frames);
+  assert.equal(await page.evaluate(() => globalThis.crease.screen), 'GameMenu');
+  release();
+  await waitForScreen(page, 'T20');
+  assert.deepEqual(console.errors, []);
+  assert.deepEqual(console.err.filter((l) => l.startsWith('web:')), []);
+  await context.close();
+});
+
+test('a second visit fetches nothing the service worker keeps, and offline the career plays on', async () => {
+  const context = await browser.newContext({ viewport: kViewport });
+  // The first visit stops right after its first fixture's result, as a tab closed there would.
+  await context.addInitScript(() => {
+    if (sessionStorage.getItem('crease-first-visit-done')) return;
+    const print = console.log;
+    console.log = (...parts) => {
+      print.apply(console, parts);
+      if (/^world cup league 1\/6|^career stops/.test(String(parts[0]))) {
+        sessionStorage.setItem('crease-first-visit-done', '1');
+        globalThis.crease.stop();
+      }
+    };
+  });
+  const { page, console } = await openPage(context);
+  const career = server.url('?seed=7&autoplay=worldcup&skill=1&headless=1');
+  await page.goto(career);
+  await waitForState(page, () => globalThis.crease.status !== undefined && globalThis.crease.offline === 'ready');
+  await waitForState(page, () => globalThis.crease.saved());
+  const first = console.out.find((l) => /^world cup league 1\/6/.test(l));
+  assert.ok(first, console.out.join('\n'));
+  const team = /: (.+) beat /.exec(first)[1];
+
+  // A second visit, drawn: the code and the packs all come from the service worker.
+  const fetched = server.requests.length;
+  const visit = await context.newPage();
+  await visit.goto(server.url('?seed=7'));
+  await waitForScreen(visit, 'GameMenu', 4.5);
+  const again = server.requests.slice(fetched);
+  assert.deepEqual(again.filter((p) => isPack(p) || isCode(p)), [], again.join('\n'));
+  await visit.close();
+
+  await context.setOffline(true);
+  const resumed = console.nextLine(/^world cup|^career stops/);
+  await page.reload();
+  const next = await resumed;
+  await page.evaluate(() => globalThis.crease.stop());
+  assert.match(next, /world cup league 2\/6 \(fixture \d+\)/);
+  assert.ok(next.includes(team), `${next} (the career was ${team}'s)`);
+
+  // Offline, the page draws its menu as it does online.
+  await page.goto(server.url('?seed=7'));
+  await waitForScreen(page, 'GameMenu', 4.5);
+  const menu = await comparePictures(page, await page.screenshot(), await page.screenshot());
+  assert.ok(menu.spread > 20, `the menu looks flat offline (brightness spread ${menu.spread.toFixed(1)})`);
+  assert.deepEqual(console.errors, []);
+  await context.close();
+});
+
+test('the browser reads the app manifest: Crease, full screen, landscape, the game\'s icons', async () => {
+  const context = await browser.newContext({ viewport: kViewport });
+  const { page } = await openPage(context);
+  await page.goto(server.url('?seed=7'));
+  await waitForState(page, () => globalThis.crease.offline === 'ready');
+  const cdp = await context.newCDPSession(page);
+  const read = await cdp.send('Page.getAppManifest');
+  assert.deepEqual(read.errors, []);
+  const manifest = read.manifest;
+  assert.equal(manifest.name, 'Crease');
+  assert.equal(manifest.display, 'kFullscreen');
+  assert.equal(manifest.orientation, 'LANDSCAPE');
+  assert.deepEqual(manifest.icons.map((i) => i.sizes).sort(), ['192x192', '512x512']);
+  for (const icon of manifest.icons) {
+    const size = await page.evaluate(async (url) => {
+      const bitmap = await createImageBitmap(await (await fetch(url)).blob());
+      return `${bitmap.width}x${bitmap.height}`;
+    }, icon.url);
+    assert.equal(size, icon.sizes);
+  }
+  // A private window is all that keeps it from being installed.
+  const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+  assert.deepEqual(installabilityErrors.map((e) => e.errorId).filter((id) => id !== 'in-incognito'), []);
+
+  await page.click('#crease-fullscreen');
+  await waitForState(page, () => document.fullscreenElement !== null);
+  assert.equal(await page.isVisible('#crease-fullscreen'), false);
+  await context.close();
+});
+
+test('a phone held upright is asked to turn; on its side the game shows', async () => {
+  const context = await browser.newContext({
+    viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true, deviceScaleFactor: 3,
+  });
+  const { page } = await openPage(context);
+  await page.goto(server.url('?seed=7'));
+  await waitForState(page, () => globalThis.crease.frames > 0);
+  assert.equal(await page.isVisible('#crease-turn'), true);
+  assert.match(await page.textContent('#crease-turn'), /Turn your phone to play/);
+  await page.setViewportSize({ width: 844, height: 390 });
+  await waitForState(page, () => getComputedStyle(document.getElementById('crease-turn')).display === 'none');
+  await waitForScreen(page, 'GameMenu');
+  await context.close();
+});
