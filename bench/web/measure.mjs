@@ -1,32 +1,119 @@
-// Measures the browser build in headless Chromium (SwiftShader): what the page downloads
-// (as served, and gzip-compressed as a web server would send it), time from navigation to the
-// first drawn frame, and the frame time on the menu and during a match the built-in player
-// plays in real time. Run after scripts/web --build-only:  node bench/web/measure.mjs
+// Measures the browser build in headless Chromium (SwiftShader): what the page downloads (each
+// file as stored and gzip-compressed as the server sends it, the resource packs one by one),
+// time from navigation to the first drawn frame and to the main menu taking taps (the menu is the
+// screen on top: it comes in once its pictures are there), from a local server and through
+// Chromium's network throttling at 4 Mbit/s with 40 ms latency, each a first visit (fresh
+// profile); what a second visit downloads (the service worker keeps the build); and the frame
+// time on the menu and during a match the built-in player plays in real time.
+// Run after scripts/web --build-only:  node bench/web/measure.mjs [SITE_DIR]
+// (SITE_DIR: another build's site, or an older build's folder, to measure it the same way.)
 import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
-import { launchBrowser, pageDir, startServer, waitForScreen, waitForState } from '../../tests/web/harness.mjs';
+import { launchBrowser, startServer, waitForScreen, waitForState } from '../../tests/web/harness.mjs';
 
-const kLoads = 3;
+if (process.argv[2]) process.env.CREASE_WEB_DIR = path.resolve(process.argv[2]);
+const site = process.env.CREASE_WEB_DIR || path.resolve(path.dirname(new URL(import.meta.url).pathname), '../../build-web/site');
+
+const kLocalLoads = 7;
+const kThrottledLoads = 3;
 const kSampleSeconds = 5;
+// 4 Mbit/s down and up, 40 ms added to every round trip.
+const kThrottle = { offline: false, latency: 40, downloadThroughput: 4e6 / 8, uploadThroughput: 4e6 / 8 };
 
-const files = ['index.html', 'index.js', 'index.wasm', 'index.data'];
-let raw = 0, gz = 0;
-for (const f of files) {
-  const bytes = fs.readFileSync(path.join(pageDir, f));
-  const packed = zlib.gzipSync(bytes, { level: 9 }).length;
+const mb = (n) => (n / 1e6).toFixed(2).padStart(6) + ' MB';
+const listed = [];
+const walk = (dir) => {
+  for (const entry of fs.readdirSync(dir, { withFileTypes: true })) {
+    const full = path.join(dir, entry.name);
+    if (entry.isDirectory()) walk(full);
+    else listed.push(full);
+  }
+};
+walk(site);
+const compressible = /\.(html|js|wasm|json|webmanifest|pack|data)$/;
+let raw = 0, sent = 0;
+for (const file of listed.sort()) {
+  const bytes = fs.readFileSync(file);
+  const wire = compressible.test(file) ? zlib.gzipSync(bytes, { level: 6 }).length : bytes.length;
   raw += bytes.length;
-  gz += packed;
-  console.log(`${f.padEnd(11)} ${(bytes.length / 1e6).toFixed(2).padStart(6)} MB, gzip ${(packed / 1e6).toFixed(2).padStart(6)} MB`);
+  sent += wire;
+  console.log(`${path.relative(site, file).padEnd(36)} ${mb(bytes.length)}, sent ${mb(wire)}`);
 }
-console.log(`download    ${(raw / 1e6).toFixed(2).padStart(6)} MB, gzip ${(gz / 1e6).toFixed(2).padStart(6)} MB`);
+console.log(`${'everything'.padEnd(36)} ${mb(raw)}, sent ${mb(sent)}`);
 
 const server = await startServer();
 const browser = await launchBrowser();
 
-// Animation-frame intervals and the game's own share of each frame, for kSampleSeconds.
-async function sampleFrames(page) {
-  return page.evaluate((seconds) => new Promise((resolve) => {
+// Notes, on the page's clock, the first animation frame in which the menu is the screen on top.
+const noteMenu = () => {
+  const look = () => {
+    const c = globalThis.crease;
+    if (c && c.screen === 'GameMenu') c.menuMs = performance.now();
+    else requestAnimationFrame(look);
+  };
+  requestAnimationFrame(look);
+};
+
+async function firstVisit(throttled) {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+  const page = await context.newPage();
+  await page.addInitScript(noteMenu);
+  if (throttled) {
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Network.enable');
+    await cdp.send('Network.setCacheDisabled', { cacheDisabled: true });
+    await cdp.send('Network.emulateNetworkConditions', kThrottle);
+  }
+  await page.goto(server.url('?seed=7'), { timeout: 120_000 });
+  await waitForState(page, () => globalThis.crease && globalThis.crease.menuMs !== undefined);
+  const times = await page.evaluate(() => [globalThis.crease.firstFrameMs, globalThis.crease.menuMs]);
+  return { context, page, times };
+}
+
+const median = (values) => [...values].sort((a, b) => a - b)[values.length >> 1];
+const report = (label, runs) => {
+  const first = runs.map((r) => r[0]), menu = runs.map((r) => r[1]);
+  console.log(`${label}: first drawn frame ${first.map((t) => t.toFixed(0)).join(', ')} ms (median ` +
+    `${median(first).toFixed(0)}); main menu taking taps ${menu.map((t) => t.toFixed(0)).join(', ')} ms ` +
+    `(median ${median(menu).toFixed(0)})`);
+};
+
+const local = [];
+for (let i = 0; i < kLocalLoads; i++) {
+  const visit = await firstVisit(false);
+  local.push(visit.times);
+  await visit.context.close();
+}
+report('local server, first visits', local);
+
+const throttled = [];
+for (let i = 0; i < kThrottledLoads; i++) {
+  const visit = await firstVisit(true);
+  throttled.push(visit.times);
+  await visit.context.close();
+}
+report('4 Mbit/s, 40 ms, first visits', throttled);
+
+// A second visit: once the first has every pack in and the service worker keeps them.
+{
+  const visit = await firstVisit(false);
+  const ready = await visit.page.evaluate(() => 'creaseBuild' in globalThis);
+  if (ready) await waitForState(visit.page, () => globalThis.crease.offline === 'ready');
+  const before = server.requests.length;
+  const again = await visit.context.newPage();
+  await again.addInitScript(noteMenu);
+  await again.goto(server.url('?seed=7'));
+  await waitForState(again, () => globalThis.crease && globalThis.crease.menuMs !== undefined);
+  const asked = server.requests.slice(before);
+  const bytes = asked.reduce((n, p) => {
+    const file = path.join(site, p.endsWith('/') ? p + 'index.html' : p);
+    return n + (fs.existsSync(file) ? fs.statSync(file).size : 0);
+  }, 0);
+  console.log(`second visit: ${asked.length} requests reached the server (${asked.join(' ')}), ${mb(bytes)}`);
+
+  // Animation-frame intervals and the game's own share of each frame, for kSampleSeconds.
+  const sampleFrames = (page) => page.evaluate((seconds) => new Promise((resolve) => {
     const intervals = [], work = [];
     let last = performance.now();
     const end = last + seconds * 1000;
@@ -38,36 +125,21 @@ async function sampleFrames(page) {
     };
     requestAnimationFrame(tick);
   }), kSampleSeconds);
+  const stats = (values) => {
+    const sorted = [...values].sort((a, b) => a - b);
+    const mean = values.reduce((a, b) => a + b, 0) / values.length;
+    return `mean ${mean.toFixed(2)} ms, median ${sorted[sorted.length >> 1].toFixed(2)} ms, ` +
+      `95th ${sorted[Math.floor(sorted.length * 0.95)].toFixed(2)} ms`;
+  };
+  await waitForScreen(again, 'GameMenu', 4);
+  const menu = await sampleFrames(again);
+  console.log(`menu frames: interval ${stats(menu.intervals)}; game work ${stats(menu.work)}`);
+  await again.goto(server.url('?seed=7&autoplay=quick&skill=0.9'));
+  await waitForScreen(again, 'GamePlay');
+  const match = await sampleFrames(again);
+  console.log(`match frames: interval ${stats(match.intervals)}; game work ${stats(match.work)}`);
+  await visit.context.close();
 }
 
-const stats = (values) => {
-  const sorted = [...values].sort((a, b) => a - b);
-  const mean = values.reduce((a, b) => a + b, 0) / values.length;
-  return `mean ${mean.toFixed(2)} ms, median ${sorted[sorted.length >> 1].toFixed(2)} ms, ` +
-    `95th ${sorted[Math.floor(sorted.length * 0.95)].toFixed(2)} ms`;
-};
-
-const firsts = [];
-for (let i = 0; i < kLoads; i++) {
-  const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
-  const page = await context.newPage();
-  await page.goto(server.url('?seed=7'));
-  await waitForState(page, () => globalThis.crease && globalThis.crease.firstFrameMs !== undefined);
-  firsts.push(await page.evaluate(() => globalThis.crease.firstFrameMs));
-  if (i === kLoads - 1) {
-    await waitForScreen(page, 'GameMenu', 4);
-    const menu = await sampleFrames(page);
-    console.log(`menu frames: interval ${stats(menu.intervals)}; game work ${stats(menu.work)}`);
-  }
-  await context.close();
-}
-console.log(`first drawn frame after navigation: ${firsts.map((t) => t.toFixed(0) + ' ms').join(', ')} (fresh cache each)`);
-
-const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
-const page = await context.newPage();
-await page.goto(server.url('?seed=7&autoplay=quick&skill=0.9'));
-await waitForScreen(page, 'GamePlay');
-const match = await sampleFrames(page);
-console.log(`match frames: interval ${stats(match.intervals)}; game work ${stats(match.work)}`);
 await browser.close();
 await server.close();
