@@ -10,10 +10,11 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
-import { launchBrowser, startServer, waitForScreen, waitForState } from '../../tests/web/harness.mjs';
 
+// The harness serves the folder CREASE_WEB_DIR names when it is loaded.
 if (process.argv[2]) process.env.CREASE_WEB_DIR = path.resolve(process.argv[2]);
-const site = process.env.CREASE_WEB_DIR || path.resolve(path.dirname(new URL(import.meta.url).pathname), '../../build-web/site');
+const { launchBrowser, pageDir: site, startServer, waitForScreen, waitForState } =
+  await import('../../tests/web/harness.mjs');
 
 const kLocalLoads = 7;
 const kThrottledLoads = 3;
