@@ -151,7 +151,7 @@ RefPtr<Texture> WebBackend::loadTexture(const std::string& fullPath) {
         logLine("web: cannot load the picture " + fullPath + ": " + stbi_failure_reason());
         return nullptr;
     }
-    RefPtr<Texture> texture = makeRef<WebTexture>(pixels, w, h, fullPath);
+    RefPtr<Texture> texture = makeRef<WebTexture>(pixels, w, h, fullPath, WebTexture::Kind::Picture);
     stbi_image_free(pixels);
     return texture;
 }
@@ -165,6 +165,7 @@ void WebBackend::followCanvas() {
     const double ratio = emscripten_get_device_pixel_ratio();
     const int w = std::max(1, int(std::lround(cssWidth_ * ratio)));
     const int h = std::max(1, int(std::lround(cssHeight_ * ratio)));
+    density_ = float(ratio);
     if (w != bufferWidth_ || h != bufferHeight_) {
         emscripten_set_canvas_element_size(kCanvas, w, h);
         bufferWidth_ = w;

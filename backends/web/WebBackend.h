@@ -43,6 +43,7 @@ public:
     void pollEvents(std::vector<WindowEvent>& out) override;
     void setTitle(const std::string& title) override;
     float startupProgress() const override;
+    float pixelDensity() const override { return density_; }
 
     // Called by the page's event handlers (through the exported functions in WebBackend.cpp).
     void pointer(int phase, int id, float cssX, float cssY);
@@ -66,6 +67,7 @@ private:
     double cssHeight_ = 0.0;
     int bufferWidth_ = 0;
     int bufferHeight_ = 0;
+    float density_ = 1.0f;
     bool framePresented_ = false;
 
     std::vector<WindowEvent> pending_;

@@ -156,7 +156,7 @@ RefPtr<Texture> WebText::render(const std::string& fontPath, float size, const s
                     std::uint8_t(cover * color.a / 255);
             }
     }
-    return makeRef<WebTexture>(rgba.data(), width, height, path);
+    return makeRef<WebTexture>(rgba.data(), width, height, path, WebTexture::Kind::Text);
 }
 
 }  // namespace engine

@@ -16,7 +16,15 @@ std::vector<WebTexture*>& waiting() {
     return list;
 }
 
-void filter(bool mipmaps) {
+// A picture drawn smaller than it is samples between it and its half-size copy. Only the one
+// copy: the frames of a sprite sheet stand 2 pixels apart, 1 in the copy, and a quarter-size
+// copy would blend each frame's edge with its neighbour's.
+void filter(WebTexture::Kind kind) {
+    const bool mipmaps = kind == WebTexture::Kind::Picture;
+    if (mipmaps) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 1);
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -45,21 +53,23 @@ EM_JS(bool, uploadDecoded, (const char* path, GLuint name), {
 
 }  // namespace
 
-GLuint WebTexture::upload(const unsigned char* rgba, int width, int height) {
+GLuint WebTexture::upload(const unsigned char* rgba, int width, int height, Kind kind) {
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-    filter(false);
+    filter(rgba ? kind : Kind::Text);
     return name;
 }
 
-WebTexture::WebTexture(const unsigned char* rgba, int width, int height, std::string path)
-    : Texture(width, height, std::move(path), reinterpret_cast<void*>(std::uintptr_t(upload(rgba, width, height)))) {}
+WebTexture::WebTexture(const unsigned char* rgba, int width, int height, std::string path, Kind kind)
+    : Texture(width, height, std::move(path),
+              reinterpret_cast<void*>(std::uintptr_t(upload(rgba, width, height, kind)))) {}
 
 WebTexture::WebTexture(Waiting, int width, int height, std::string path)
-    : Texture(width, height, std::move(path), reinterpret_cast<void*>(std::uintptr_t(upload(nullptr, 1, 1)))) {
+    : Texture(width, height, std::move(path),
+              reinterpret_cast<void*>(std::uintptr_t(upload(nullptr, 1, 1, Kind::Text)))) {
     setPending(true);
     waiting().push_back(this);
 }
@@ -85,7 +95,7 @@ void WebTexture::arrived() {
             ++it;
             continue;
         }
-        filter(false);
+        filter(Kind::Picture);
         texture->setPending(false);
         it = list.erase(it);
     }

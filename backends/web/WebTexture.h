@@ -18,8 +18,11 @@ namespace engine {
 
 class WebTexture : public Texture {
 public:
+    // How it is drawn smaller than it is: text is rendered at the size it is drawn at, a picture
+    // may be drawn at any size, so it has a half-size copy to draw from (a mipmap).
+    enum class Kind { Text, Picture };
     // Uploads width x height RGBA pixels (rows top to bottom); linear filtering, edges clamped.
-    WebTexture(const unsigned char* rgba, int width, int height, std::string path);
+    WebTexture(const unsigned char* rgba, int width, int height, std::string path, Kind kind);
     ~WebTexture() override;
     WebTexture(const WebTexture&) = delete;
     WebTexture& operator=(const WebTexture&) = delete;
@@ -37,7 +40,7 @@ public:
 private:
     struct Waiting {};
     WebTexture(Waiting, int width, int height, std::string path);
-    static GLuint upload(const unsigned char* rgba, int width, int height);
+    static GLuint upload(const unsigned char* rgba, int width, int height, Kind kind);
 };
 
 }  // namespace engine

@@ -26,6 +26,8 @@
 //  - startupProgress(): how much of what the first screens show has reached the backend, 0 to 1
 //    (1 for a backend that has every resource from the start; the page fetches them). Pictures
 //    that have not are pending textures (Texture::pending).
+//  - pixelDensity(): the screen's pixels per window pixel (the page's device pixel ratio; 1
+//    where window pixels are the screen's), so text is rendered at the size it is shown at.
 //  - setTitle(title): the view's title, as the game asks for it at launch; a backend with no
 //    window, or whose window carries the program's own name, ignores it.
 //  - pollEvents(out): append what happened at the window since the last call, as raw
@@ -73,6 +75,7 @@ public:
     virtual void pollEvents(std::vector<WindowEvent>& out) = 0;
 
     virtual float startupProgress() const { return 1.0f; }
+    virtual float pixelDensity() const { return 1.0f; }
 
     virtual void setTitle(const std::string& /*title*/) {}
 };

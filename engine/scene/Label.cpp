@@ -52,9 +52,12 @@ void Label::render() {
 }
 
 float Label::renderScaleFor(const Affine& world) {
-    // Design points to window pixels, times the label's own scale in design space.
+    // Design points to the screen's pixels (the letter-box in window pixels, times the screen's
+    // pixels per window pixel), times the label's own scale in design space.
     const Director& director = Director::instance();
-    const float window = director.viewport().size.width / director.designSize().width;
+    const Backend* backend = director.backend();
+    const float window =
+        director.viewport().size.width / director.designSize().width * (backend ? backend->pixelDensity() : 1.0f);
     const float drawn = window * std::max(std::hypot(world.a, world.b), std::hypot(world.c, world.d));
     return std::clamp(std::ceil(drawn * 2.0f) / 2.0f, 1.0f, kLargestRenderScale);
 }

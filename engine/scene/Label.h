@@ -2,8 +2,9 @@
 // centre. The backend renders the text into a texture; that happens only when the text, font,
 // size or colour change, or when the label comes to be drawn at a clearly different size,
 // never per frame. The content size is that of the text at its font size, in design points.
-// A label drawn larger than its font size (scaled up, or in a window larger than the design)
-// has its text rendered at the size it is drawn at, so it stays sharp.
+// A label drawn larger than its font size (scaled up, or in a window larger than the design, or
+// on a screen of several pixels per window pixel) has its text rendered at the size it is
+// drawn at, so it stays sharp.
 #pragma once
 
 #include <string>
