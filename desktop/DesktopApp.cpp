@@ -265,7 +265,9 @@ int DesktopApp::run() {
     auto& director = engine::Director::instance();
     director.setBackend(backend.get());
     director.setApplication(&application);
-    if (recorder_) director.setInputObserver([this](const engine::InputEvent& e) { recorder_->input(e); });
+    if (recorder_)
+        director.setInputObserver(
+            [this](const engine::InputEvent& e, double frameStart) { recorder_->input(e, frameStart); });
     bool launched = false;
     {
         // The launch (a first start installs the documents) is saved as one event.

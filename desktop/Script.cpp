@@ -19,6 +19,7 @@ struct Usage {
     Kind kind;
     std::size_t arguments;
     const char* shape;
+    bool timed = false;  // may end with AT
 };
 
 const Usage kCommands[] = {
@@ -31,8 +32,8 @@ const Usage kCommands[] = {
     {"quit", Kind::Quit, 0, "quit"},
     {"frame", Kind::Frame, 1, "frame SECONDS"},
     {"frames", Kind::Frame, 2, "frames N SECONDS"},
-    {"touch", Kind::Touch, 3, "touch down|move|up|cancel X Y"},
-    {"key", Kind::Key, 2, "key down|up back|menu|enter|space|pause|left|right"},
+    {"touch", Kind::Touch, 3, "touch down|move|up|cancel X Y [AT]", true},
+    {"key", Kind::Key, 2, "key down|up back|menu|enter|space|pause|left|right [AT]", true},
 };
 
 template <class T>
@@ -101,6 +102,9 @@ std::string shortest(T value) {
 
 std::string point(engine::Vec2 p) { return shortest(p.x) + " " + shortest(p.y); }
 
+// An event at its frame's start says nothing: scripts from before events had instants read so.
+std::string at(double seconds) { return seconds > 0 ? " " + shortest(seconds) : std::string(); }
+
 }  // namespace
 
 std::optional<Script> Script::parse(const std::string& text, const std::string& name, std::string& error) {
@@ -123,11 +127,19 @@ std::optional<Script> Script::parse(const std::string& text, const std::string& 
             if (w[0] == u.word) usage = &u;
         if (!usage) return fail("unknown command '" + w[0] + "'");
         const std::string expected = std::string("expected '") + usage->shape + "'";
-        if (w.size() - 1 != usage->arguments) return fail(expected);
+        const bool timed = usage->timed && w.size() - 1 == usage->arguments + 1;
+        if (w.size() - 1 != usage->arguments && !timed) return fail(expected);
 
         ScriptCommand command;
         command.kind = usage->kind;
         command.line = lineNumber;
+        if (timed) {
+            const std::string at = w.back();
+            w.pop_back();
+            if (!number(at, command.at)) return fail("'" + at + "' is not a number");
+            if (command.at < 0 || command.at > double(float(kLongestFrame)))
+                return fail("an event happens within its frame, 0 to 1/15 s after its start (" + at + ")");
+        }
         // Where the numbers start: a touch and a key name their phase (and key) first.
         std::size_t first = 1;
         if (command.kind == Kind::Screenshot) {
@@ -213,8 +225,10 @@ std::string Script::format(const ScriptCommand& c) {
         case Kind::Drag: return word + " " + point(c.from) + " " + point(c.to) + " " + shortest(c.seconds);
         case Kind::Wheel: return word + " " + nameOf(kWheelTurns, c.event.key);
         case Kind::Screenshot: return word + " " + c.file;
-        case Kind::Touch: return word + " " + nameOf(kTouchPhases, c.event.type) + " " + point(c.event.location);
-        case Kind::Key: return word + " " + nameOf(kKeyPhases, c.event.type) + " " + nameOf(kKeys, c.event.key);
+        case Kind::Touch:
+            return word + " " + nameOf(kTouchPhases, c.event.type) + " " + point(c.event.location) + at(c.at);
+        case Kind::Key:
+            return word + " " + nameOf(kKeyPhases, c.event.type) + " " + nameOf(kKeys, c.event.key) + at(c.at);
         case Kind::Back:
         case Kind::Quit: break;
     }

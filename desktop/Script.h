@@ -14,10 +14,14 @@
 //
 //   frame SECONDS                end this frame, which lasts SECONDS (0 to 1/15)
 //   frames N SECONDS             N such frames one after another, with nothing between them
-//   touch down|move|up|cancel X Y   the finger's events, each as the game got it
-//   key down|up KEY              a key as the game got it: back (Escape, Backspace), menu,
+//   touch down|move|up|cancel X Y [AT]   the finger's events, each as the game got it
+//   key down|up KEY [AT]         a key as the game got it: back (Escape, Backspace), menu,
 //                                enter, space, pause (P), left, right (the arrow keys, and
 //                                the wheel, which the game gets as them)
+//
+// AT is when the event happened, in seconds after the start of the frame it belongs to (0 to
+// 1/15; strokes are timed by it); without it, at the frame's start, as every other command's
+// touches are.
 //
 // Coordinates are design points: origin bottom-left, x 0..1280, y 0..720 (a finger that is down
 // may move off the screen). A word starting with '#' starts a comment that runs to the end of
@@ -48,6 +52,7 @@ struct ScriptCommand {
     std::uint32_t frames = 1;  // frame: how many in a row
     std::string file;          // screenshot
     engine::InputEvent event;  // touch, key: handed to the game as it stands; wheel: its key
+    double at = 0;             // touch, key: when, in seconds after the frame's start
     int line = 0;              // where it came from, for messages
 };
 

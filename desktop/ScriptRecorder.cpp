@@ -34,10 +34,12 @@ bool ScriptRecorder::fits(std::size_t moreBytes, double moreSeconds) const {
            seconds_ + moreSeconds <= Script::kLongestSeconds - kTimeMargin;
 }
 
-void ScriptRecorder::input(const engine::InputEvent& event) {
+void ScriptRecorder::input(const engine::InputEvent& event, double frameStart) {
     if (!stoppedAt_.empty() || !Script::canWrite(event)) return;
     ScriptCommand command;
     command.event = event;
+    command.event.time.reset();
+    if (event.time) command.at = *event.time - frameStart;
     const bool key =
         event.type == engine::InputEvent::Type::KeyPressed || event.type == engine::InputEvent::Type::KeyReleased;
     command.kind = key ? ScriptCommand::Kind::Key : ScriptCommand::Kind::Touch;

@@ -1,9 +1,8 @@
 // ScriptRecorder: writes a session as a script that --script replays frame by frame: each
-// touch and key as the director queued it for the game, each frame's length as the game ticked
-// by it, and quit at the end. Frames of one length with no input between them are one line,
-// `frames N SECONDS`. A frame's lines reach the file as the frame ends (a run's line, always
-// the file's last, grows in place), so a session that crashes leaves its script up to the
-// frame before.
+// touch and key as the director handed it to the game, with its instant within the frame, each
+// frame's length as the game ticked by it, and quit at the end. Frames of one length with no input between them are one
+// line, `frames N SECONDS`. A frame's lines reach the file as the frame ends (a run's line, always the file's last,
+// grows in place), so a session that crashes leaves its script up to the frame before.
 //
 // A script holds at most what --script reads (Script::kLargestFile, one day of game time): a
 // session that goes past either is written up to there and ends with quit, so the script
@@ -25,8 +24,9 @@ public:
     static std::unique_ptr<ScriptRecorder> create(const std::string& path, const std::string& comment,
                                                   std::string& error);
 
-    // A touch or key the game will get this frame (anything else is not the game's input).
-    void input(const engine::InputEvent& event);
+    // A touch or key the game gets in the frame that started at frameStart (anything else is
+    // not the game's input).
+    void input(const engine::InputEvent& event, double frameStart);
     // The game ticked a frame this long.
     void frame(float seconds);
     // The session is over.

@@ -75,10 +75,13 @@ void ScriptRunner::frame(double now) {
                 advance();
                 return;
             case Kind::Touch:
-            case Kind::Key:
-                target_.input(c.event);
+            case Kind::Key: {
+                engine::InputEvent event = c.event;
+                event.time = now + c.at;
+                target_.input(event);
                 advance();
                 continue;
+            }
             case Kind::Frame:
                 frameLength_ = c.seconds;
                 if (++phase_ >= std::int64_t(c.frames)) advance();

@@ -6,7 +6,8 @@
 //  - drag: the touch begins at the start point; each later frame moves it along the line by
 //    the time elapsed, reaching the end point after S seconds; it ends there a frame later;
 //  - back, wheel: the key pressed and released in this frame;
-//  - touch and key: handed over as they are in this frame, taking no time;
+//  - touch and key: handed over as they are in this frame, taking no time, at their instant
+//    in it (the frame's start unless the line says);
 //  - frame S: this frame lasts S seconds; the next command runs in the next frame; frames N S
 //    is N such frames;
 //  - screenshot: the capture is of the frame drawn next, showing what the commands before it

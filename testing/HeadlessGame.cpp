@@ -70,9 +70,13 @@ void HeadlessGame::resetEngine() {
 
 void HeadlessGame::run(RefPtr<Scene> scene) { director().runWithScene(std::move(scene)); }
 
-void HeadlessGame::frame() {
+void HeadlessGame::frame() { frame(kFrame); }
+
+void HeadlessGame::frame(double seconds) {
+    // The events' stamps are instants on the director's clock (see setEventClock).
+    backend_.setEventClock(director().totalTime() + float(seconds));
     director().pollEvents();
-    director().tick(kFrame);
+    director().tick(float(seconds));
 }
 
 void HeadlessGame::frames(int count) {
@@ -92,8 +96,9 @@ bool HeadlessGame::advanceUntil(const std::function<bool()>& done, double maxSec
 
 // --- input -----------------------------------------------------------------------------------
 
-void HeadlessGame::queueTouch(WindowEvent::Type type, float x, float y, int id) {
+void HeadlessGame::queueTouch(WindowEvent::Type type, float x, float y, int id, std::optional<double> at) {
     WindowEvent event;
+    event.time = at;
     event.type = type;
     event.touchId = id;
     event.x = x;
@@ -101,8 +106,9 @@ void HeadlessGame::queueTouch(WindowEvent::Type type, float x, float y, int id) 
     backend_.queueEvent(event);
 }
 
-void HeadlessGame::queueKey(WindowEvent::Type type, KeyCode key) {
+void HeadlessGame::queueKey(WindowEvent::Type type, KeyCode key, std::optional<double> at) {
     WindowEvent event;
+    event.time = at;
     event.type = type;
     event.key = key;
     backend_.queueEvent(event);

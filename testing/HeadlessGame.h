@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,8 +51,9 @@ public:
 
     // --- time ------------------------------------------------------------------------------
     void run(RefPtr<Scene> scene);
-    // One frame: poll the injected input, tick 1/60 s.
+    // One frame: poll the injected input, tick 1/60 s (or the length given).
     void frame();
+    void frame(double seconds);
     void frames(int count);
     // As many frames as make up the time (rounded to the nearest frame).
     void advance(double seconds);
@@ -71,9 +73,10 @@ public:
     // Any key pressed and released, one frame.
     void press(KeyCode key);
     // Queued for the next frame without running one, as a burst of input between two frames
-    // is: a touch at a design point (sent as the window pixel it is), a key.
-    void queueTouch(WindowEvent::Type type, float x, float y, int id = 0);
-    void queueKey(WindowEvent::Type type, KeyCode key);
+    // is: a touch at a design point (sent as the window pixel it is), a key. At an instant on
+    // the director's clock within that frame, or with none (the frame's start).
+    void queueTouch(WindowEvent::Type type, float x, float y, int id = 0, std::optional<double> at = {});
+    void queueKey(WindowEvent::Type type, KeyCode key, std::optional<double> at = {});
 
     // --- queries ---------------------------------------------------------------------------
     Director& director() { return Director::instance(); }

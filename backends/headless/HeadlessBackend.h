@@ -2,9 +2,10 @@
 // PNG and JPEG headers (no pixels kept), text sizes computed (0.5 x size per character wide,
 // size per line high), a record of the last frame's draw calls, a record of every audio call,
 // screen capture writing a small valid PNG (or failing on request), and window events injected
-// by the test (queued until the director polls). A backend made with Frames::Unseen (a
-// --headless run, which nobody watches) is drawn into only for a capture. Its window is the design's 1280 x 720, so it
-// reports no size of its own, and the design point (x, y) is the window pixel (x, 720 - y).
+// by the test (queued until the director polls), stamped on a clock the test sets. A backend
+// made with Frames::Unseen (a --headless run, which nobody watches) is drawn into only for a
+// capture. Its window is the design's 1280 x 720, so it reports no size of its own, and the
+// design point (x, y) is the window pixel (x, 720 - y).
 // Does not support: pixels, fonts, real sound.
 #pragma once
 
@@ -67,9 +68,14 @@ public:
     bool captureFrame(const std::string& path) override;
     AudioDevice& audio() override { return *this; }
     void pollEvents(std::vector<WindowEvent>& out) override;
+    double eventClock() const override { return clock_; }
 
     // Test side.
     void queueEvent(const WindowEvent& event) { events_.push_back(event); }
+    // The event clock is the test's to set; set before each poll to the end of the frame about
+    // to run (the director's clock plus the frame's length), an event's time is the very
+    // instant on the director's clock.
+    void setEventClock(double seconds) { clock_ = seconds; }
     // The draw calls of the last frame presented, and the viewport it was drawn into.
     const std::vector<DrawCall>& drawCalls() const { return frame_; }
     const Rect& viewport() const { return viewport_; }
@@ -113,6 +119,7 @@ private:
     std::vector<Rect> clips_;
     std::vector<AudioCall> audio_;
     std::vector<WindowEvent> events_;
+    double clock_ = 0.0;
     Rect viewport_;
     Frames frames_;
     std::uint64_t framesDrawn_ = 0;

@@ -229,10 +229,18 @@ void SdlBackend::pollEvents(std::vector<WindowEvent>& out) {
     while (SDL_PollEvent(&event)) translate(event, out);
 }
 
+double SdlBackend::eventClock() const { return double(SDL_GetTicks64()) / 1000.0; }
+
 void SdlBackend::translate(const SDL_Event& event, std::vector<WindowEvent>& out) {
+    // SDL stamps events in milliseconds of its tick count, kept in 32 bits: the stamp is
+    // widened by the tick count now, which is at most a wrap of the count later.
+    const Uint64 now = SDL_GetTicks64();
+    const double stamp = double(now - Uint32(Uint32(now) - event.common.timestamp)) / 1000.0;
     WindowEvent e;
+    e.time = stamp;
     auto touch = [&](WindowEvent::Type type, int x, int y) {
         WindowEvent t;
+        t.time = stamp;
         t.type = type;
         t.x = x;
         t.y = y;

@@ -69,6 +69,8 @@ public:
     bool captureFrame(const std::string& path) override;
     AudioDevice& audio() override { return *audio_; }
     void pollEvents(std::vector<WindowEvent>& out) override;
+    // SDL's tick count in seconds, the clock of its event stamps (milliseconds).
+    double eventClock() const override;
 
 private:
     SdlBackend(SDL_Window* window, SDL_Renderer* renderer);

@@ -28,7 +28,8 @@ WebBackend* active = nullptr;
 
 // The EM_JS bodies are JavaScript: the formatter would read them as C++.
 // clang-format off
-// The page's listeners hand their events to the backend through the exported functions below.
+// The page's listeners hand their events to the backend through the exported functions below,
+// each with its timeStamp: milliseconds on the clock of performance.now().
 EM_JS(void, listenToPage, (), {
     const canvas = document.getElementById('canvas');
     const at = (e) => {
@@ -37,7 +38,7 @@ EM_JS(void, listenToPage, (), {
     };
     const send = (phase, e) => {
         const p = at(e);
-        _crease_web_pointer(phase, e.pointerId, p.x, p.y);
+        _crease_web_pointer(phase, e.pointerId, p.x, p.y, e.timeStamp);
     };
     canvas.addEventListener('pointerdown', (e) => {
         if (e.button !== 0) return;
@@ -54,7 +55,7 @@ EM_JS(void, listenToPage, (), {
         const code = codes[e.code] || (e.key === ' ' ? 4 : 0);
         if (!code) return;
         e.preventDefault();
-        if (!e.repeat) _crease_web_key(code, down);
+        if (!e.repeat) _crease_web_key(code, down, e.timeStamp);
     };
     addEventListener('keydown', onKey(1));
     addEventListener('keyup', onKey(0));
@@ -94,11 +95,11 @@ KeyCode keyOf(int code) {
 }  // namespace
 
 extern "C" {
-EMSCRIPTEN_KEEPALIVE void crease_web_pointer(int phase, int id, float x, float y) {
-    if (active) active->pointer(phase, id, x, y);
+EMSCRIPTEN_KEEPALIVE void crease_web_pointer(int phase, int id, float x, float y, double milliseconds) {
+    if (active) active->pointer(phase, id, x, y, milliseconds / 1000.0);
 }
-EMSCRIPTEN_KEEPALIVE void crease_web_key(int code, int down) {
-    if (active) active->key(code, down != 0);
+EMSCRIPTEN_KEEPALIVE void crease_web_key(int code, int down, double milliseconds) {
+    if (active) active->key(code, down != 0, milliseconds / 1000.0);
 }
 EMSCRIPTEN_KEEPALIVE void crease_web_visibility(int hidden) {
     if (active) active->visibility(hidden != 0);
@@ -216,8 +217,11 @@ void WebBackend::pollEvents(std::vector<WindowEvent>& out) {
     pending_.clear();
 }
 
-void WebBackend::pointer(int phase, int id, float cssX, float cssY) {
+double WebBackend::eventClock() const { return emscripten_get_now() / 1000.0; }
+
+void WebBackend::pointer(int phase, int id, float cssX, float cssY, double time) {
     WindowEvent e;
+    e.time = time;
     switch (phase) {
         case 0:  // down
             if (finger_ >= 0) return;
@@ -239,8 +243,9 @@ void WebBackend::pointer(int phase, int id, float cssX, float cssY) {
     pending_.push_back(e);
 }
 
-void WebBackend::key(int code, bool down) {
+void WebBackend::key(int code, bool down, double time) {
     WindowEvent e;
+    e.time = time;
     e.key = keyOf(code);
     if (e.key == KeyCode::None) return;
     e.type = down ? WindowEvent::Type::KeyPressed : WindowEvent::Type::KeyReleased;

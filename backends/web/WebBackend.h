@@ -41,13 +41,16 @@ public:
     bool captureFrame(const std::string& path) override;
     AudioDevice& audio() override { return audio_; }
     void pollEvents(std::vector<WindowEvent>& out) override;
+    // performance.now() in seconds, the clock of the page's event stamps.
+    double eventClock() const override;
     void setTitle(const std::string& title) override;
     float startupProgress() const override;
     float pixelDensity() const override { return density_; }
 
-    // Called by the page's event handlers (through the exported functions in WebBackend.cpp).
-    void pointer(int phase, int id, float cssX, float cssY);
-    void key(int code, bool down);
+    // Called by the page's event handlers (through the exported functions in WebBackend.cpp),
+    // with the event's time on the event clock.
+    void pointer(int phase, int id, float cssX, float cssY, double time);
+    void key(int code, bool down, double time);
     void visibility(bool hidden);
 
     // Called right after the page is hidden or shown: a hidden page gets no animation frames,

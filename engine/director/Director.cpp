@@ -46,6 +46,7 @@ Director& Director::instance() {
 
 void Director::setBackend(Backend* backend) {
     backend_ = backend;
+    lastPoll_.reset();  // another backend, another event clock
     Audio::instance().setDevice(backend ? &backend->audio() : nullptr);
 }
 
@@ -69,7 +70,14 @@ void Director::pollEvents() {
     if (!backend_) return;
     std::vector<WindowEvent> events;
     backend_->pollEvents(events);
-    for (const auto& event : events) handleWindowEvent(event);
+    const double polled = backend_->eventClock();
+    for (auto& event : events) {
+        // The previous poll stands at this clock's time now (the frame it began has been
+        // ticked), so a stamp is placed by its distance from that poll.
+        if (event.time) event.time = lastPoll_ ? totalTime_ + (*event.time - *lastPoll_) : totalTime_;
+        handleWindowEvent(event);
+    }
+    lastPoll_ = polled;
 }
 
 void Director::handleWindowEvent(const WindowEvent& window) {
@@ -77,6 +85,7 @@ void Director::handleWindowEvent(const WindowEvent& window) {
     InputEvent event;
     event.touchId = window.touchId;
     event.key = window.key;
+    event.time = window.time;
     switch (window.type) {
         case Type::Resized: setWindowSize(window.size); return;
         case Type::TouchBegan: {
@@ -124,13 +133,18 @@ void Director::handleInput(const InputEvent& event) {
             // Nothing reacts while the frame loop is stopped; stale taps must not fire later.
             if (!animating_) return;
             queued_.push_back(event);
-            if (inputObserver_) inputObserver_(event);
+            queued_.back().time = std::max(event.time.value_or(totalTime_), totalTime_);
     }
 }
 
-void Director::dispatchQueuedInput() {
+void Director::dispatchQueuedInput(double frameStart) {
     std::vector<InputEvent> events;
     events.swap(queued_);
+    // Nothing handed in before this frame happened after its end.
+    for (auto& event : events) {
+        event.time = std::min(*event.time, totalTime_);
+        if (inputObserver_) inputObserver_(event, frameStart);
+    }
     RefPtr<Scene> root(runningScene());
     // No scene, a transition under way or the next screen waiting for its pictures: the input
     // is dropped.
@@ -138,11 +152,16 @@ void Director::dispatchQueuedInput() {
         touches_.clear();
         return;
     }
+    struct Dispatching {
+        std::optional<double>& time;
+        ~Dispatching() { time.reset(); }
+    } dispatching{inputTime_};
     using Phase = EventDispatcher::TouchPhase;
     for (const auto& event : events) {
+        inputTime_ = event.time;
         switch (event.type) {
             case InputEvent::Type::TouchBegan: {
-                auto touch = makeRef<Touch>(event.touchId, event.location);
+                auto touch = makeRef<Touch>(event.touchId, event.location, *event.time);
                 touches_[event.touchId] = touch;
                 dispatcher_.dispatchTouches(root.get(), Phase::Began, {touch.get()});
                 break;
@@ -153,7 +172,7 @@ void Director::dispatchQueuedInput() {
                 auto it = touches_.find(event.touchId);
                 if (it == touches_.end()) break;  // began before a scene could see it
                 RefPtr<Touch> touch = it->second;
-                touch->moveTo(event.location);
+                touch->moveTo(event.location, *event.time);
                 Phase phase = event.type == InputEvent::Type::TouchMoved   ? Phase::Moved
                               : event.type == InputEvent::Type::TouchEnded ? Phase::Ended
                                                                            : Phase::Cancelled;
@@ -176,14 +195,17 @@ void Director::tick(float dt) {
     if (!animating_ || ended_) return;
     Saves::Batch saves;
     ++frames_;
+    const double frameStart = totalTime_;
     totalTime_ += dt;
     scheduler_.beginFrame(frames_);
     applySceneChanges();
     showSaveNotice();
-    dispatchQueuedInput();
+    dispatchQueuedInput(frameStart);
     if (!paused_) {
         scheduler_.update(dt);
         actions_.update(dt);
+    } else {
+        pausedTime_ += dt;
     }
     if (auto* transition = dynamic_cast<Transition*>(runningScene())) {
         if (transition->advance(dt)) {
@@ -347,6 +369,8 @@ void Director::reset() {
     }
     queued_.clear();
     inputObserver_ = nullptr;
+    lastPoll_.reset();
+    inputTime_.reset();
     fingersDown_.clear();
     touches_.clear();
     captures_.clear();
@@ -355,6 +379,7 @@ void Director::reset() {
     dispatcher_.clear();
     frames_ = 0;
     totalTime_ = 0.0;
+    pausedTime_ = 0.0;
     animating_ = true;
     paused_ = false;
     ended_ = false;

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,16 +66,27 @@ public:
     // --- frame loop ------------------------------------------------------------------------
     void setAnimationInterval(double seconds) { animationInterval_ = seconds; }
     double animationInterval() const { return animationInterval_; }
-    // Collects the backend's window events, turns them into design points and handles them
-    // (touches and keys are queued).
+    // Collects the backend's window events, turns them into design points and instants on
+    // this clock, and handles them (touches and keys are queued).
     void pollEvents();
+    // Touches and keys are queued for the next frame, at the instant they carry (none: the
+    // frame's start, totalTime() now; an earlier one is taken as the frame's start).
     void handleInput(const InputEvent& event);
-    // Sees each touch and key as it is queued for the scene (a session recorder); empty stops.
-    using InputObserver = std::function<void(const InputEvent&)>;
+    // Sees each touch and key as the frame hands it to the scene (a session recorder), with its
+    // instant, which lies from the frame's start to its end; empty stops.
+    using InputObserver = std::function<void(const InputEvent&, double frameStart)>;
     void setInputObserver(InputObserver observer) { inputObserver_ = std::move(observer); }
     void tick(float dt);
     std::uint64_t frameCount() const { return frames_; }
+    // The clock frames are stepped by: the lengths of the frames ticked so far. While a frame
+    // runs it reads the frame's end, the time its timers and actions step to.
     double totalTime() const { return totalTime_; }
+    // The lengths of the frames in which the director was paused (its timers and actions stood
+    // still): what a clock of the game's own time leaves out.
+    double pausedTime() const { return pausedTime_; }
+    // The instant of the touch or key being handed to the listeners now (outside that, the
+    // clock's time).
+    double inputTime() const { return inputTime_ ? *inputTime_ : totalTime_; }
 
     // While stopped, tick does nothing at all and input is dropped.
     void stopAnimation() { animating_ = false; }
@@ -131,7 +143,7 @@ private:
     };
     void applySceneChanges();
     void handleWindowEvent(const WindowEvent& event);
-    void dispatchQueuedInput();
+    void dispatchQueuedInput(double frameStart);
     void draw();
     void showSaveNotice();
 
@@ -150,6 +162,9 @@ private:
 
     std::vector<InputEvent> queued_;
     InputObserver inputObserver_;
+    // The backend's event clock at the previous poll, which the clock's time then matches.
+    std::optional<double> lastPoll_;
+    std::optional<double> inputTime_;
     std::map<int, Vec2> fingersDown_;  // window touches that began on the screen: where they are
     std::map<int, RefPtr<Touch>> touches_;
 
@@ -170,6 +185,7 @@ private:
 
     std::uint64_t frames_ = 0;
     double totalTime_ = 0.0;
+    double pausedTime_ = 0.0;
     bool animating_ = true;
     bool paused_ = false;
     bool ended_ = false;

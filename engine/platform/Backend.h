@@ -34,7 +34,12 @@
 //    WindowEvents (see Input.h): touches at window pixels, keys, the window's life, and a
 //    Resized whenever its size may have changed (before the touches that follow the change;
 //    a window that keeps the design size may never send one). The backend converts nothing
-//    and never calls the director.
+//    and never calls the director. Touches and keys carry the time they happened on the
+//    backend's event clock, when it knows it.
+//  - eventClock(): that clock now, in seconds (any origin; it only has to run at the speed of
+//    real time, as the frames do). The director pairs its reading at each poll with its own
+//    clock, so an event stamped d seconds after the previous poll happened d seconds into the
+//    frame that poll began.
 //
 // The desktop main loop is: Director::pollEvents (backend.pollEvents, each event turned into
 // design points and handed to Director::handleInput), then Director::tick(dt), until
@@ -73,6 +78,7 @@ public:
     virtual AudioDevice& audio() = 0;
 
     virtual void pollEvents(std::vector<WindowEvent>& out) = 0;
+    virtual double eventClock() const = 0;
 
     virtual float startupProgress() const { return 1.0f; }
     virtual float pixelDensity() const { return 1.0f; }

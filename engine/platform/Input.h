@@ -2,7 +2,17 @@
 // window gives them: positions in window pixels (origin top-left, y down) and the window's
 // size. The director turns them into InputEvents in design points (origin bottom-left, y up),
 // which is also what the script runner and the built-in player hand it directly.
+//
+// Every touch and key also carries the instant it happened. A backend stamps its events on its
+// own event clock (Backend::eventClock); the director puts each stamp onto its own clock, the
+// one it steps frames by (Director::totalTime), and the scenes judge strokes by that instant,
+// not by the frame that delivered the event. An event handed to the director before a frame
+// happened during that frame: from the frame's start (the clock as the event is handed in, also
+// the instant of an event that carries none) to its end (start + the frame's length); a stamp
+// outside that stretch is taken to its nearer end.
 #pragma once
+
+#include <optional>
 
 #include "engine/base/Geometry.h"
 
@@ -44,6 +54,8 @@ struct WindowEvent {
     // (Pixels are the window's own units, the ones its mouse positions come in, also where a
     // high-density screen draws more.)
     KeyCode key = KeyCode::None;  // keys
+    // Touches and keys: seconds on the backend's event clock; none: the frame's start.
+    std::optional<double> time;
 };
 
 // One event as the director queues it for the running scene.
@@ -64,6 +76,9 @@ struct InputEvent {
     int touchId = 0;              // touches: which finger (the mouse is 0)
     Vec2 location;                // touches: design points, origin bottom-left
     KeyCode key = KeyCode::None;  // keys
+    // Touches and keys: the instant on the director's clock. Handed in without one, the event
+    // happened at the frame's start; queued, it always has one.
+    std::optional<double> time;
 };
 
 }  // namespace engine

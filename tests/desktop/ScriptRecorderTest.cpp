@@ -8,11 +8,13 @@ namespace {
 
 using Type = engine::InputEvent::Type;
 
-engine::InputEvent event(Type type, engine::Vec2 at = {}, engine::KeyCode key = engine::KeyCode::None) {
+engine::InputEvent event(Type type, engine::Vec2 at = {}, engine::KeyCode key = engine::KeyCode::None,
+                         double time = 10.0) {
     engine::InputEvent e;
     e.type = type;
     e.location = at;
     e.key = key;
+    e.time = time;
     return e;
 }
 
@@ -22,11 +24,12 @@ TEST(ScriptRecorder, WritesTheGamesInputAndFrameTimesAsAScriptThatReadsBack) {
     auto recorder = ScriptRecorder::create(folder.file("r.txt"), "replay:\n  crease --script r.txt\n", error);
     ASSERT_TRUE(recorder) << error;
     recorder->frame(0.0171234f);
-    recorder->input(event(Type::TouchBegan, {440.123f, 150}));
-    recorder->input(event(Type::Quit));  // the window's life is not the game's input
-    recorder->input(event(Type::EnterBackground));
-    recorder->input(event(Type::TouchMoved, {-5.5f, 731}));
-    recorder->input(event(Type::KeyPressed, {}, engine::KeyCode::Back));
+    // Events of the frame that started at 10 s: the first at its start, the others within it.
+    recorder->input(event(Type::TouchBegan, {440.123f, 150}), 10.0);
+    recorder->input(event(Type::Quit), 10.0);  // the window's life is not the game's input
+    recorder->input(event(Type::EnterBackground), 10.0);
+    recorder->input(event(Type::TouchMoved, {-5.5f, 731}, engine::KeyCode::None, 10.03125), 10.0);
+    recorder->input(event(Type::KeyPressed, {}, engine::KeyCode::Back, 10.0078125), 10.0);
     recorder->frame(1.0f / 15);
     recorder->quit();
     EXPECT_FALSE(recorder->failed());
@@ -42,10 +45,14 @@ TEST(ScriptRecorder, WritesTheGamesInputAndFrameTimesAsAScriptThatReadsBack) {
     EXPECT_EQ(float(c[0].seconds), 0.0171234f);
     EXPECT_EQ(c[1].event.type, Type::TouchBegan);
     EXPECT_EQ(c[1].event.location, engine::Vec2(440.123f, 150));
+    EXPECT_EQ(c[1].at, 0.0);
     EXPECT_EQ(c[2].event.type, Type::TouchMoved);
     EXPECT_EQ(c[2].event.location, engine::Vec2(-5.5f, 731));
+    EXPECT_EQ(c[2].at, 0.03125);
     EXPECT_EQ(c[3].kind, Kind::Key);
     EXPECT_EQ(c[3].event.key, engine::KeyCode::Back);
+    EXPECT_EQ(c[3].at, 0.0078125);
+    EXPECT_NE(text.find("touch down 440.123 150\n"), std::string::npos) << "an event at its frame's start says so";
     EXPECT_EQ(float(c[4].seconds), 1.0f / 15);
     EXPECT_EQ(c[5].kind, Kind::Quit);
 }
@@ -73,7 +80,7 @@ TEST(ScriptRecorder, WritesRunsOfEqualFramesAsOneLineAndNamesEveryKey) {
     for (int i = 0; i < 12; ++i) frame(step);
     for (engine::KeyCode key : {engine::KeyCode::Pause, engine::KeyCode::Left, engine::KeyCode::Right,
                                 engine::KeyCode::Menu, engine::KeyCode::None})
-        recorder->input(event(Type::KeyPressed, {}, key));
+        recorder->input(event(Type::KeyPressed, {}, key), 10.0);
     frame(step);
     frame(step);
     frame(1.0f / 15);
@@ -96,7 +103,7 @@ TEST(ScriptRecorder, ASessionPastOneDayOfGameTimeEndsItsScriptThere) {
     const float longest = float(kLongestFrame);
     const int day = int(Script::kLongestSeconds / longest);
     for (int i = 0; i < day + 100; ++i) recorder->frame(longest);
-    recorder->input(event(Type::TouchBegan, {1, 2}));
+    recorder->input(event(Type::TouchBegan, {1, 2}), 10.0);
     recorder->quit();
     EXPECT_FALSE(recorder->failed());
     EXPECT_EQ(recorder->stoppedAt(), "one day of game time");

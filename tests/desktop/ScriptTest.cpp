@@ -89,13 +89,18 @@ TEST(Script, ABadLineIsReportedWithFileAndLine) {
         {"frame\n", "script s.txt:1: expected 'frame SECONDS'"},
         {"frame 0.07\n", "script s.txt:1: a frame lasts at most 1/15 s (0.06666667)"},
         {"frame -0.01\n", "script s.txt:1: a time cannot be negative"},
-        {"touch press 1 2\n", "script s.txt:1: expected 'touch down|move|up|cancel X Y'"},
-        {"touch down 1 2 3\n", "script s.txt:1: expected 'touch down|move|up|cancel X Y'"},
+        {"touch press 1 2\n", "script s.txt:1: expected 'touch down|move|up|cancel X Y [AT]'"},
+        {"touch down 1 2 3 4\n", "script s.txt:1: expected 'touch down|move|up|cancel X Y [AT]'"},
+        {"touch down 1 2 0.07\n",
+         "script s.txt:1: an event happens within its frame, 0 to 1/15 s after its start (0.07)"},
+        {"touch down 1 2 -0.001\n",
+         "script s.txt:1: an event happens within its frame, 0 to 1/15 s after its start (-0.001)"},
+        {"key up back soon\n", "script s.txt:1: 'soon' is not a number"},
         {"touch up 1 y\n", "script s.txt:1: 'y' is not a number"},
         {"touch down 1281 2\n", "script s.txt:1: x 1281 is off the screen (0..1280)"},
-        {"key down escape\n", "script s.txt:1: expected 'key down|up back|menu|enter|space|pause|left|right'"},
-        {"key hold back\n", "script s.txt:1: expected 'key down|up back|menu|enter|space|pause|left|right'"},
-        {"key down ?\n", "script s.txt:1: expected 'key down|up back|menu|enter|space|pause|left|right'"},
+        {"key down escape\n", "script s.txt:1: expected 'key down|up back|menu|enter|space|pause|left|right [AT]'"},
+        {"key hold back\n", "script s.txt:1: expected 'key down|up back|menu|enter|space|pause|left|right [AT]'"},
+        {"key down ?\n", "script s.txt:1: expected 'key down|up back|menu|enter|space|pause|left|right [AT]'"},
         {"frames 2\n", "script s.txt:1: expected 'frames N SECONDS'"},
         {"frames 0 0.01\n", "script s.txt:1: '0' is not a number of frames (1 or more)"},
         {"frames -3 0.01\n", "script s.txt:1: '-3' is not a number of frames (1 or more)"},
@@ -119,11 +124,11 @@ TEST(Script, ReadsASessionFrameByFrame) {
     auto script = Script::parse(
         "frame 0.016666668\n"
         "touch down 440 150\n"
-        "touch move 1300.5 -20\n"  // a finger that is down may leave the screen
-        "touch up 1300.5 -20\n"
+        "touch move 1300.5 -20\n"       // a finger that is down may leave the screen
+        "touch up 1300.5 -20 0.0125\n"  // 12.5 ms into its frame
         "touch cancel 0 720\n"
         "key down back\n"
-        "key up space\n"
+        "key up space 0.06666667\n"
         "frame 0.06666667\n"
         "frame 0\n",
         "session.txt", error);
@@ -138,13 +143,16 @@ TEST(Script, ReadsASessionFrameByFrame) {
     EXPECT_EQ(c[1].event.location, engine::Vec2(440, 150));
     EXPECT_EQ(c[2].event.type, Type::TouchMoved);
     EXPECT_EQ(c[2].event.location, engine::Vec2(1300.5f, -20));
+    EXPECT_EQ(c[1].at, 0.0) << "at the frame's start";
     EXPECT_EQ(c[3].event.type, Type::TouchEnded);
+    EXPECT_EQ(c[3].at, 0.0125);
     EXPECT_EQ(c[4].event.type, Type::TouchCancelled);
     EXPECT_EQ(c[5].kind, Kind::Key);
     EXPECT_EQ(c[5].event.type, Type::KeyPressed);
     EXPECT_EQ(c[5].event.key, engine::KeyCode::Back);
     EXPECT_EQ(c[6].event.type, Type::KeyReleased);
     EXPECT_EQ(c[6].event.key, engine::KeyCode::Space);
+    EXPECT_EQ(c[6].at, 0.06666667);
     EXPECT_EQ(float(c[7].seconds), float(kLongestFrame)) << "the longest frame the loop runs";
     EXPECT_EQ(c[8].seconds, 0.0);
 }
@@ -152,8 +160,8 @@ TEST(Script, ReadsASessionFrameByFrame) {
 TEST(Script, EveryCommandIsWrittenAsTheLineItIsReadFrom) {
     const std::string text =
         "wait 3.5\ntap 640 120.25\ndrag 0 0 1280 720 0.25\nback\nscreenshot shots/a.png\nquit\n"
-        "frame 0.016666668\ntouch down 462.22223 150\ntouch move -3 800\ntouch up 1 2\n"
-        "touch cancel 3 4\nkey down back\nkey up menu\nkey down enter\nkey up space\n"
+        "frame 0.016666668\ntouch down 462.22223 150\ntouch move -3 800\ntouch up 1 2 0.004166666666666667\n"
+        "touch cancel 3 4\nkey down back\nkey up menu 0.0125\nkey down enter\nkey up space\n"
         "key down pause\nkey up left\nkey down right\nframes 2 0.016666668\nframes 75600 0\nwheel up\nwheel down\n";
     std::string error;
     auto script = Script::parse(text, "all.txt", error);

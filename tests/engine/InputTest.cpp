@@ -2,6 +2,7 @@
 // change the tree while they run.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -292,16 +293,20 @@ TEST_F(InputTest, ListenersOfDroppedScreensAreLetGoWithoutInput) {
     for (const auto& listener : kept) EXPECT_EQ(listener->referenceCount(), 1u);
 }
 
-// What a session recorder sees: each touch and key as the scene will get it, in design points;
-// not the window's own life, nor what arrives while the frame loop is stopped.
+// What a session recorder sees: each touch and key as the scene will get it, in design points
+// and with its instant within the frame; not the window's own life, nor what arrives while the
+// frame loop is stopped.
 TEST_F(InputTest, TheInputObserverSeesWhatIsQueuedForTheScene) {
     std::vector<std::string> seen;
-    game.director().setInputObserver([&seen](const InputEvent& e) {
+    game.director().setInputObserver([&seen](const InputEvent& e, double frameStart) {
         seen.push_back(std::to_string(int(e.type)) + " " + std::to_string(int(e.location.x)) + "," +
-                       std::to_string(int(e.location.y)) + " " + std::to_string(int(e.key)));
+                       std::to_string(int(e.location.y)) + " " + std::to_string(int(e.key)) + " +" +
+                       std::to_string(std::lround((*e.time - frameStart) * 1000)) + " ms");
     });
     using T = WindowEvent::Type;
-    game.queueTouch(T::TouchBegan, 640, 120);
+    game.frame();  // the event clock has been read once
+    const double start = game.director().totalTime();
+    game.queueTouch(T::TouchBegan, 640, 120, 0, start + 0.004);
     game.queueTouch(T::TouchMoved, 650, 130);
     WindowEvent background;
     background.type = T::EnterBackground;
@@ -314,13 +319,62 @@ TEST_F(InputTest, TheInputObserverSeesWhatIsQueuedForTheScene) {
     game.queueKey(T::KeyReleased, KeyCode::Back);
     game.frame();
     using I = InputEvent::Type;
-    auto line = [](I type, int x, int y, KeyCode key) {
+    auto line = [](I type, int x, int y, KeyCode key, int ms) {
         return std::to_string(int(type)) + " " + std::to_string(x) + "," + std::to_string(y) + " " +
-               std::to_string(int(key));
+               std::to_string(int(key)) + " +" + std::to_string(ms) + " ms";
     };
-    EXPECT_EQ(seen, (std::vector<std::string>{line(I::TouchBegan, 640, 120, KeyCode::None),
-                                              line(I::TouchMoved, 650, 130, KeyCode::None),
-                                              line(I::KeyReleased, 0, 0, KeyCode::Back)}));
+    EXPECT_EQ(seen, (std::vector<std::string>{line(I::TouchBegan, 640, 120, KeyCode::None, 4),
+                                              line(I::TouchMoved, 650, 130, KeyCode::None, 0),
+                                              line(I::KeyReleased, 0, 0, KeyCode::Back, 0)}));
+}
+
+// A touch or key happened where its stamp puts it within the frame that delivers it: a stamp
+// past the frame's end is its end, one before its start (or none) its start. The listeners read
+// it from the touch, and a key's from the director while it is handed over.
+TEST_F(InputTest, EventsCarryTheirInstantWithinTheirFrame) {
+    std::vector<double> heard;
+    auto l = TouchListenerOneByOne::create();
+    l->onTouchBegan = [&heard](Touch* t) {
+        heard.push_back(t->time());
+        return true;
+    };
+    l->onTouchEnded = [&heard](Touch* t) { heard.push_back(t->time()); };
+    scene->addEventListener(l);
+    auto keys = KeyListener::create();
+    keys->onKeyPressed = [&heard, this](KeyCode) { heard.push_back(game.director().inputTime()); };
+    scene->addEventListener(keys);
+
+    game.frames(3);
+    const double start = game.director().totalTime();
+    using T = WindowEvent::Type;
+    game.queueTouch(T::TouchBegan, 100, 100, 0, start + 0.004);
+    game.queueKey(T::KeyPressed, KeyCode::Space);
+    game.queueTouch(T::TouchEnded, 100, 100, 0, start + 0.5);
+    game.queueTouch(T::TouchBegan, 200, 100, 1, start - 1.0);
+    game.frame(0.01);
+    const double end = start + 0.01f;
+    EXPECT_EQ(heard, (std::vector<double>{start + 0.004, start, end, start}));
+    EXPECT_EQ(game.director().inputTime(), game.director().totalTime()) << "nothing is being handed over";
+
+    // A backend's own clock: the stamp's distance from the previous poll is its place in the
+    // frame that poll began.
+    heard.clear();
+    Director& director = game.director();
+    game.backend().setEventClock(5000.0);
+    director.pollEvents();
+    director.tick(0.02f);
+    const double frame = director.totalTime();
+    WindowEvent down;
+    down.type = T::TouchBegan;
+    down.touchId = 2;
+    down.x = down.y = 300;
+    down.time = 5000.0 + 0.0125;
+    game.backend().queueEvent(down);
+    game.backend().setEventClock(5000.0 + 0.02);
+    director.pollEvents();
+    director.tick(0.02f);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_NEAR(heard[0], frame + 0.0125, 1e-9);
 }
 
 }  // namespace
