@@ -1,6 +1,7 @@
 #include "batting/DeliveryLayer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -26,6 +27,8 @@ const char* const kDialKey = "startDial";
 const char* const kClockKey = "calculateTime";
 const char* const kShotKey = "shot";
 const char* const kSwingKey = "swing";
+// The needle's sweep among its actions.
+constexpr int kSweepTag = 0x5ee9;
 
 // A player's stroke starts with the touch, ahead of the frames the game takes to judge it and
 // strike the ball; the computer's batsman starts his swing as much ahead of his shot, so his bat
@@ -132,14 +135,43 @@ void DeliveryLayer::sweepNeedle() {
     const bool rightFirst = (engine::random32() & 1u) == 0;
     const Vec2 first = {centre.x + (rightFirst ? halfWidth : -halfWidth), centre.y};
     const Vec2 second = {centre.x + (rightFirst ? -halfWidth : halfWidth), centre.y};
-    needle->runAction(engine::RepeatForever::create(
+    sweepLeg = leg;
+    sweepRightFirst = rightFirst;
+    sweepStartedAt.reset();
+    engine::Action* sweep = needle->runAction(engine::RepeatForever::create(
         engine::Sequence::create(engine::MoveTo::create(leg, first), engine::MoveTo::create(leg, centre),
                                  engine::MoveTo::create(leg, second), engine::MoveTo::create(leg, centre))));
+    if (sweep) sweep->setTag(kSweepTag);
+    // Its first step shows the needle at the centre: the sweep starts in that frame.
+    needle->runAction(
+        engine::CallFunc::create([this] { sweepStartedAt = sceneClockAt(engine::Director::instance().totalTime()); }));
+}
+
+double DeliveryLayer::standingStill() const { return engine::Director::instance().pausedTime() + offStage; }
+
+std::optional<double> DeliveryLayer::sweepStartInstant() const {
+    if (!sweepStartedAt) return std::nullopt;
+    return *sweepStartedAt + standingStill();
+}
+
+float DeliveryLayer::shotTimeAt(double instant) const { return float(sceneClockAt(instant) - releasedAt); }
+
+float DeliveryLayer::needleOffsetAt(double instant) const {
+    const bool sweeping = sweepStartedAt && needle->getActionByTag(kSweepTag) && sweepLeg > 0.0f;
+    if (!sweeping) return needle->position().x - dialLeft;
+    // Legs 0 and 1 go out to the first end and back, 2 and 3 to the other end and back:
+    // `out` runs 0, 1, 0, -1, 0 along them, in half-widths towards the first end.
+    const double leg = sweepLeg;
+    const double swept = std::fmod(std::max(0.0, sceneClockAt(instant) - *sweepStartedAt), 4.0 * leg) / leg;
+    const double out = swept < 1.0 ? swept : swept < 3.0 ? 2.0 - swept : swept - 4.0;
+    const double halfWidth = dialBar->contentSize().width * dialBar->scaleX() * 0.5;
+    const double x = dialBar->position().x + (sweepRightFirst ? out : -out) * halfWidth;
+    return float(x - dialLeft);
 }
 
 void DeliveryLayer::listenForStrokes() {
     auto listener = engine::TouchListenerOneByOne::create();
-    listener->onTouchBegan = [this](engine::Touch*) { return strokeTouch(); };
+    listener->onTouchBegan = [this](engine::Touch* touch) { return strokeTouch(touch->time()); };
     listener->onTouchEnded = [](engine::Touch*) {};
     addEventListener(listener);
 
@@ -147,7 +179,8 @@ void DeliveryLayer::listenForStrokes() {
     // button, and on the pause panel either is its resume.
     auto keys = engine::KeyListener::create();
     keys->onKeyPressed = [this](engine::KeyCode key) {
-        if (key == engine::KeyCode::Space || key == engine::KeyCode::Enter) strokeTouch();
+        if (key == engine::KeyCode::Space || key == engine::KeyCode::Enter)
+            strokeTouch(engine::Director::instance().inputTime());
         if (key != engine::KeyCode::Pause && key != engine::KeyCode::Back) return;
         if (pausePanelShown()) {
             if (pauseResumeButton) pauseResumeButton->activate();
@@ -234,7 +267,16 @@ void DeliveryLayer::openSettings() {
 
 void DeliveryLayer::onEnter() {
     Layer::onEnter();
+    if (leftStageAt) {
+        offStage += sceneClockAt(engine::Director::instance().totalTime()) - *leftStageAt;
+        leftStageAt.reset();
+    }
     if (pausePanel && pausePanel->isVisible()) engine::Director::instance().pause();
+}
+
+void DeliveryLayer::onExit() {
+    leftStageAt = sceneClockAt(engine::Director::instance().totalTime());
+    Layer::onExit();
 }
 
 int DeliveryLayer::senderTag(engine::Ref* sender) {
@@ -258,6 +300,7 @@ float DeliveryLayer::oneTime1() const {
 
 void DeliveryLayer::readyBall() {
     shotTaken = false;
+    strokeTimed = false;
     newBall();
     ball->stopAllActions();
     ball->setPosition(visibleSize.width - ball->contentSize().width, visibleSize.height * 0.25f);
@@ -276,11 +319,12 @@ void DeliveryLayer::update(float) {
                                              engine::CallFunc::create([this] { ballReachedStumps(); })));
     armed = true;
     schedule([this](float dt) { calculateTime(dt); }, kClockKey);
+    releasedAt = sceneClockAt(engine::Director::instance().totalTime());
     shotTime = 0.0f;
 }
 
-void DeliveryLayer::calculateTime(float dt) {
-    if (isBatting) shotTime += dt;
+void DeliveryLayer::calculateTime(float) {
+    if (isBatting) shotTime = shotTimeAt(engine::Director::instance().totalTime());
 }
 
 void DeliveryLayer::startDial(float) {
@@ -297,29 +341,33 @@ void DeliveryLayer::startDial(float) {
     sweepNeedle();
 }
 
-bool DeliveryLayer::strokeTouch() {
+bool DeliveryLayer::strokeTouch(double instant) {
     // Touches on the help picture or the pause panel do not reach the ball.
     if (!armed || engine::Director::instance().isPaused()) return false;
     armed = false;
     if (isBatting) {
         batsman.stroke();
-        if (Bowling* delivery = currentDelivery()) strokePlayed(*delivery, shotTime);
-        if (shotTime <= oneTime1()) {
+        const float touched = shotTimeAt(instant);
+        if (Bowling* delivery = currentDelivery()) strokePlayed(*delivery, touched);
+        if (touched <= oneTime1()) {
+            shotTime = touched;
+            strokeTimed = true;
             unschedule(kClockKey);
             scheduleOnce([this](float dt) { shot(dt); }, 0.0f, kShotKey);
         }
     } else {
-        needle->stopAllActions();
-        calculatePosition();
+        calculatePosition(instant);
     }
     return false;
 }
 
-void DeliveryLayer::calculatePosition() {
+void DeliveryLayer::calculatePosition(double instant) {
     armed = false;
+    const float offset = needleOffsetAt(instant);
+    needle->stopAllActions();
+    needle->setPositionX(dialLeft + offset);
     Bowling* delivery = currentDelivery();
     if (!delivery) return;
-    const float offset = needle->position().x - dialLeft;
     const DialBand* band = dialBandAt(offset);
     if (band) shotTime = bandShotTime(*band, *delivery);
     needleStopped(band);
@@ -338,6 +386,11 @@ void DeliveryLayer::bowlingUpdate() {
 void DeliveryLayer::ballReachedStumps() {
     if (wicketAnimation) wicket->runAction(engine::Animate::create(wicketAnimation));
     ball->setVisible(false);
+    // Untouched, or touched too late: the ball is judged at its time at the stumps.
+    if (isBatting && !strokeTimed) {
+        Bowling* delivery = currentDelivery();
+        if (delivery) shotTime = delivery->getBallAtrribute("ballTimeFull");
+    }
     if (shotTime > oneTime1()) {
         unschedule(kClockKey);
         shot(0.0f);

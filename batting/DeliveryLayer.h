@@ -12,6 +12,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "batting/Batsman.h"
@@ -48,7 +49,28 @@ public:
     // before its result, or the needle sweeping.
     bool awaitsTouch() const { return armed && !shotTaken; }
     bool getIsBatting() const { return isBatting; }
+    // Batting: the time since the release as of this frame while the ball is live, then the
+    // shot time it was judged at; bowling: the shot time the needle gave.
     float getShotTime() const { return shotTime; }
+    // --- the ball's own time ------------------------------------------------------------------
+    // Strokes are timed by the touch's own instant (on the director's clock), not by the frame
+    // that delivered it. The scene's clock is the director's less the time the scene stood
+    // still (the director paused, or another screen over it), so a ball or needle left standing
+    // goes on from where it stood.
+    //  - Batting: a touch at instant t has shot time t - releaseInstant(): the release is the
+    //    frame whose step started the ball on its path (it is drawn at its first point then).
+    //  - Bowling: the needle is read where its sweep puts it at the touch's instant: from the
+    //    bar's centre at sweepStartInstant(), legs of "ballTimeFull" x 0.5 to the first end,
+    //    back to the centre, to the other end and back, and so on (needleOffsetAt).
+    // Both are instants on the director's clock as things stand: a later pause moves them on.
+    double releaseInstant() const { return releasedAt + standingStill(); }
+    // Null until the needle's sweep has taken its first step.
+    std::optional<double> sweepStartInstant() const;
+    // The shot time of a touch at this instant on the ball in play.
+    float shotTimeAt(double instant) const;
+    // The needle's offset from the bar's left end at this instant: on its sweep while it
+    // sweeps, where it stands otherwise.
+    float needleOffsetAt(double instant) const;
     // x of the dial bar's left end: the needle's offset from it picks the band.
     float getDialLeft() const { return dialLeft; }
     int getRuns() const { return runs; }
@@ -70,18 +92,21 @@ public:
     engine::Sprite* getPausePanel() const { return pausePanel.get(); }
 
     // Back from the settings screen opened on the pause panel, the scene stays paused until
-    // resume is pressed.
+    // resume is pressed. The time under another screen is no time for the ball.
     void onEnter() override;
+    void onExit() override;
 
     // --- the steps of a ball ----------------------------------------------------------------
     // The release step of a batting ball; only ever run as a one-shot timer.
     void update(float dt) override;
-    // Every frame while a batting ball is in play: the time since its release.
+    // Every frame while a batting ball is in play: the time since its release, read off the
+    // scene's clock.
     void calculateTime(float dt);
     // Readies a bowled ball and starts the needle.
     void startDial(float);
-    // Reads the stopped needle, sets the shot time and bowls the ball.
-    void calculatePosition();
+    // Reads the needle where it was at the touch's instant (and leaves it there), sets the
+    // shot time and bowls the ball.
+    void calculatePosition(double instant);
     void bowlingUpdate();
     // Tries the shot time against the current delivery and schedules the play-out.
     void shot(float);
@@ -193,7 +218,11 @@ protected:
 
 private:
     void readyBall();
-    bool strokeTouch();
+    // A touch or key at this instant.
+    bool strokeTouch(double instant);
+    // The scene's clock at an instant of the director's, and the time it has stood still.
+    double sceneClockAt(double instant) const { return instant - standingStill(); }
+    double standingStill() const;
     void ballReachedStumps();
     void playOut(BallResult result);
     engine::Vec2 flightTarget(BallResult result) const;
@@ -203,5 +232,16 @@ private:
     // dial's stroke still pending when it did, then changes nothing, so one result is
     // recorded per ball.
     bool shotTaken = false;
+    // The batting stroke came in time ("oneTime1"): its shot time stands.
+    bool strokeTimed = false;
     BallResult lastResult = BallResult::DotBall;
+
+    // On the scene's clock.
+    double releasedAt = 0.0;
+    std::optional<double> sweepStartedAt;
+    double offStage = 0.0;              // the scene's time under other screens
+    std::optional<double> leftStageAt;  // the scene's clock when it left the screen
+    // The sweep under way: its legs' length and the end it went to first.
+    float sweepLeg = 0.0f;
+    bool sweepRightFirst = true;
 };

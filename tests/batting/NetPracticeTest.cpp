@@ -172,12 +172,14 @@ TEST_F(NetFeedbackTest, EachStrokeIsToldHowEarlyOrLateItWasAndMarkedOnTheWindows
         const char* line;
         R result;
     };
-    const Case cases[] =
-        {
-            {0.71875f, "PERFECT", R::Six},          {0.625f, "EARLY 94 ms", R::Caught},
-            {0.8125f, "LATE 94 ms", R::Six},        {0.3f, "EARLY 419 ms", R::BowledEarly},
-            {1.75f, "LATE 1031 ms", R::BowledLate},  // after "oneTime1": the stroke only swings
-        };
+    const Case cases[] = {
+        {0.71875f, "PERFECT", R::Six},
+        {0.625f, "EARLY 94 ms", R::Caught},
+        {0.8125f, "LATE 94 ms", R::Six},
+        {0.3f, "EARLY 419 ms", R::BowledEarly},
+        // After "oneTime1" the stroke only swings: the ball is judged as it reaches the stumps.
+        {1.75f, "LATE 1031 ms", R::BowledMissed},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         ASSERT_TRUE(waitForBall());

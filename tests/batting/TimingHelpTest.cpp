@@ -72,7 +72,8 @@ TEST_F(TimingHelpTest, EachStrokeAndEachStopOfTheNeedleIsToldAndMarkedOnTheWindo
         {0.71875f, "PERFECT", R::Six},
         {0.8125f, "LATE 94 ms", R::Six},
         {0.625f, "EARLY 94 ms", R::Caught},
-        {1.75f, "LATE 1031 ms", R::BowledLate},  // after "oneTime1": the stroke only swings
+        // After "oneTime1" the stroke only swings: the ball is judged as it reaches the stumps.
+        {1.75f, "LATE 1031 ms", R::BowledMissed},
     };
     for (const Case& c : batting) {
         SCOPED_TRACE(c.line);
