@@ -196,9 +196,10 @@ void Director::tick(float dt) {
     Saves::Batch saves;
     ++frames_;
     const double frameStart = totalTime_;
-    totalTime_ += dt;
     scheduler_.beginFrame(frames_);
+    // Asked for between frames: the scenes change at this frame's start.
     applySceneChanges();
+    totalTime_ += dt;
     showSaveNotice();
     dispatchQueuedInput(frameStart);
     if (!paused_) {

@@ -78,8 +78,9 @@ public:
     void setInputObserver(InputObserver observer) { inputObserver_ = std::move(observer); }
     void tick(float dt);
     std::uint64_t frameCount() const { return frames_; }
-    // The clock frames are stepped by: the lengths of the frames ticked so far. While a frame
-    // runs it reads the frame's end, the time its timers and actions step to.
+    // The clock frames are stepped by: the lengths of the frames ticked so far. A frame's
+    // scene changes asked for before it see its start; from its input on, it reads the frame's
+    // end, the time its timers and actions step to.
     double totalTime() const { return totalTime_; }
     // The lengths of the frames in which the director was paused (its timers and actions stood
     // still): what a clock of the game's own time leaves out.
