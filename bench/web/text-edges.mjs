@@ -9,13 +9,15 @@
 import path from 'node:path';
 
 if (process.argv[2]) process.env.CREASE_WEB_DIR = path.resolve(process.argv[2]);
-const { launchBrowser, startServer, waitForScreen } = await import('../../tests/web/harness.mjs');
+const { launchBrowser, startServer, waitForScreen } =
+  await import('../../tests/web/harness.mjs');
 
 const kPage = { width: 844, height: 390 };
 const kDensity = 3;
 const kStatsButton = [68, 633];
-// The statistics screen's figures, in design points: (x, y) centres, 60-point text.
-const kFigureBoxes = [[880, 480], [880, 380], [880, 280], [880, 180]].map(([x, y]) => [x - 120, y - 40, 240, 80]);
+// The statistics screen's four figures (a fresh career's zeros), 60-point labels centred at
+// these design points: a box just around each glyph.
+const kFigureBoxes = [[316, 370], [955, 370], [316, 130], [955, 130]].map(([x, y]) => [x - 24, y - 30, 48, 60]);
 
 const server = await startServer();
 const browser = await launchBrowser();
@@ -27,8 +29,11 @@ const scale = Math.min(kPage.width / 1280, kPage.height / 720);
 const left = (kPage.width - 1280 * scale) / 2, top = (kPage.height - 720 * scale) / 2;
 const toPage = (x, y) => [left + x * scale, top + (720 - y) * scale];
 await page.mouse.click(...toPage(...kStatsButton));
-await waitForScreen(page, 'StatsClass', 1);
+await waitForScreen(page, 'StatsClass');
+// The screen grows in: it is measured once it stands still.
+await waitForScreen(page, 'StatsClass', (await page.evaluate(() => globalThis.crease.gameTime)) + 2);
 const shot = await page.screenshot();
+if (process.env.CREASE_SHOT) (await import('node:fs')).writeFileSync(process.env.CREASE_SHOT, shot);
 const boxes = kFigureBoxes.map(([x, y, w, h]) => {
   const [px, py] = toPage(x, y + h);
   return [px * kDensity, py * kDensity, w * scale * kDensity, h * scale * kDensity].map(Math.round);
