@@ -27,9 +27,9 @@ add_library(PkgConfig::PUGIXML ALIAS crease_pugixml)
 add_library(crease_nlohmann_json INTERFACE)
 add_library(nlohmann_json::nlohmann_json ALIAS crease_nlohmann_json)
 
-# The native builds hold the code warning-free; the browser's clang (an older one, with
-# warnings of its own) reports without stopping the page's build.
-set(CREASE_WARNINGS -Wall -Wextra)
+# The browser's clang holds the code warning-free as the native compilers do: a warning stops
+# the page's build.
+set(CREASE_WARNINGS -Wall -Wextra -Werror)
 
 # No window toolkit, no JVM: the page is the platform.
 set(CREASE_WITH_SDL OFF)

@@ -57,9 +57,9 @@ std::uint64_t seedFromClock() {
 
 // CREASE_KILL_AT_SAVE=N:STAGE kills the program (SIGKILL, nothing flushed) when save number N
 // reaches STAGE (prepared, journaled, renaming, done): the kill tests stop a career there.
-void armKillAtSave(const char* spec) {
+void armKillAtSave(const char* saveAndStage) {
     using Stage = engine::CommitJournal::Stage;
-    const std::string text = spec;
+    const std::string text = saveAndStage;
     const std::size_t colon = text.find(':');
     if (colon == std::string::npos) return;
     const int number = std::atoi(text.substr(0, colon).c_str());

@@ -58,12 +58,11 @@ constexpr float kSwipeDistance = 200.0f;
 // Where the centre tile's card is drawn when the menu opens; a tap on the card starts its mode.
 constexpr engine::Rect kCentreTile(448.0f, 25.0f, 318.0f, 189.0f);
 
-constexpr const char* kFont = "fonts/Teko-Regular.ttf";
 constexpr const char* kClick = "sounds/click.mp3";
 constexpr const char* kCarouselClick = "sounds/click3.mp3";
 constexpr const char* kPromotedApp = "com.zorvane";
 
-struct TileSpec {
+struct TileLayout {
     const char* picture;
     bool spriteFrame;
     int tag;
@@ -71,7 +70,7 @@ struct TileSpec {
 };
 
 // Ring order at creation; the second entry is the centre tile.
-constexpr TileSpec kTiles[] = {
+constexpr TileLayout kTiles[] = {
     {"mquick_match.png", true, GameMenu::kQuickMatchTile, 185.0f},
     {"ipl_panel.png", false, GameMenu::kT20Tile, 650.0f},
     {"netpractice.png", true, GameMenu::kPracticeTile, 1112.0f},
@@ -145,13 +144,13 @@ void GameMenu::buildCarousel() {
     strip->setPosition(kStripX, kStripY);
     addChild(strip);
 
-    for (const TileSpec& spec : kTiles) {
+    for (const TileLayout& layout : kTiles) {
         RefPtr<Sprite> tile =
-            spec.spriteFrame ? Sprite::createWithSpriteFrameName(spec.picture) : Sprite::create(spec.picture);
+            layout.spriteFrame ? Sprite::createWithSpriteFrameName(layout.picture) : Sprite::create(layout.picture);
         // A missing picture still keeps its place in the ring, so the ring is always whole.
         if (!tile) tile = Sprite::create();
-        tile->setTag(spec.tag);
-        tile->setPosition(spec.x, kTileY);
+        tile->setTag(layout.tag);
+        tile->setPosition(layout.x, kTileY);
         strip->addChild(tile);
         ring.push_back(tile);
     }
@@ -207,11 +206,11 @@ void GameMenu::listenForTouchesAndKeys() {
 void GameMenu::otherButttons() {
     RefPtr<engine::Menu> menu = engine::Menu::create();
     menu->setPosition(0.0f, 0.0f);
-    for (const SideButton& spec : kSideButtons) {
-        auto item = button(spec.normal, spec.pressed, spec.spriteFrames, spec.tag,
+    for (const SideButton& side : kSideButtons) {
+        auto item = button(side.normal, side.pressed, side.spriteFrames, side.tag,
                            [this](engine::Ref* sender) { otherButtonsClicked(sender); });
         if (!item) continue;
-        item->setPosition(spec.position);
+        item->setPosition(side.position);
         menu->addChild(item);
     }
     addChild(menu);

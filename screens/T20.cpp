@@ -50,8 +50,6 @@ bool T20::init() {
     return build(look, std::move(teams));
 }
 
-int T20::stepIndex(int index, int direction) { return wrapStep(index, direction, kTeamCount); }
-
 void T20::playClicked(engine::Ref*) {
     ScreenParts::playClick();
     const std::string team = getNameLabel()->getString();

@@ -16,7 +16,4 @@ public:
     T20() : TeamCarousel(kTeamCount) {}
     bool init() override;
     void playClicked(engine::Ref* sender) override;
-
-    // Where one step from `index` lands, wrapping round the eight places.
-    static int stepIndex(int index, int direction);
 };

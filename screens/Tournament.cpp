@@ -40,8 +40,6 @@ bool Tournament::init() {
     return build(look, std::move(teams));
 }
 
-int Tournament::stepIndex(int index, int direction) { return wrapStep(index, direction, kTeamCount); }
-
 void Tournament::playClicked(engine::Ref*) {
     ScreenParts::playClick();
     engine::Preferences::instance().setInt(PreferenceKeys::kFirstPlay, 1);

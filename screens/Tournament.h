@@ -16,7 +16,4 @@ public:
     Tournament() : TeamCarousel(kTeamCount) {}
     bool init() override;
     void playClicked(engine::Ref* sender) override;
-
-    // Where one step from `index` lands, wrapping round the fourteen places.
-    static int stepIndex(int index, int direction);
 };

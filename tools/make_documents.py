@@ -21,42 +21,15 @@ import os
 import plistlib
 import sys
 
-# ---------------------------------------------------------------------------------------------
-# Teams
+from teams import FRANCHISES, NATIONS
 
-# (name, picture base name, batting power, bowling power, winning percentage), in "Names" order.
-NATIONAL_TEAMS = [
-    ("India", "india", 90, 86, 88),
-    ("Australia", "australia", 88, 89, 87),
-    ("England", "england", 86, 82, 82),
-    ("Pakistan", "pakistan", 78, 84, 76),
-    ("South Africa", "southafrica", 82, 85, 80),
-    ("New Zealand", "newzealand", 80, 81, 79),
-    ("Sri Lanka", "srilanka", 72, 70, 68),
-    ("West Indies", "westindies", 74, 66, 64),
-    ("Bangladesh", "bangladesh", 64, 62, 58),
-    ("Afghanistan", "afghanistan", 60, 72, 60),
-    ("Ireland", "ireland", 50, 48, 42),
-    ("Zimbabwe", "zimbabwe", 48, 50, 40),
-    ("Netherlands", "netherlands", 46, 47, 38),
-    ("Scotland", "scotland", 45, 44, 36),
-]
+# ---------------------------------------------------------------------------------------------
+# Teams (the table itself is tools/teams.py, which the picture and skeleton generators read too)
 
 # The points table groups the teams by these indices into "Names"; the schedule's pools must
 # hold exactly the same teams.
 POOL_A_INDICES = [4, 7, 8, 9, 10, 11, 12]
 POOL_B_INDICES = [0, 2, 1, 6, 13, 3, 5]
-
-FRANCHISES = [
-    ("Coral Cyclones", "coralcyclones", 78, 72, 74),
-    ("Saffron Falcons", "saffronfalcons", 84, 80, 82),
-    ("Granite Tigers", "granitetigers", 70, 76, 72),
-    ("Monsoon Rhinos", "monsoonrhinos", 62, 68, 63),
-    ("Ember Bulls", "emberbulls", 66, 58, 60),
-    ("Lotus Kings", "lotuskings", 88, 82, 85),
-    ("Harbour Hawks", "harbourhawks", 48, 55, 50),
-    ("Jade Mavericks", "jademavericks", 55, 46, 52),
-]
 
 
 def planner_band(level):
@@ -68,14 +41,14 @@ def planner_band(level):
     return 2
 
 
-def team_entry(name, base, batting, bowling, winning):
+def team_entry(team):
     return {
-        "Name": name,
-        "Flag": base,
-        "Dress": base,
-        "BattingPower": batting,
-        "BowlingPower": bowling,
-        "WinningPercentage": winning,
+        "Name": team.name,
+        "Flag": team.base,
+        "Dress": team.base,
+        "BattingPower": team.batting,
+        "BowlingPower": team.bowling,
+        "WinningPercentage": team.winning,
         "NextMatch": 0,
         "World Cup": {"Matches": 0, "Won": 0, "Lost": 0, "Tie": 0, "Points": 0},
     }
@@ -83,27 +56,27 @@ def team_entry(name, base, batting, bowling, winning):
 
 def make_team_names():
     return {
-        "Names": [t[0] for t in NATIONAL_TEAMS],
-        "Flags": [t[1] for t in NATIONAL_TEAMS],
+        "Names": [t.name for t in NATIONS],
+        "Flags": [t.base for t in NATIONS],
     }
 
 
 def make_team_document():
-    return {t[0]: team_entry(*t) for t in NATIONAL_TEAMS + FRANCHISES}
+    return {t.name: team_entry(t) for t in NATIONS + FRANCHISES}
 
 
 def check_teams():
-    assert len(NATIONAL_TEAMS) == 14 and NATIONAL_TEAMS[0][0] == "India"
+    assert len(NATIONS) == 14 and NATIONS[0].name == "India"
     assert sorted(POOL_A_INDICES + POOL_B_INDICES) == list(range(14))
     assert len(FRANCHISES) == 8
-    names = [t[0] for t in NATIONAL_TEAMS + FRANCHISES]
+    names = [t.name for t in NATIONS + FRANCHISES]
     assert len(set(names)) == len(names)
-    for group in (NATIONAL_TEAMS, FRANCHISES):
-        for column in (2, 3):  # batting, bowling: every planner mix is met by some team
-            assert {planner_band(t[column]) for t in group} == {0, 1, 2}
+    for group in (NATIONS, FRANCHISES):
+        for power in ("batting", "bowling"):  # every planner mix is met by some team
+            assert {planner_band(getattr(t, power)) for t in group} == {0, 1, 2}
         for t in group:
-            assert all(0 <= v <= 100 for v in t[2:])
-            assert t[1] == t[0].lower().replace(" ", "")
+            assert all(0 <= v <= 100 for v in (t.batting, t.bowling, t.winning))
+            assert t.base == t.name.lower().replace(" ", "")
 
 
 # ---------------------------------------------------------------------------------------------
@@ -161,7 +134,7 @@ def make_fixtures():
     """The 42 league fixtures as (number, pool, team A, team B, day, time, ground). Each round
     takes five days and plays the three matches of pool A and of pool B alternately; the middle
     day holds a day match and a day-night match."""
-    names = [t[0] for t in NATIONAL_TEAMS]
+    names = [t.name for t in NATIONS]
     pools = {
         "A": round_robin([names[i] for i in POOL_A_INDICES]),
         "B": round_robin([names[i] for i in POOL_B_INDICES]),
@@ -187,7 +160,7 @@ def fixture_entry(opponent, day, time, ground, number):
 
 
 def make_schedule(fixtures):
-    names = [t[0] for t in NATIONAL_TEAMS]
+    names = [t.name for t in NATIONS]
     pool_of = {names[i]: "A" for i in POOL_A_INDICES}
     pool_of.update({names[i]: "B" for i in POOL_B_INDICES})
     pools = {"A": {}, "B": {}}
@@ -222,7 +195,7 @@ def make_match_list(fixtures):
 
 
 def check_schedule(fixtures, schedule, match_list):
-    names = [t[0] for t in NATIONAL_TEAMS]
+    names = [t.name for t in NATIONS]
     pools = schedule["Teams"]["Pool"]
     assert set(pools["A"]) == {names[i] for i in POOL_A_INDICES}
     assert set(pools["B"]) == {names[i] for i in POOL_B_INDICES}
@@ -505,7 +478,7 @@ def main():
 
     write(out, "TeamNames.plist", make_team_names())
     write(out, "Team.plist", make_team_document())
-    write(out, "TeamName.plist", [f[0] for f in FRANCHISES])
+    write(out, "TeamName.plist", [f.name for f in FRANCHISES])
     write(out, "Schedule.plist", schedule)
     write(out, "MatchList.plist", match_list)
     write(out, "Bowling.plist", bowling)

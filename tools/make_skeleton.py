@@ -19,25 +19,11 @@ import sys
 
 from PIL import Image, ImageDraw
 
+from teams import FRANCHISES, NATIONS
+
 PX = 0.6  # atlas pixels per skeleton unit
 SS = 4  # supersampling while drawing
 
-# Primary and secondary colours; the same table as the kits and flags.
-NATIONAL = [
-    ("India", "FF9933", "138808"), ("Australia", "FFCD00", "00843D"),
-    ("England", "FFFFFF", "CF142B"), ("Pakistan", "01411C", "FFFFFF"),
-    ("South Africa", "007A4D", "FFB612"), ("New Zealand", "000000", "FFFFFF"),
-    ("Sri Lanka", "0A2C6B", "FFBE29"), ("West Indies", "7B0041", "FFC72C"),
-    ("Bangladesh", "006A4E", "F42A41"), ("Afghanistan", "0066B3", "D32011"),
-    ("Ireland", "169B62", "FFFFFF"), ("Zimbabwe", "FCE300", "319B42"),
-    ("Netherlands", "FF6F00", "21468B"), ("Scotland", "005EB8", "FFFFFF"),
-]
-FRANCHISES = [
-    ("Coral Cyclones", "FF6F61", "1B3A5C"), ("Saffron Falcons", "F4A300", "5B2C83"),
-    ("Granite Tigers", "5E6B73", "F28C28"), ("Monsoon Rhinos", "2E7D32", "B3E5FC"),
-    ("Ember Bulls", "C62828", "212121"), ("Lotus Kings", "E91E63", "FFF176"),
-    ("Harbour Hawks", "0277BD", "ECEFF1"), ("Jade Mavericks", "00897B", "FFD54F"),
-]
 PRACTICE = "Practice"
 
 # ---------------------------------------------------------------------------------------------
@@ -554,8 +540,8 @@ def main():
     folder = os.path.join(root, "morning")
     os.makedirs(folder, exist_ok=True)
 
-    kits = [(PRACTICE, PRACTICE_KIT)] + [(n, kit_for(p, s)) for n, p, s in NATIONAL]
-    franchise_kits = [(n, kit_for(p, s)) for n, p, s in FRANCHISES]
+    kits = [(PRACTICE, PRACTICE_KIT)] + [(t.name, kit_for(t.primary, t.secondary)) for t in NATIONS]
+    franchise_kits = [(t.name, kit_for(t.primary, t.secondary)) for t in FRANCHISES]
 
     canvases = {}
     first, second = [], []

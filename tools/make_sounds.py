@@ -40,10 +40,10 @@ class Studio:
     def sox(*args):
         subprocess.run(["sox", "-R", "-V1"] + [str(a) for a in args], check=True)
 
-    def synth(self, length, *spec, effects=()):
-        """A generated sound: synth arguments after the length, then effects."""
+    def synth(self, length, *recipe, effects=()):
+        """A generated sound: its recipe (sox's synth arguments after the length), then effects."""
         out = self.path("syn")
-        self.sox("-n", "-r", RATE, "-c", "1", "-b", "16", out, "synth", length, *spec, *effects)
+        self.sox("-n", "-r", RATE, "-c", "1", "-b", "16", out, "synth", length, *recipe, *effects)
         return out
 
     def silence(self, length):
@@ -152,8 +152,8 @@ def effects(s):
     def voices(freqs, length, formants, bend):
         parts = []
         for i, f in enumerate(freqs):
-            spec = "%d:%d" % (f, int(f * bend))
-            v = s.synth(length, "sawtooth", spec,
+            sweep = "%d:%d" % (f, int(f * bend))
+            v = s.synth(length, "sawtooth", sweep,
                         effects=["fade", "q", 0.12 + 0.03 * i, length, length * 0.5])
             parts.append((v, 0.3, 0.02 * (i % 3)))
         crowd = s.mix(parts)

@@ -8,8 +8,8 @@ import math
 from PIL import Image, ImageDraw, ImageFilter
 
 import art_kit as k
-import resource_names as rn
 from art_kit import Mask, P
+from teams import FRANCHISES, NATIONS
 
 FS = 4  # flag supersampling
 
@@ -507,12 +507,13 @@ def kit(index, primary, secondary):
 
 def painters():
     p = {}
-    for i, (name, base, c1, c2) in enumerate(rn.NATIONS):
-        p[base + ".png"] = flag_picture(base)
-        p[base + " (2).png"] = round_badge(flag_face(base))
-        p[base + "_team.png"] = kit(i, k.rgb(c1), k.rgb(c2))
-    for i, (name, base, c1, c2) in enumerate(rn.FRANCHISES):
-        p[base + ".png"] = crest(name, base, k.rgb(c1), k.rgb(c2))
-        p[base + " (2).png"] = round_badge(crest_face(name, base, k.rgb(c1), k.rgb(c2)))
-        p[base + "_team.png"] = kit(i + 3, k.rgb(c1), k.rgb(c2))
+    for i, t in enumerate(NATIONS):
+        p[t.base + ".png"] = flag_picture(t.base)
+        p[t.base + " (2).png"] = round_badge(flag_face(t.base))
+        p[t.base + "_team.png"] = kit(i, k.rgb(t.primary), k.rgb(t.secondary))
+    for i, t in enumerate(FRANCHISES):
+        c1, c2 = k.rgb(t.primary), k.rgb(t.secondary)
+        p[t.base + ".png"] = crest(t.name, t.base, c1, c2)
+        p[t.base + " (2).png"] = round_badge(crest_face(t.name, t.base, c1, c2))
+        p[t.base + "_team.png"] = kit(i + 3, c1, c2)
     return p

@@ -12,34 +12,7 @@ Sizes are in pixels (1 pixel = 1 design point) and follow from where the screens
 children inside each picture; the comments say which layout fixed them.
 """
 
-NATIONS = [
-    # (team name, base name, primary, secondary)
-    ("India", "india", "FF9933", "138808"),
-    ("Australia", "australia", "FFCD00", "00843D"),
-    ("England", "england", "FFFFFF", "CF142B"),
-    ("Pakistan", "pakistan", "01411C", "FFFFFF"),
-    ("South Africa", "southafrica", "007A4D", "FFB612"),
-    ("New Zealand", "newzealand", "000000", "FFFFFF"),
-    ("Sri Lanka", "srilanka", "0A2C6B", "FFBE29"),
-    ("West Indies", "westindies", "7B0041", "FFC72C"),
-    ("Bangladesh", "bangladesh", "006A4E", "F42A41"),
-    ("Afghanistan", "afghanistan", "0066B3", "D32011"),
-    ("Ireland", "ireland", "169B62", "FFFFFF"),
-    ("Zimbabwe", "zimbabwe", "FCE300", "319B42"),
-    ("Netherlands", "netherlands", "FF6F00", "21468B"),
-    ("Scotland", "scotland", "005EB8", "FFFFFF"),
-]
-
-FRANCHISES = [
-    ("Coral Cyclones", "coralcyclones", "FF6F61", "1B3A5C"),
-    ("Saffron Falcons", "saffronfalcons", "F4A300", "5B2C83"),
-    ("Granite Tigers", "granitetigers", "5E6B73", "F28C28"),
-    ("Monsoon Rhinos", "monsoonrhinos", "2E7D32", "B3E5FC"),
-    ("Ember Bulls", "emberbulls", "C62828", "212121"),
-    ("Lotus Kings", "lotuskings", "E91E63", "FFF176"),
-    ("Harbour Hawks", "harbourhawks", "0277BD", "ECEFF1"),
-    ("Jade Mavericks", "jademavericks", "00897B", "FFD54F"),
-]
+from teams import FRANCHISES, NATIONS
 
 SHEETS = ["worldcup0", "worldcup1", "ipl"]
 
@@ -217,12 +190,12 @@ def _pictures():
         add("Animation/star_animation/star%02d.png" % i, "file", OUTCOME)
 
     # Teams.
-    for _, base, _, _ in NATIONS:
+    for base in (t.base for t in NATIONS):
         add(base + ".png", "frame", FLAG_SIZE, "worldcup1")
         add(base + "_team.png", "frame", KIT_SIZE, "worldcup1")
         add(base + " (2).png", "frame", BADGE_SIZE, "worldcup1")
     # Franchises: the end-of-over panel shows every side's " (2).png" badge, T20 included.
-    for _, base, _, _ in FRANCHISES:
+    for base in (t.base for t in FRANCHISES):
         add(base + ".png", "frame", CREST_SIZE, "ipl")
         add(base + "_team.png", "frame", KIT_SIZE, "ipl")
         add(base + " (2).png", "frame", BADGE_SIZE, "ipl")

@@ -1,3 +1,3 @@
 #include "Node.h"
-#include "../platform/Files.h"
 #include "../../backends/headless/HeadlessBackend.h"
+#include "../platform/Files.h"
