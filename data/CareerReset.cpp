@@ -6,11 +6,11 @@
 #include "data/GameDocuments.h"
 #include "data/ListManager.h"
 #include "data/PreferenceKeys.h"
+#include "data/ShippedDocument.h"
 #include "data/TeamData.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
-#include "engine/plist/PlistIO.h"
 
 using engine::Files;
 using engine::Preferences;
@@ -29,14 +29,15 @@ std::shared_ptr<TeamData> storedT20Team() {
 
 void reinstallShippedDocument(const GameDocument& document) {
     Files& files = Files::instance();
-    engine::PlistReadResult shipped = engine::readPlistFile(files.fullPath(document.file));
-    if (!shipped.ok || !shipped.root.dict()) {
-        engine::logLine(std::string("career reset: the shipped ") + document.file +
-                        " cannot be read; the current one is kept");
+    std::string why;
+    std::optional<engine::PlistDict> shipped = ShippedDocument::read(document, why);
+    if (!shipped) {
+        engine::logLine(std::string("career reset: the shipped ") + document.file + " " + why +
+                        "; the current one is kept");
         return;
     }
-    files.writeDictionary(*shipped.root.dict(), files.writablePath() + document.file);
-    ListManager::getInstance()->resetMap(*shipped.root.dict(), document.key);
+    files.writeDictionary(*shipped, files.writablePath() + document.file);
+    ListManager::getInstance()->resetMap(*shipped, document.key);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "data/GameDocuments.h"
 #include "data/ListManager.h"
 #include "data/PreferenceKeys.h"
+#include "data/ShippedDocument.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
@@ -30,8 +31,13 @@ bool anyDocumentIn(const std::string& folder) {
 
 void installShipped() {
     Files& files = Files::instance();
-    for (const GameDocument& doc : kGameDocuments)
-        files.writeDictionary(files.readDictionary(doc.file), files.writablePath() + doc.file);
+    for (const GameDocument& doc : kGameDocuments) {
+        std::string why;
+        if (std::optional<engine::PlistDict> shipped = ShippedDocument::read(doc, why))
+            files.writeDictionary(*shipped, files.writablePath() + doc.file);
+        else
+            engine::logLine(std::string("career: the shipped ") + doc.file + " " + why + "; it is not installed");
+    }
 }
 
 // What was wrong with each damaged file, for the player: "Team.plist was damaged and kept as
@@ -92,12 +98,12 @@ std::string noticeFor(const Damage& damage, bool restored, const CareerCheck::Re
 std::map<std::string, engine::PlistDict> shippedData() {
     std::map<std::string, engine::PlistDict> documents;
     for (const GameDocument& doc : kShippedDataDocuments) {
-        engine::PlistReadResult shipped = engine::readPlistFile(Files::instance().fullPath(doc.file));
-        if (shipped.ok && shipped.root.dict())
-            documents.emplace(doc.file, std::move(*shipped.root.dict()));
+        std::string why;
+        if (std::optional<engine::PlistDict> shipped = ShippedDocument::read(doc, why))
+            documents.emplace(doc.file, std::move(*shipped));
         else
-            engine::logLine(std::string("career: the shipped ") + doc.file +
-                            " cannot be read; the copy in the folder stays");
+            engine::logLine(std::string("career: the shipped ") + doc.file + " " + why +
+                            "; the copy in the folder stays");
     }
     return documents;
 }
@@ -145,7 +151,8 @@ void mend(const CareerCheck::Career& career, const CareerCheck::Report& report,
     ListManager* registry = ListManager::getInstance();
     for (const GameDocument& doc : kGameDocuments) {
         if (!damagedFiles.count(doc.file)) continue;
-        engine::PlistDict shipped = Files::instance().readDictionary(doc.file);
+        std::string why;
+        engine::PlistDict shipped = ShippedDocument::read(doc, why).value_or(engine::PlistDict{});
         // A damaged team document may still hold a sound entry of the T20 franchise.
         const std::string t20 = Preferences::instance().getString(PreferenceKeys::kMyTeamT20);
         auto read = career.documents.find(doc.file);

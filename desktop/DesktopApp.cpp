@@ -193,7 +193,7 @@ int DesktopApp::run() {
     if (!resolveFolders(status)) return status;
     auto& files = engine::Files::instance();
     files.setResourceRoot(resourceDir_);
-    if (std::optional<std::string> missing = ResourceCheck::findMissing()) {
+    if (std::optional<std::string> missing = ResourceCheck::findUnusable()) {
         say(*missing);
         return kExitFailure;
     }

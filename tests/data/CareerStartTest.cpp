@@ -104,6 +104,26 @@ TEST_F(CareerStartTest, ASoundCareerIsLoadedAsItIsAndAFirstStartInstallsTheShipp
     EXPECT_EQ(engine::Preferences::instance().getString(K::kMyTeam), "India");
 }
 
+// Whatever else is wrong, no shipped document that is empty or cannot be read is put in the
+// player's folder: the start-up check stops the program first, and the install refuses it too.
+TEST_F(CareerStartTest, AnEmptyOrUnreadableShippedDocumentIsNeverInstalled) {
+    crease_test::TempFolder resources;
+    for (const auto& entry : fs::directory_iterator(CREASE_RESOURCE_DIR))
+        fs::create_symlink(entry.path(), resources.file(entry.path().filename().string()));
+    fs::remove(resources.file("Team.plist"));
+    resources.write("Team.plist", engine::serializePlist(PlistValue(PlistDict{})));
+    fs::remove(resources.file("MatchList.plist"));
+    resources.write("MatchList.plist", "<plist><dict><key>Matches</key>");
+    engine::Files::instance().setResourceRoot(resources.path());
+    restart();
+    engine::Files::instance().setResourceRoot(CREASE_RESOURCE_DIR);
+    EXPECT_TRUE(logged("career: the shipped Team.plist is empty; it is not installed")) << log();
+    EXPECT_TRUE(logged("career: the shipped MatchList.plist cannot be read (")) << log();
+    for (const char* file : {"Team.plist", "MatchList.plist"})
+        EXPECT_FALSE(fs::exists(folder + file) && onDisk(file).empty()) << file;
+    EXPECT_EQ(onDisk("Schedule.plist"), shipped("Schedule.plist"));
+}
+
 struct ShapeFault {
     const char* file;
     std::function<void(PlistDict&)> change;

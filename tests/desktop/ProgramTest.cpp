@@ -91,15 +91,37 @@ TEST_F(ProgramTest, BadCommandLinesAndScriptsExitTwoAndLeaveTheDataFolderAlone) 
     EXPECT_EQ(slurp(dir_ / "file-not-folder"), "keep me");
 }
 
-TEST_F(ProgramTest, AMissingResourceStopsTheStartWithOneLineNamingIt) {
-    fs::create_directories(dir_ / "res");
-    for (const auto& entry : fs::directory_iterator(CREASE_RESOURCE_DIR))
-        if (entry.path().filename() != "gamebg.jpg")
-            fs::create_symlink(entry.path(), dir_ / "res" / entry.path().filename());
-    ProgramRun r = run("--headless --autoplay quick --resources res --data-dir data");
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "crease: missing resource \"gamebg.jpg\" in " + (dir_ / "res").string() + "/\n");
-    EXPECT_FALSE(fs::exists(dir_ / "data"));
+// Before, a missing Team.plist played a match between nameless teams, and a picture cut short
+// was drawn grey at its foot.
+TEST_F(ProgramTest, AMissingOrDamagedResourceStopsTheStartWithOneLineNamingIt) {
+    struct Case {
+        const char* name;
+        bool cut;  // else missing
+        const char* said;
+    };
+    const Case cases[] = {
+        {"gamebg.jpg", false, "missing resource \"gamebg.jpg\" in RES/"},
+        {"Team.plist", false, "missing resource \"Team.plist\" in RES/"},
+        {"gamebg.jpg", true, "damaged resource \"gamebg.jpg\" in RES/: it is cut short"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir_ / "res");
+        fs::create_directories(dir_ / "res");
+        for (const auto& entry : fs::directory_iterator(CREASE_RESOURCE_DIR))
+            if (entry.path().filename() != c.name)
+                fs::create_symlink(entry.path(), dir_ / "res" / entry.path().filename());
+        if (c.cut) {
+            const std::string bytes = slurp(fs::path(CREASE_RESOURCE_DIR) / c.name);
+            std::ofstream(dir_ / "res" / c.name, std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+        }
+        ProgramRun r = run("--headless --autoplay quick --resources res --data-dir data");
+        EXPECT_EQ(r.status, 1);
+        std::string said = c.said;
+        said.replace(said.find("RES"), 3, (dir_ / "res").string());
+        EXPECT_EQ(r.err, "crease: " + said + "\n");
+        EXPECT_FALSE(fs::exists(dir_ / "data"));
+    }
 }
 
 // A FIFO waits for a writer for ever when opened as a file: in place of a document, the
