@@ -69,6 +69,10 @@ bool LoadingScene::init() {
         });
     }
 
+    // The menu's own pictures decode while the loading screen stands, and are made into
+    // textures a few a frame, so the menu's first frame has only to build it and draw.
+    for (const std::string& picture : GameMenu::pictures()) textures.addImageAsync(picture, nullptr);
+
     scheduleOnce([this](float elapsed) { LoadNextScene(elapsed); }, 3.0f, "LoadNextScene");
     return true;
 }

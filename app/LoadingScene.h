@@ -5,6 +5,7 @@
 // decoded (the first frame shows only the backdrop), or at the latest when the scene hands over
 // to the main menu, 3.0 s after it starts running (the menu comes in once its pictures are
 // there: the page may still be fetching them, and the bar under the art shows how far it is).
+// The menu's own pictures load meanwhile, on the decoding threads where the backend has them.
 #pragma once
 
 #include <memory>

@@ -4,16 +4,25 @@
 // the renames, every step synced), against the same changes written one file at a time as each
 // is made (every preference change rewriting preferences.plist), with no journal and no
 // previous generation. Both run in a folder on the real disk, so the syncs are real.
+//
+// As the program saves, the commit is made on the save layer's thread and the frame only hands
+// it over: BM_MatchEndFrameWithTheCommitInTheBackground times that frame, and how long the
+// commit takes to be on disk after it ("on_disk_ms"). The "/1" runs keep the disk busy all the
+// while (4 MB written and synced at a time beside the folder), as another program may.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 #include "engine/plist/PlistIO.h"
 #include "engine/storage/Saves.h"
+
+#include "BusyDisk.h"
 
 namespace {
 
@@ -60,13 +69,47 @@ struct Career {
 
 void BM_MatchEndAsOneCommit(benchmark::State& state) {
     Career career(true);
+    std::optional<BusyDisk> busy;
+    if (state.range(0)) busy.emplace(career.folder);
     int match = 0;
     for (auto _ : state) {
         engine::Saves::Batch event;
         career.endMatch(++match);
     }
 }
-BENCHMARK(BM_MatchEndAsOneCommit)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MatchEndAsOneCommit)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_MatchEndFrameWithTheCommitInTheBackground(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    Career career(true);
+    std::optional<BusyDisk> busy;
+    if (state.range(0)) busy.emplace(career.folder);
+    engine::Saves& saves = engine::Saves::instance();
+    saves.writeInBackground();
+    int match = 0;
+    double onDisk = 0;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        {
+            engine::Saves::Batch event;
+            career.endMatch(++match);
+        }
+        state.PauseTiming();
+        saves.finishWriting();
+        onDisk += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        saves.writeInBackground();
+        state.ResumeTiming();
+    }
+    saves.finishWriting();
+    state.counters["on_disk_ms"] = benchmark::Counter(onDisk, benchmark::Counter::kAvgIterations);
+}
+// A fixed count: the frame is short, and each waits for its commit to reach the disk after it.
+BENCHMARK(BM_MatchEndFrameWithTheCommitInTheBackground)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(200)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void BM_MatchEndAsSeparateWrites(benchmark::State& state) {
     engine::Files::instance().setWritablePath(scratchFolder());  // elsewhere: each write goes to disk at once

@@ -251,6 +251,8 @@ int DesktopApp::run() {
     if (const char* kill = std::getenv("CREASE_KILL_AT_SAVE")) armKillAtSave(kill);
     engine::Saves::instance().setGeneration(CareerStart::savedSet());
     engine::Saves::instance().recover();
+    // Frames never wait for the disk: each frame's commit is made on the save layer's thread.
+    engine::Saves::instance().writeInBackground();
     engine::Preferences::instance().open(files.writablePath() + "preferences.plist");
 
     engine::seedRandom(seed);
@@ -298,6 +300,7 @@ int DesktopApp::run() {
         }
     }
     engine::Saves::instance().commit();
+    engine::Saves::instance().finishWriting();
 
     // Scenes, caches and sound go before the backend whose textures and device they use.
     director.reset();

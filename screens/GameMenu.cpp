@@ -95,6 +95,17 @@ constexpr SideButton kSideButtons[] = {
     {GameMenu::kShare, "sharebtn.png", "sharebtn_touch.png", true, {1208.0f, 383.0f}},
 };
 
+constexpr const char* kBackground = "gamebg.jpg";
+constexpr const char* kTitle = "velquin_animation/velquin.png";
+constexpr const char* kTitleBall = "velquin_animation/animationball.png";
+constexpr int kBailsFrames = 8;
+
+std::string bailsFrame(int frame) {
+    char file[64];
+    std::snprintf(file, sizeof file, "velquin_animation/bails%i.png", frame);
+    return file;
+}
+
 void playClick() { engine::Audio::instance().playEffect(kClick, false, 1.0f, 0.0f, 1.0f); }
 
 RefPtr<engine::MenuItemImage> button(const char* normal, const char* pressed, bool spriteFrames, int tag,
@@ -110,6 +121,16 @@ RefPtr<engine::MenuItemImage> button(const char* normal, const char* pressed, bo
 
 RefPtr<engine::Scene> GameMenu::scene() { return engine::sceneWithLayer<GameMenu>(); }
 
+std::vector<std::string> GameMenu::pictures() {
+    std::vector<std::string> names{kBackground, kTitle, kTitleBall};
+    for (const TileLayout& tile : kTiles)
+        if (!tile.spriteFrame) names.push_back(tile.picture);
+    for (const SideButton& side : kSideButtons)
+        if (!side.spriteFrames) names.insert(names.end(), {side.normal, side.pressed});
+    for (int frame = 1; frame <= kBailsFrames; ++frame) names.push_back(bailsFrame(frame));
+    return names;
+}
+
 bool GameMenu::init() {
     if (!Layer::init()) return false;
 
@@ -117,7 +138,7 @@ bool GameMenu::init() {
     carouselActive = true;
     modeStarted = 0;
 
-    if (RefPtr<Sprite> background = Sprite::create("gamebg.jpg")) {
+    if (RefPtr<Sprite> background = Sprite::create(kBackground)) {
         background->setAnchorPoint({0.0f, 0.0f});
         background->setPosition(0.0f, 0.0f);
         addChild(background);
@@ -244,22 +265,19 @@ void GameMenu::buildExitDialog() {
 }
 
 void GameMenu::runTitleAnimation() {
-    if (RefPtr<Sprite> title = Sprite::create("velquin_animation/velquin.png")) {
+    if (RefPtr<Sprite> title = Sprite::create(kTitle)) {
         title->setPosition(640.0f, 520.0f);
         addChild(title, 2);
     }
-    if (RefPtr<Sprite> bails = Sprite::create("velquin_animation/bails1.png")) {
+    if (RefPtr<Sprite> bails = Sprite::create(bailsFrame(1))) {
         bails->setPosition(400.0f, 520.0f);
         addChild(bails, 2);
         RefPtr<engine::Animation> falling = engine::Animation::create(0.02f, 1);
-        for (int i = 1; i <= 8; ++i) {
-            char file[64];
-            std::snprintf(file, sizeof file, "velquin_animation/bails%i.png", i);
-            falling->addSpriteFrameWithFile(file, engine::Rect(0.0f, 0.0f, 300.0f, 270.0f));
-        }
+        for (int frame = 1; frame <= kBailsFrames; ++frame)
+            falling->addSpriteFrameWithFile(bailsFrame(frame), engine::Rect(0.0f, 0.0f, 300.0f, 270.0f));
         bails->runAction(engine::Animate::create(falling));
     }
-    if (RefPtr<Sprite> ball = Sprite::create("velquin_animation/animationball.png")) {
+    if (RefPtr<Sprite> ball = Sprite::create(kTitleBall)) {
         ball->setPosition(250.0f, 520.0f);
         ball->setScale(0.5f);
         addChild(ball, 2);

@@ -20,6 +20,9 @@
 class GameMenu : public engine::Layer {
 public:
     static engine::RefPtr<engine::Scene> scene();
+    // The pictures the menu loads from their own files (the rest come from the sprite sheets),
+    // which the loading screen has decoded by the time it hands over.
+    static std::vector<std::string> pictures();
 
     bool init() override;
     // Back from a screen pushed over the menu (settings, help): its buttons may open one again.

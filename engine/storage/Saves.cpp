@@ -23,9 +23,14 @@ Saves& Saves::instance() {
 
 void Saves::setFolder(const std::string& folder) {
     if (folder == folder_) return;
-    if (!staged_.empty())
-        logLine("saves: " + std::to_string(staged_.size()) + " unsaved files of " + folder_ + " dropped");
+    settle();
+    std::size_t unsaved = staged_.size();
+    for (const auto& [name, file] : unsaved_) unsaved += !staged_.count(name);
+    if (unsaved) logLine("saves: " + std::to_string(unsaved) + " unsaved files of " + folder_ + " dropped");
     staged_.clear();
+    unsaved_.clear();
+    retry_ = false;
+    writer_.dropWaitingFiles();
     folder_ = folder;
 }
 
@@ -57,62 +62,92 @@ bool Saves::write(const std::string& path, std::string bytes) {
 
 const std::string* Saves::staged(const std::string& path) const {
     if (!holds(path)) return nullptr;
-    auto it = staged_.find(nameOf(path));
-    return it == staged_.end() ? nullptr : &it->second;
+    const std::string name = nameOf(path);
+    if (auto it = staged_.find(name); it != staged_.end()) return &it->second;
+    auto it = unsaved_.find(name);
+    return it == unsaved_.end() ? nullptr : &it->second.bytes;
 }
 
 Saves::Batch::Batch() { ++instance().batchDepth_; }
 
 Saves::Batch::~Batch() {
     Saves& saves = instance();
-    if (--saves.batchDepth_ == 0 && !saves.staged_.empty()) saves.commit();
+    if (--saves.batchDepth_ == 0 && saves.hasWork()) saves.commit();
 }
 
 bool Saves::commit() {
-    // A file staged with the bytes it holds already needs no saving (it is still kept in the
-    // previous generation, as one the commit wrote), and a frame that changed nothing makes no
-    // commit.
-    CommitJournal::Plan plan;
-    plan.generation = generation_;
-    for (auto it = staged_.begin(); it != staged_.end();) {
-        if (durable::readWhole(folder_ + it->first) != it->second) {
-            ++it;
-            continue;
-        }
-        plan.generation.push_back(it->first);
-        it = staged_.erase(it);
-    }
-    if (staged_.empty()) return true;
-    plan.files = staged_;
-    if (!commitPlan(std::move(plan))) return false;
+    collect();
+    // What failed goes again with the next commit; on its own only once the writer is free, so
+    // a disk that stays full is not asked every frame while it answers.
+    if (staged_.empty() && !(retry_ && writer_.idle())) return !retry_;
+    SaveWriter::Job job;
+    job.serial = ++handedOver_;
+    job.folder = folder_;
+    job.generation = generation_;
+    for (const auto& [name, bytes] : staged_) unsaved_[name] = {bytes, job.serial};
+    job.files = std::move(staged_);
     staged_.clear();
-    return true;
+    retry_ = false;
+    if (writer_.hasThread()) {
+        writer_.queue(std::move(job));
+        return true;
+    }
+    const SaveWriter::Outcome outcome = writer_.makeNow(std::move(job));
+    record(outcome);
+    return outcome.ok;
+}
+
+void Saves::finishWriting() {
+    writer_.stopThread();
+    collect();
+    if (retry_) commit();
+}
+
+void Saves::collect() {
+    for (const SaveWriter::Outcome& outcome : writer_.takeOutcomes()) record(outcome);
+}
+
+void Saves::settle() {
+    writer_.waitUntilIdle();
+    collect();
+}
+
+void Saves::record(const SaveWriter::Outcome& outcome) {
+    if (!outcome.ok) {
+        // The writer keeps the files for the next commit; they stay readable here until then.
+        retry_ = true;
+        fail(outcome.failure.what, durable::reasonFor(outcome.failure.error));
+        return;
+    }
+    // Everything handed over up to this commit is on disk (what failed before went with it).
+    for (auto it = unsaved_.begin(); it != unsaved_.end();)
+        it = it->second.serial <= outcome.serial ? unsaved_.erase(it) : std::next(it);
+    if (outcome.serial == handedOver_) retry_ = false;
+    lastFailure_.clear();
 }
 
 bool Saves::restorePrevious() {
-    CommitJournal::Plan plan;
+    // The previous generation on disk is the one of the last commit handed over.
+    settle();
+    SaveWriter::Job job;
+    job.folder = folder_;
+    job.restore = true;
     for (const std::string& name : generation_) {
         std::optional<std::string> bytes = durable::readWhole(previousFolder() + name);
         if (!bytes) return false;  // not a whole generation
-        plan.files[name] = std::move(*bytes);
+        job.files[name] = std::move(*bytes);
     }
-    if (plan.files.empty()) return false;
-    plan.keepPrevious = true;
+    if (job.files.empty()) return false;
     staged_.clear();
-    return commitPlan(std::move(plan));
-}
-
-bool Saves::commitPlan(CommitJournal::Plan plan) {
-    const int number = ++commits_;
-    CommitJournal::Failure failure;
-    CommitJournal::StageHook hook;
-    if (stageHook_) hook = [this, number](CommitJournal::Stage stage) { stageHook_(number, stage); };
-    if (CommitJournal::commit(folder_, plan, failure, hook)) {
+    unsaved_.clear();
+    retry_ = false;
+    job.serial = ++handedOver_;
+    const SaveWriter::Outcome outcome = writer_.makeNow(std::move(job));
+    if (outcome.ok)
         lastFailure_.clear();
-        return true;
-    }
-    fail(failure.what, durable::reasonFor(failure.error));
-    return false;
+    else
+        fail(outcome.failure.what, durable::reasonFor(outcome.failure.error));
+    return outcome.ok;
 }
 
 void Saves::reportCarryFailure(const std::string& what, const std::string& reason) { fail(what, reason); }
@@ -128,6 +163,7 @@ void Saves::fail(const std::string& what, const std::string& reason) {
 }
 
 std::optional<std::string> Saves::takeNotice() {
+    collect();
     if (notices_.empty()) return std::nullopt;
     std::string notice = std::move(notices_.front());
     notices_.pop_front();
@@ -135,11 +171,15 @@ std::optional<std::string> Saves::takeNotice() {
 }
 
 void Saves::resetForTesting() {
+    settle();
     staged_.clear();
+    unsaved_.clear();
+    retry_ = false;
+    writer_.dropWaitingFiles();
     lastFailure_.clear();
     failedThisSession_ = false;
     notices_.clear();
-    stageHook_ = nullptr;
+    writer_.setStageHook(nullptr);
 }
 
 }  // namespace engine

@@ -4,12 +4,18 @@
 // files see them; closing the outermost batch commits them together through CommitJournal.
 // A write with no batch open is committed at once.
 //
+// Commits are made by a SaveWriter: in the calling thread, or, once writeInBackground() is
+// called (the desktop program), on a thread of its own, one after another in the order they
+// were made, so that the frame that saves never waits for the disk. Until a commit is known to
+// be on disk its files stay readable here (staged), so a read always sees the last write.
+//
 // A commit that fails (a full or read-only folder) damages nothing on disk: its files stay
 // staged and go again, with anything newer, in the next commit, so the disk only ever holds a
 // state the game was in at the end of some frame. The first failure of a session is logged
 // with its reason and leaves a notice for the player ("Progress cannot be saved: ...").
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <optional>
@@ -17,6 +23,7 @@
 #include <vector>
 
 #include "engine/storage/CommitJournal.h"
+#include "engine/storage/SaveWriter.h"
 
 namespace engine {
 
@@ -41,9 +48,16 @@ public:
     // Stages (or, outside a batch, commits) the whole file. False only when a commit made now
     // failed.
     bool write(const std::string& path, std::string bytes);
-    // The bytes staged for a path and not yet committed.
+    // The bytes staged for a path and not yet known to be on disk.
     const std::string* staged(const std::string& path) const;
-    bool hasStaged() const { return !staged_.empty(); }
+    bool hasStaged() const { return !staged_.empty() || !unsaved_.empty(); }
+
+    // From now on commits are made on the writer's thread: closing a batch hands its files over
+    // and returns at once. A failure is told (logged, and the notice) once its commit is over.
+    void writeInBackground() { writer_.startThread(); }
+    // Waits for every commit handed over, tries once more what failed, and ends the writer's
+    // thread; commits are made in the calling thread again. Run before the program ends.
+    void finishWriting();
 
     // Opens a batch for its lifetime; the outermost one commits when it closes.
     class Batch {
@@ -53,12 +67,12 @@ public:
         Batch(const Batch&) = delete;
         Batch& operator=(const Batch&) = delete;
     };
-    // Commits what is staged now; a file that holds those bytes already is left alone. True
-    // when nothing is left staged.
+    // Commits what is staged now, with what failed before; a file that holds those bytes
+    // already is left alone. True when nothing is left staged (in the background: handed over).
     bool commit();
     // Puts the previous generation's files back as the current ones (the previous generation is
-    // kept as it is) and drops anything staged. False when there is no whole previous
-    // generation or it cannot be written.
+    // kept as it is) and drops anything staged, after every commit handed over is made. False
+    // when there is no whole previous generation or it cannot be written.
     bool restorePrevious();
     std::string previousFolder() const { return folder_ + CommitJournal::kPreviousFolder + "/"; }
 
@@ -76,29 +90,40 @@ public:
     // Why the last commit failed; empty when it did not.
     const std::string& lastFailure() const { return lastFailure_; }
     // Commits made since the program started (the kill tests count them).
-    int commitCount() const { return commits_; }
+    int commitCount() const { return writer_.commitCount(); }
 
     // Tests and the kill test: called at each stage of every commit, with its number from 1.
     using StageHook = std::function<void(int commit, CommitJournal::Stage)>;
-    void setStageHookForTesting(StageHook hook) { stageHook_ = std::move(hook); }
+    void setStageHookForTesting(StageHook hook) { writer_.setStageHook(std::move(hook)); }
     // Forgets failures and notices, as a new session would.
     void resetForTesting();
 
 private:
     Saves() = default;
-    bool commitPlan(CommitJournal::Plan plan);
+    // Takes in what became of the commits made on the writer's thread.
+    void collect();
+    void settle();
+    void record(const SaveWriter::Outcome& outcome);
+    bool hasWork() const { return !staged_.empty() || retry_; }
     void fail(const std::string& what, const std::string& reason);
     std::string nameOf(const std::string& path) const { return path.substr(folder_.size()); }
 
     std::string folder_;
     std::vector<std::string> generation_;
     std::map<std::string, std::string> staged_;  // name in the folder -> bytes
+    struct Unsaved {
+        std::string bytes;
+        std::uint64_t serial;  // the commit that carries them
+    };
+    std::map<std::string, Unsaved> unsaved_;  // handed to the writer, not known to be on disk
+    std::uint64_t handedOver_ = 0;            // serial of the last commit handed over
+    bool retry_ = false;                      // the last commit failed: its files go again
     int batchDepth_ = 0;
-    int commits_ = 0;
     std::string lastFailure_;
     bool failedThisSession_ = false;
     std::deque<std::string> notices_;
-    StageHook stageHook_;
+    // Last: its thread ends before the rest goes.
+    SaveWriter writer_;
 };
 
 }  // namespace engine

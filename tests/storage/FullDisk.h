@@ -41,6 +41,16 @@ public:
             ::setrlimit(RLIMIT_FSIZE, &limit);
         }
     }
+    // The room given back.
+    void makeRoom() {
+        if (mounted_) {
+            for (int count = 0; std::filesystem::exists(folder_ + "/filler" + std::to_string(count)) || count == 0;
+                 ++count)
+                std::filesystem::remove(folder_ + "/filler" + std::to_string(count));
+        } else {
+            ::setrlimit(RLIMIT_FSIZE, &saved_);
+        }
+    }
     ~FullDisk() {
         if (mounted_)
             ::umount(folder_.c_str());
