@@ -429,6 +429,7 @@ void Autoplayer::playMatch(Autoplayer& a, GamePlay& match) {
 void Autoplayer::playBall(Autoplayer& a, DeliveryLayer& scene) {
     a.countBall(scene);
     if (!scene.isArmed() || !scene.currentDelivery() || !scene.getBall() || !shown(scene.getBall())) return;
+    a.ballKind_ = scene.currentDelivery()->difficulty();
     if (!a.ball_.planned) a.planBall(scene);
     if (a.ball_.touched) return;
     if (scene.getIsBatting())
@@ -485,7 +486,7 @@ void Autoplayer::countBall(DeliveryLayer& scene) {
     }
     const std::string batting = match && player ? side + " (you)" : side;
     say(where + ": " + batting + " batting, " + outcomeText(code) + " -> " +
-        score(scene.getRuns(), scene.getWickets()));
+        score(scene.getRuns(), scene.getWickets()) + (ballKind_.empty() ? "" : " (" + ballKind_ + " ball)"));
 }
 
 double Autoplayer::strokeSigma() const {

@@ -18,7 +18,8 @@
 // person. Skill 0 touches at random. Its own random source (seeded from --seed) chooses, so the
 // game's random sequence is the same with or without it.
 //
-// Output, one line each: every ball with its result and the batting side's score, and the
+// Output, one line each: every ball with its result, the batting side's score and the kind of
+// delivery ("1st innings 0.3: India (you) batting, four -> 10/1 (Easy ball)"), and the
 // match result with the player's runs. A screen with no step, or a screen that stays the same
 // for a minute with nothing happening, ends the run as a failure with a line saying where.
 #pragma once
@@ -186,5 +187,7 @@ private:
     int lastBalls_ = 0;
     int ballsPlayed_ = 0;
     int playerRuns_ = 0;
+    // The kind of delivery ("Easy", "Medium", "Difficult") of the ball in play.
+    std::string ballKind_;
     Innings innings_[2];
 };

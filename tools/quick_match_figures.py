@@ -17,9 +17,10 @@ import sys
 import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-RESULTS = {"bowled": "out", "caught": "out", "dot ball": 0, "1 run": 1, "2 runs": 2, "3 runs": 3,
+RESULTS = {"bowled": "bowled", "caught": "caught", "dot ball": 0, "1 run": 1, "2 runs": 2, "3 runs": 3,
            "four": 4, "six": 6}
-BALL = re.compile(r"^(1st|2nd) innings \d+\.\d: (.+?)( \(you\))? batting, (.+) -> \d+/\d+$")
+BALL = re.compile(r"^(1st|2nd) innings \d+\.\d: (.+?)( \(you\))? batting, (.+) -> \d+/\d+ \((\w+) ball\)$")
+KINDS = ["Easy", "Medium", "Difficult"]
 RESULT = re.compile(r"^result: (.+?) won;|^result: a tie")
 
 
@@ -34,10 +35,13 @@ def play(crease, seed, skill):
                               "--skill", str(skill), "--data-dir", folder],
                              capture_output=True, text=True, timeout=600).stdout
     balls = {"1st": [], "2nd": []}
+    by_kind = {kind: [] for kind in KINDS}  # the player's strokes
     opponent, you_first, winner = None, None, None
     for line in out.splitlines():
         if m := BALL.match(line):
-            which, side, you, result = m.groups()
+            which, side, you, result, kind = m.groups()
+            if you:
+                by_kind[kind].append(RESULTS[result])
             if which == "1st":
                 you_first = bool(you)
             if not you:
@@ -47,6 +51,7 @@ def play(crease, seed, skill):
             winner = m.group(1) if m.group(1) else "tie"
     you, them = ("1st", "2nd") if you_first else ("2nd", "1st")
     return {"you": balls[you], "them": balls[them], "you_first": you_first, "opponent": opponent,
+            "by_kind": by_kind,
             "won": winner is not None and winner != "tie" and winner != opponent}
 
 
@@ -57,10 +62,12 @@ def tally(matches, side):
     n = max(1, len(balls))
     share = lambda *kinds: 100.0 * sum(balls.count(k) for k in kinds) / n
     innings_list = [m[side] for m in matches if m["you_first"] == (side == "you")]
-    runs = [sum(b for b in innings if b != "out") for innings in innings_list]
-    wickets = [innings.count("out") for innings in innings_list]
-    all_out = [len(innings) for innings in innings_list if innings.count("out") == 10]
+    out = lambda innings: innings.count("caught") + innings.count("bowled")
+    runs = [sum(b for b in innings if isinstance(b, int)) for innings in innings_list]
+    wickets = [out(innings) for innings in innings_list]
+    all_out = [len(innings) for innings in innings_list if out(innings) == 10]
     return {
+        "caught": share("caught"), "bowled": share("bowled"),
         "runs": statistics.mean(runs), "wickets": statistics.mean(wickets),
         "fours": statistics.mean(i.count(4) for i in innings_list),
         "sixes": statistics.mean(i.count(6) for i in innings_list),
@@ -92,24 +99,30 @@ def main():
                 level = team["BowlingPower"] if m["you_first"] else team["BattingPower"]
                 wins.setdefault(rating_band(level), []).append(m["won"])
                 wins.setdefault("all", []).append(m["won"])
-            rows.append((skill, bat, bowl, wins))
+            per_ball = []
+            for kind in KINDS:
+                strokes = [b for m in matches for b in m["by_kind"][kind]]
+                per_ball.append(sum(b for b in strokes if isinstance(b, int)) / max(1, len(strokes)))
+            rows.append((skill, bat, bowl, wins, per_ball))
 
     print(f"{seeds} quick matches per skill (seeds 1-{seeds}). Runs, wickets, 4s, 6s and all out are per "
           "full innings (the side batting first; a chase stops once won), the shares of balls over "
           "both innings.\n")
-    print("| skill | half | runs | wickets | 4s | 6s | dots | singles | twos | threes | 4s and 6s | all out | balls to all out |")
-    print("|---|---|---|---|---|---|---|---|---|---|---|---|---|")
-    for skill, bat, bowl, _ in rows:
+    print("| skill | half | runs | wickets | 4s | 6s | dots | singles | twos | threes | 4s and 6s | caught | bowled | all out | balls to all out |")
+    print("|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|")
+    for skill, bat, bowl, _, _ in rows:
         for half, t in (("batting", bat), ("bowling", bowl)):
             to_all_out = "-" if t["to_all_out"] is None else f"{t['to_all_out']:.0f}"
             print(f"| {skill:.1f} | {half} | {t['runs']:.1f} | {t['wickets']:.1f} | {t['fours']:.1f} | "
                   f"{t['sixes']:.1f} | {t['dots']:.1f}% | {t['ones']:.1f}% | {t['twos']:.1f}% | "
-                  f"{t['threes']:.1f}% | {t['boundaries']:.1f}% | {t['all_out']:.0f}% | {to_all_out} |")
-    print("\n| skill | won vs 50 or less | 51-69 | 70 or more | all |")
-    print("|---|---|---|---|---|")
-    for skill, _, _, wins in rows:
+                  f"{t['threes']:.1f}% | {t['boundaries']:.1f}% | {t['caught']:.1f}% | {t['bowled']:.1f}% | "
+                  f"{t['all_out']:.0f}% | {to_all_out} |")
+    print("\n| skill | won vs 50 or less | 51-69 | 70 or more | all | batting runs a ball, Easy / Medium / Difficult |")
+    print("|---|---|---|---|---|---|")
+    for skill, _, _, wins, per_ball in rows:
         cell = lambda k: (f"{100.0 * sum(wins[k]) / len(wins[k]):.0f}% ({len(wins[k])})" if k in wins else "-")
-        print(f"| {skill:.1f} | {cell('50 or less')} | {cell('51-69')} | {cell('70 or more')} | {cell('all')} |")
+        print(f"| {skill:.1f} | {cell('50 or less')} | {cell('51-69')} | {cell('70 or more')} | {cell('all')} | "
+              + " / ".join(f"{r:.2f}" for r in per_ball) + " |")
 
 
 if __name__ == "__main__":

@@ -37,8 +37,10 @@ int runsOf(const std::string& outcome) {
 }
 
 std::vector<Ball> ballsIn(const std::string& out) {
-    static const std::regex match(R"(^(1st|2nd) innings \d+\.[1-6]: (.+?)( \(you\))? batting, (.+) -> (\d+)/(\d+)$)");
-    static const std::regex nets(R"(^ball \d+: (you|the nets' batsman) batting, (.+) -> (\d+)/(\d+)$)");
+    static const std::regex match(
+        R"(^(1st|2nd) innings \d+\.[1-6]: (.+?)( \(you\))? batting, (.+) -> (\d+)/(\d+) \((Easy|Medium|Difficult) ball\)$)");
+    static const std::regex nets(
+        R"(^ball \d+: (you|the nets' batsman) batting, (.+) -> (\d+)/(\d+) \((Easy|Medium|Difficult) ball\)$)");
     std::vector<Ball> balls;
     std::istringstream lines(out);
     std::smatch m;

@@ -37,7 +37,7 @@ std::vector<std::string> linesOf(const std::string& out) {
 
 bool startsWith(const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; }
 
-// A ball line: "1st innings 0.3: India (you) batting, four -> 10/1".
+// A ball line: "1st innings 0.3: India (you) batting, four -> 10/1 (Easy ball)".
 Tally tallyOf(const std::string& out) {
     Tally t;
     for (const std::string& line : linesOf(out)) {
