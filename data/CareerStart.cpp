@@ -74,24 +74,21 @@ Damage reportFaults(const CareerCheck::Report& report) {
     return damage;
 }
 
-std::string listed(const std::vector<std::string>& items) {
-    std::string text;
-    for (std::size_t i = 0; i < items.size(); ++i)
-        text += (i == 0 ? "" : i + 1 == items.size() ? " and " : ", ") + items[i];
-    return text;
-}
-
-// Told once on screen: a career that went back, or what had to start again.
+// Told once on screen, a line for each file so that it fits: a career that went back, or what
+// had to start again.
 std::string noticeFor(const Damage& damage, bool restored, const CareerCheck::Report& report) {
     using Part = CareerCheck::Part;
-    if (restored) return "Your career was restored from the last good save:\n" + listed(damage.told);
+    std::string notice = restored ? "Your career was restored from the last good save:"
+                                  : "Your career could not be restored from a good save:";
+    for (const std::string& told : damage.told) notice += "\n" + told;
+    if (restored) return notice;
     std::vector<std::string> lost;
     if (report.damages(Part::WorldCup)) lost.push_back("the World Cup starts again");
     if (report.damages(Part::T20)) lost.push_back("the T20 league starts again");
     if (report.damages(Part::Statistics)) lost.push_back("the damaged statistics were mended");
     if (report.damages(Part::Settings)) lost.push_back("the damaged settings are back to their defaults");
-    std::string notice = "Your career could not be restored from a good save:\n" + listed(damage.told);
-    return lost.empty() ? notice : notice + "; " + listed(lost);
+    for (std::size_t i = 0; i < lost.size(); ++i) notice += (i == 0 ? "\nso " : ", ") + lost[i];
+    return notice;
 }
 
 // The shipped data documents that can be read, by file name.

@@ -247,7 +247,14 @@ void Director::draw() {
     }
     if (notice_) {
         const double shown = totalTime_ - noticeShownAt_;
-        notice_->visit(renderer, Affine(), float(std::min(1.0, (kNoticeSeconds - shown) / kNoticeFadeSeconds)));
+        const float fade = float(std::min(1.0, (kNoticeSeconds - shown) / kNoticeFadeSeconds));
+        // On a dark band, so that it reads over any picture.
+        const Rect text = notice_->boundingBox();
+        const float margin = noticeFontSize_ * 0.3f;
+        renderer.drawRect(Rect(text.minX() - 2 * margin, text.minY() - margin, text.size.width + 4 * margin,
+                               text.size.height + 2 * margin),
+                          Color(0, 0, 0, std::uint8_t(160 * fade)));
+        notice_->visit(renderer, Affine(), fade);
     }
     backend_->endFrame();
     for (auto& c : captures) {

@@ -118,7 +118,7 @@ TEST_F(StartupTest, TruncatedTeamDocumentIsKeptAsideAndReplaced) {
     game.advance(1.0 / 60);
     const std::string told =
         "Your career could not be restored from a good save:\nTeam.plist was damaged and kept as "
-        "Team.plist.corrupt; the World Cup starts again";
+        "Team.plist.corrupt\nso the World Cup starts again";
     EXPECT_EQ(game.director().noticeText(), told);
     game.advance(3.1);
     EXPECT_EQ(game.director().noticeText(), told) << "over the menu too";

@@ -345,7 +345,7 @@ TEST_F(CareerStartTest, DamageThatStillReadsTakesTheCareerBackAndThePlayerIsTold
     EXPECT_EQ(indiaPoints(), 6);
     EXPECT_EQ(notice(),
               "Your career could not be restored from a good save:\npreferences.plist was damaged and kept as "
-              "preferences.plist.corrupt; the damaged statistics were mended");
+              "preferences.plist.corrupt\nso the damaged statistics were mended");
 }
 
 TEST_F(CareerStartTest, LostOrBrokenPreferencesNeverBringTheShippedDocumentsBack) {
