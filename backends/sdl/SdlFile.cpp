@@ -11,7 +11,7 @@ SDL_RWops* openForSdl(const std::string& path, std::string& error) {
     if (!stream) return nullptr;
     SDL_RWops* rw = SDL_RWFromFP(stream, SDL_TRUE);
     if (!rw) {
-        error = std::string("cannot open (") + SDL_GetError() + ")";
+        error = std::string("cannot be opened (") + SDL_GetError() + ")";
         std::fclose(stream);
     }
     return rw;

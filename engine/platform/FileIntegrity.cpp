@@ -88,7 +88,7 @@ std::uint32_t mpegFrameLength(const unsigned char* h) {
 
 std::optional<std::string> pictureDamage(const std::string& path) {
     OpenFile file(path);
-    if (!file.ok()) return file.error();
+    if (!file.ok()) return "it " + file.error();
     unsigned char head[8] = {};
     if (!file.read(0, head, sizeof head)) return std::string("it is not a PNG or JPEG picture");
     static constexpr unsigned char kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
@@ -114,7 +114,7 @@ std::optional<std::string> pictureDamage(const std::string& path) {
 
 std::optional<std::string> fontDamage(const std::string& path) {
     OpenFile file(path);
-    if (!file.ok()) return file.error();
+    if (!file.ok()) return "it " + file.error();
     unsigned char head[12] = {};
     if (!file.read(0, head, sizeof head)) return std::string("it is not a TrueType font");
     const std::uint32_t kind = bigEndian(head, 4);
@@ -134,7 +134,7 @@ std::optional<std::string> fontDamage(const std::string& path) {
 std::optional<std::string> mp3Damage(const std::string& path) {
     std::string error;
     std::optional<std::string> bytes = readRegularFile(path, error);
-    if (!bytes) return error;
+    if (!bytes) return "it " + error;
     const auto* data = reinterpret_cast<const unsigned char*>(bytes->data());
     std::size_t at = 0, end = bytes->size();
     // An ID3 tag first (its size in 7-bit bytes) and one last are no frames.

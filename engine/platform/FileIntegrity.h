@@ -11,7 +11,7 @@
 namespace engine {
 
 // Nothing when the file is whole; otherwise why not, in words for a log line ("it is cut
-// short", "it is not a PNG or JPEG picture", "is not a regular file", ...).
+// short", "it is not a PNG or JPEG picture", "it is not a regular file", ...).
 std::optional<std::string> pictureDamage(const std::string& path);
 std::optional<std::string> fontDamage(const std::string& path);
 std::optional<std::string> mp3Damage(const std::string& path);

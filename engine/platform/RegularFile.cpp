@@ -11,12 +11,12 @@ namespace engine {
 int openRegularFile(const std::string& path, std::string& error) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        error = std::string("cannot open (") + std::strerror(errno) + ")";
+        error = std::string("cannot be opened (") + std::strerror(errno) + ")";
         return -1;
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0) {
-        error = std::string("cannot open (") + std::strerror(errno) + ")";
+        error = std::string("cannot be opened (") + std::strerror(errno) + ")";
     } else if (S_ISDIR(info.st_mode)) {
         error = "is a folder, not a file";
     } else if (!S_ISREG(info.st_mode)) {
@@ -33,7 +33,7 @@ std::FILE* openRegularStream(const std::string& path, std::string& error) {
     if (fd < 0) return nullptr;
     std::FILE* stream = ::fdopen(fd, "rb");
     if (!stream) {
-        error = std::string("cannot open (") + std::strerror(errno) + ")";
+        error = std::string("cannot be opened (") + std::strerror(errno) + ")";
         ::close(fd);
     }
     return stream;
@@ -66,7 +66,7 @@ std::optional<std::string> readRegularFile(const std::string& path, std::string&
             return std::nullopt;
         }
     }
-    if (!ok) error = std::string("cannot read (") + std::strerror(errno) + ")";
+    if (!ok) error = std::string("cannot be read (") + std::strerror(errno) + ")";
     ::close(fd);
     if (!ok) return std::nullopt;
     bytes.resize(used);

@@ -51,7 +51,7 @@ TEST(FileIntegrityTest, AFileCutShortOrOfAnotherKindIsTold) {
         EXPECT_EQ(c.check(folder.file(c.name)).value_or(""), c.damage) << c.name;
     }
     std::filesystem::create_directory(folder.file("folder.png"));
-    EXPECT_EQ(engine::pictureDamage(folder.file("folder.png")), "is a folder, not a file");
+    EXPECT_EQ(engine::pictureDamage(folder.file("folder.png")), "it is a folder, not a file");
 }
 
 }  // namespace

@@ -130,8 +130,8 @@ TEST_F(FilesTest, UnreadableDocumentsReadAsEmptyWithOneLine) {
         const char* message;  // a part of the logged line
     };
     const Case cases[] = {
-        {"missing.plist", false, "cannot open"},     {"truncated.plist", false, "malformed XML"},
-        {"notplist.plist", true, "no root element"}, {"array.plist", false, "not a dictionary"},
+        {"missing.plist", false, "cannot be opened"}, {"truncated.plist", false, "malformed XML"},
+        {"notplist.plist", true, "no root element"},  {"array.plist", false, "not a dictionary"},
         {"dict.plist", true, "not an array"},
     };
     for (const Case& c : cases) {

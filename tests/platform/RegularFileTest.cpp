@@ -27,7 +27,7 @@ TEST(RegularFileTest, OnlyARegularFileIsReadAndEveryRefusalSaysWhy) {
         {folder.file("fifo.plist"), SIZE_MAX, "is not a regular file"},
         {folder.file("folder.plist"), SIZE_MAX, "is a folder, not a file"},
         {"/dev/zero", SIZE_MAX, "is not a regular file"},
-        {folder.file("missing.plist"), SIZE_MAX, "cannot open (No such file or directory)"},
+        {folder.file("missing.plist"), SIZE_MAX, "cannot be opened (No such file or directory)"},
     };
     for (const Case& c : cases) {
         std::string error;

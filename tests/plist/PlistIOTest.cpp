@@ -177,7 +177,7 @@ TEST(PlistIO, Files) {
 
     read = readPlistFile(folder.file("missing.plist"));
     EXPECT_FALSE(read.ok);
-    EXPECT_EQ(read.error, folder.file("missing.plist") + ": cannot open (No such file or directory)");
+    EXPECT_EQ(read.error, folder.file("missing.plist") + ": cannot be opened (No such file or directory)");
 
     folder.write("bad.plist", wrap("<integer>x</integer>"));
     EXPECT_EQ(readPlistFile(folder.file("bad.plist")).error, folder.file("bad.plist") + ": line 3: bad integer: \"x\"");
