@@ -202,9 +202,12 @@ void DeliveryLayer::addScoreLabels() {
     addChild(oversLabel, 200);
 }
 
+std::string DeliveryLayer::oversText() const { return std::to_string(balls / 6) + "." + std::to_string(balls % 6); }
+
 void DeliveryLayer::showScore() {
     scoreLabel->setString(std::to_string(runs) + "/" + std::to_string(wickets));
-    oversLabel->setString(std::to_string(balls / 6) + "." + std::to_string(balls % 6));
+    // As the label starts: "0.0 Overs", then "0.3 Overs", never a bare "0.3".
+    oversLabel->setString(oversText() + " Overs");
 }
 
 void DeliveryLayer::addPauseButton(int z) {

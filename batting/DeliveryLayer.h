@@ -164,8 +164,10 @@ protected:
     virtual bool backOnOverlay() { return false; }
     // "0/0" and "0.0 Overs" along the bottom edge.
     void addScoreLabels();
-    // Runs "/" wickets, and overs "." balls of the over.
+    // Runs "/" wickets, and overs "." balls of the over followed by " Overs".
     void showScore();
+    // Overs "." balls of the over, as "2.3".
+    std::string oversText() const;
     // "pause.png" in the top-left corner; a touch on it pauses and calls pauseButtonMethod.
     void addPauseButton(int z);
     // What the pause button does, while it shows and the scene is not paused already.

@@ -279,7 +279,7 @@ void GamePlay::initOverButtion() {
     overScoreLine = label("SCORE : " + scoreLabel->getString(), 55);
     overScoreLine->setPosition(640, 245);
     overPanel->addChild(overScoreLine);
-    overLine = label("OVER : " + oversLabel->getString(), 55);
+    overLine = label("OVER : " + oversText(), 55);
     overLine->setPosition(640, 187);
     overPanel->addChild(overLine);
 }
@@ -484,7 +484,7 @@ void GamePlay::wicketFall() { onOverOrWicket(battingSideName() + " Lost A Wicket
 
 void GamePlay::onOverOrWicket(const std::string& title) {
     overTitle->setString(title);
-    overLine->setString("OVER : " + oversLabel->getString());
+    overLine->setString("OVER : " + oversText());
     overScoreLine->setString("SCORE : " + scoreLabel->getString());
     overPanel->setVisible(true);
 }

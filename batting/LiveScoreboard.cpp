@@ -13,6 +13,13 @@ const char* const kFont = "fonts/Teko-Regular.ttf";
 constexpr float kLeftX = 432.0f, kRightX = 848.0f, kBlockWidth = 176.0f;
 constexpr float kRowY[3] = {484.0f, 446.0f, 406.0f};
 constexpr float kRowSize[3] = {28.0f, 54.0f, 28.0f};
+// The OUT! picture grows about its centre from 0.3 to full size in a second. The word grows with
+// it and moves out with it, so it always stands in the burst under the picture's letters: one
+// left where the grown burst would reach was drawn over the bowler while the burst was small.
+constexpr engine::Vec2 kPictureCentre{640.0f, 425.0f};
+constexpr float kWordBelowCentre = 86.0f;
+constexpr float kWordStartScale = 0.3f;
+constexpr float kWordGrowSeconds = 1.0f;
 
 std::string upper(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::toupper(c)); });
@@ -59,8 +66,9 @@ void LiveScoreboard::build(engine::Node* parent, int below, int above) {
         if (row != 1) lines_[std::size_t(i)]->setTextColor({0xFF, 0xC8, 0x57});
         parent->addChild(lines_[std::size_t(i)], below);
     }
-    wicketWord_ = engine::Label::createWithTTF("", kFont, 44);
-    wicketWord_->setPosition(640, 352);
+    wicketWord_ = engine::Label::createWithTTF("", kFont, 34);
+    // The burst is light: dark ink reads on it.
+    wicketWord_->setTextColor({22, 46, 84});
     wicketWord_->setVisible(false);
     parent->addChild(wicketWord_, above);
 }
@@ -83,10 +91,12 @@ void LiveScoreboard::showWicket(BallResult result) {
     if (word.empty()) return;
     wicketWord_->stopAllActions();
     wicketWord_->setString(word);
-    wicketWord_->setScale(0.3f);
+    wicketWord_->setScale(kWordStartScale);
+    wicketWord_->setPosition(kPictureCentre.x, kPictureCentre.y - kWordBelowCentre * kWordStartScale);
     wicketWord_->setVisible(true);
-    // As the centre picture: grows for a second.
-    wicketWord_->runAction(engine::ScaleTo::create(1.0f, 1.0f));
+    wicketWord_->runAction(engine::Spawn::create(
+        engine::ScaleTo::create(kWordGrowSeconds, 1.0f),
+        engine::MoveTo::create(kWordGrowSeconds, {kPictureCentre.x, kPictureCentre.y - kWordBelowCentre})));
 }
 
 void LiveScoreboard::clearWicket() {

@@ -2,7 +2,7 @@
 // picture in its middle and beneath it (so an outcome's picture plays over it): on the left the
 // batting side, its score and overs; on the right the run rate, or in a chase the runs still
 // needed, the balls left and the rate required. A wicket says how it fell (BOWLED or CAUGHT)
-// under the OUT! picture. Nothing of it is saved.
+// in the OUT! picture's burst, under its letters. Nothing of it is saved.
 #pragma once
 
 #include <array>
@@ -30,7 +30,7 @@ public:
     // `above`.
     void build(engine::Node* parent, int below, int above);
     void show(const State& state);
-    // The word under the OUT! picture, growing with it, until the next ball.
+    // The word in the OUT! picture's burst, growing with it, until the next ball.
     void showWicket(BallResult result);
     void clearWicket();
 

@@ -7,6 +7,7 @@
 #include "batting/GamePlay.h"
 #include "competition/Match.h"
 #include "competition/PointTable.h"
+#include "competition/ResultList.h"
 #include "data/MatchSchedule.h"
 #include "data/TeamData.h"
 #include "desktop/Autoplayer.h"
@@ -66,14 +67,15 @@ engine::MenuItemImage* buttonShowing(engine::Node* node, const std::string& fram
 
 std::string nameOf(const std::shared_ptr<TeamData>& team) { return team ? team->getTeamName() : std::string("?"); }
 
-// Where a World Cup match stands in the career, as the career lines name it.
+// Where a World Cup match stands in the career, as the career lines name it: the player's
+// league match of six, and which of the league's fixtures it is.
 std::string worldCupPlace(const Match& match) {
     if (!match.getSpecialMatch().empty()) return "world cup " + match.getSpecialMatch();
     auto schedule = MatchSchedule::createMatchSchedule(nameOf(match.getTeamA()));
     for (int i = 0; i < 6; ++i)
         if (schedule->getMatchNo(i) == match.getMatchNum())
             return "world cup league " + std::to_string(i + 1) + "/6 (fixture " + std::to_string(match.getMatchNum()) +
-                   ")";
+                   " of " + std::to_string(ResultList::kLeagueFixtures) + ")";
     return "world cup fixture " + std::to_string(match.getMatchNum());
 }
 

@@ -61,6 +61,13 @@ bool GameOver::init() {
         background->setPosition(640, 360);
         addChild(background);
     }
+    // Confetti is for a win only, never over a loss or a tie.
+    if (result == Result::Win) {
+        if (RefPtr<engine::Sprite> confetti = engine::Sprite::create("confetti.png")) {
+            confetti->setPosition(640, 360);
+            addChild(confetti);
+        }
+    }
 
     const char* bannerFrame = result == Result::Win    ? "youwin.png"
                               : result == Result::Loss ? "youlose.png"

@@ -112,14 +112,15 @@ bool QuickMatch::init() {
     panelA->addChild(teamAPicture);
     teamAFlag = engine::Sprite::create();
     teamAFlag->setPosition(297, 324);
-    // A little smaller than elsewhere: side B's flag stands 65 from its panel's edge.
     teamAFlag->setScale(kFlagScale);
     panelA->addChild(teamAFlag);
     teamBPicture = engine::Sprite::create();
     teamBPicture->setPosition(268, 288);
     panelB->addChild(teamBPicture);
     teamBFlag = engine::Sprite::create();
-    teamBFlag->setPosition(65, 324);
+    // Under "RIVAL", starting where the word starts, as side A's ends where "YOUR TEAM" ends:
+    // clear of the card's border (at 65 it covered it).
+    teamBFlag->setPosition(102, 324);
     teamBFlag->setScale(kFlagScale);
     panelB->addChild(teamBFlag);
     // Flags alone do not tell every team apart: the name stands along the panel's foot.

@@ -19,6 +19,11 @@ namespace {
 enum Tag { kBowl = 0, kBat = 1, kComputerBowls = 11, kComputerBats = 12, kHeads = 31, kTails = 32 };
 enum Face { kHeadsUp = 1, kTailsUp = 2 };
 
+// The choice buttons in the corners of the result board's foot band, 50 in from its sides and 32 up:
+// clear of the board's yellow frame, which the first 6 of each side are.
+constexpr Vec2 kLeftChoice{50, 32};
+constexpr Vec2 kRightChoice{674, 32};
+
 // The match scene's pictures, loaded while the player watches the coin.
 const char* const kMatchPictures[] = {
     "Animation/dotball/dotball.png",
@@ -247,8 +252,8 @@ void TossClass::win() {
     line->setPosition(359, 18);
     resultPanel->addChild(line);
     RefPtr<engine::Menu> menu = engine::Menu::create();
-    addChoiceButton("bat.png", "bat_touch.png", kBat, {43, 30}, menu.get());
-    addChoiceButton("bowl_btn.png", "bowl_btn_touch.png", kBowl, {682, 30}, menu.get());
+    addChoiceButton("bat.png", "bat_touch.png", kBat, kLeftChoice, menu.get());
+    addChoiceButton("bowl_btn.png", "bowl_btn_touch.png", kBowl, kRightChoice, menu.get());
     menu->setPosition(0, 0);
     resultPanel->addChild(menu, 4);
     changeCoinTexture();
@@ -267,7 +272,7 @@ void TossClass::lose(int choice) {
 
     const bool computerBowls = choice == kComputerBowls;
     RefPtr<engine::Label> theirChoice =
-        engine::Label::createWithTTF(computerBowls ? "They choose To Bowl" : "They choose To Bat", kFont, 42);
+        engine::Label::createWithTTF(computerBowls ? "They Choose To Bowl" : "They Choose To Bat", kFont, 42);
     theirChoice->setPosition(359, 302);
     theirChoice->setScale(1.2f);
     resultPanel->addChild(theirChoice);
@@ -280,9 +285,9 @@ void TossClass::lose(int choice) {
 
     RefPtr<engine::Menu> menu = engine::Menu::create();
     if (computerBowls)
-        addChoiceButton("bat.png", "bat_touch.png", choice, {43, 30}, menu.get());
+        addChoiceButton("bat.png", "bat_touch.png", choice, kLeftChoice, menu.get());
     else
-        addChoiceButton("bowl_btn.png", "bowl_btn.png", choice, {43, 30}, menu.get());
+        addChoiceButton("bowl_btn.png", "bowl_btn.png", choice, kLeftChoice, menu.get());
     menu->setPosition(0, 0);
     resultPanel->addChild(menu, 4);
     if (headsButton) headsButton->setEnabled(false);

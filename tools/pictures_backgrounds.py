@@ -336,8 +336,14 @@ def ipl_bg(size):
 
 
 def match_over(size):
+    """Behind every result, won, lost or tied: the confetti is a picture of its own, for a win."""
     img = screen_base("night", P.navy, P.navy_dark, 150)
     rays(img, (W / 2, up(430)), P.pale_yellow, 22, 22)
+    return img
+
+
+def confetti(size):
+    img = k.new(size)
     rnd = random.Random(8)
     for _ in range(120):
         x, y = rnd.uniform(0, W), rnd.uniform(0, H)
@@ -490,6 +496,7 @@ def painters():
         "bg.jpg": worldcup_bg,
         "iplpanel.jpg": ipl_bg,
         "match_over.jpg": match_over,
+        "confetti.png": confetti,
         "settings.jpg": settings_bg,
         "statistics.jpg": statistics_bg,
         "point_screen.jpg": point_screen,

@@ -268,12 +268,18 @@ def lock_veil(size):
     c = (w / 2, h / 2 + 10)
     body = (c[0] - 62, c[1] - 20, c[0] + 62, c[1] + 80)
     k.shadow(img, Mask(size).rrect(body, 16), (0, 6), 8, 0.5)
-    k.paint(img, Mask(size).arc((c[0] - 42, c[1] - 88, c[0] + 42, c[1] + 10), 180, 360, 16), k.rgb("C9D3DD"))
+    # The shackle: its arch, and its legs down into the body (without them it floats above it).
+    steel = k.rgb("C9D3DD")
+    k.paint(img, Mask(size).arc((c[0] - 42, c[1] - 88, c[0] + 42, c[1] + 10), 180, 360, 16), steel)
+    arch_foot = c[1] - 39
+    for x in (c[0] - 42, c[0] + 26):
+        k.paint(img, Mask(size).rect((x, arch_foot - 1, x + 16, body[1] + 12)), steel)
     k.paint(img, Mask(size).rrect(body, 16), k.vgradient(size, P.yellow, P.orange))
     k.paint(img, Mask(size).circle((c[0], c[1] + 22), 13), P.navy_dark)
     k.paint(img, Mask(size).rect((c[0] - 5, c[1] + 26, c[0] + 5, c[1] + 56)), P.navy_dark)
-    k.label(img, (w / 2, c[1] + 125), "LOCKED", 50, P.white, outline=P.navy_dark, outline_width=2)
-    k.label(img, (w / 2, c[1] + 170), "WIN THE PREVIOUS MATCH TO PLAY", 28, P.sky_light)
+    # The words stand below the team's name, which a fixture page writes under the bars.
+    k.label(img, (w / 2, c[1] + 147), "LOCKED", 50, P.white, outline=P.navy_dark, outline_width=2)
+    k.label(img, (w / 2, c[1] + 187), "WIN THE PREVIOUS MATCH TO PLAY", 28, P.sky_light)
     return img
 
 

@@ -136,6 +136,7 @@ def _pictures():
 
     # Result screens.
     add("match_over.jpg", "file", BACKGROUND)
+    add("confetti.png", "file", BACKGROUND)  # over it, for a win
     for banner in ("youwin.png", "youlose.png", "it's-a-tie.png"):
         add(banner, "frame", (560, 150))
     add("cup.png", "file", (300, 360))

@@ -45,6 +45,8 @@ TEST_F(LiveScoreboardTest, TheBoardFollowsTheMatchIntoTheChase) {
     EXPECT_EQ(shown(play), (Lines{"INDIA", "0/0", "0.0 OVERS", "RUN RATE", "0.00", "1ST INNINGS"}));
     playBalls({R::Six, R::Four});
     EXPECT_EQ(shown(play), (Lines{"INDIA", "10/0", "0.2 OVERS", "RUN RATE", "30.00", "1ST INNINGS"}));
+    // The overs along the foot read as they began, "0.0 Overs".
+    EXPECT_EQ(play->getOversLabel()->getString(), "0.2 Overs");
 
     // A wicket says how it fell, over the OUT! picture, and is gone before the next ball.
     playBall(R::Caught);

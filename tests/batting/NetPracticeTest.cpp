@@ -99,7 +99,7 @@ TEST_F(NetPracticeTest, WicketsAndOversGoOnCounting) {
     playBalls({R::Six, R::Six});
     playBalls(times(10, R::BowledMissed));
     EXPECT_EQ(nets->getScoreLabel()->getString(), "12/10");
-    EXPECT_EQ(nets->getOversLabel()->getString(), "2.0");
+    EXPECT_EQ(nets->getOversLabel()->getString(), "2.0 Overs");
     EXPECT_TRUE(waitForBall(2.1)) << "and the next ball comes";
     EXPECT_EQ(game.layer<GameNetPractice>(), nets);
 }

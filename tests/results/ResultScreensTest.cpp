@@ -122,6 +122,9 @@ TEST_F(ResultScreens, EachResultShowsItsBannerAndLineAndAsksForAnAdvert) {
         EXPECT_TRUE(game.hasVisibleLabel(c.line));
         EXPECT_TRUE(game.hasVisibleLabel("VS"));
         EXPECT_EQ(services().callCount("showInterstitialAD"), ++adverts);
+        // Confetti celebrates a win only.
+        game.frame();
+        EXPECT_EQ(game.drawCallsOf("confetti.png").empty(), c.result != GameOver::Result::Win);
     }
 }
 

@@ -29,14 +29,17 @@ protected:
     }
 
     // Every picture and button on the panel is drawn within the panel.
+    // Every picture on the board stands inside its yellow frame, the outer 6 points.
     void expectDrawnInside(engine::Node* panel) {
+        constexpr float kFrame = 6;
         const engine::Size size = panel->contentSize();
         for (engine::Node* node : game.findAll([](engine::Node*) { return true; }, panel)) {
             if (node == panel || !dynamic_cast<engine::Sprite*>(node)) continue;
             const engine::Size box = node->contentSize();
             for (engine::Vec2 corner : {engine::Vec2(0, 0), engine::Vec2(box.width, box.height)}) {
                 const engine::Vec2 at = panel->convertToNodeSpace(node->convertToWorldSpace(corner));
-                EXPECT_TRUE(at.x >= 0 && at.y >= 0 && at.x <= size.width && at.y <= size.height)
+                EXPECT_TRUE(at.x >= kFrame && at.y >= kFrame && at.x <= size.width - kFrame &&
+                            at.y <= size.height - kFrame)
                     << "a picture reaches " << at.x << "," << at.y;
             }
         }
@@ -109,11 +112,11 @@ TEST_F(TossTest, EveryWayThroughTheTossOpensTheMatchWithTheRecordComplete) {
         if (won) {
             EXPECT_TRUE(game.findLabel("YOU WON THE TOSS"));
             const bool bat = seed % 3 != 0;
-            way = {true, bat ? 43 : 682, bat, nullptr};
+            way = {true, bat ? 50 : 674, bat, nullptr};
         } else {
             EXPECT_TRUE(game.findLabel("YOU LOSE THE TOSS"));
             const bool theyBowl = toss->getComputerChoice() == 11;
-            way = {false, 43, theyBowl, theyBowl ? "They choose To Bowl" : "They choose To Bat"};
+            way = {false, 50, theyBowl, theyBowl ? "They Choose To Bowl" : "They Choose To Bat"};
             EXPECT_TRUE(game.findLabel(way.theirChoice));
         }
         seen.insert(std::string(won ? "won, " : "lost, ") + (way.playerBatsFirst ? "bat" : "bowl"));

@@ -112,7 +112,7 @@ test('a second visit fetches nothing the service worker keeps, and offline the c
   await page.reload();
   const next = await resumed;
   await page.evaluate(() => globalThis.crease.stop());
-  assert.match(next, /world cup league 2\/6 \(fixture \d+\)/);
+  assert.match(next, /world cup league 2\/6 \(fixture \d+ of 42\)/);
   assert.ok(next.includes(team), `${next} (the career was ${team}'s)`);
 
   // Offline, the page draws its menu as it does online.

@@ -151,7 +151,7 @@ test('a World Cup career goes on at the next fixture after the page is reloaded'
   await waitForState(page, () => globalThis.crease.saved());
   const first = console.out.filter((l) => /^world cup|^career stops/.test(l));
   assert.equal(first.length, 1, console.out.join('\n'));
-  const played = /^world cup league 1\/6 \(fixture \d+\): (.+) beat /.exec(first[0]);
+  const played = /^world cup league 1\/6 \(fixture \d+ of 42\): (.+) beat /.exec(first[0]);
   assert.ok(played, first[0]);
   const team = played[1];
 
@@ -159,7 +159,7 @@ test('a World Cup career goes on at the next fixture after the page is reloaded'
   await page.reload();
   const next = await resumed;
   await page.evaluate(() => globalThis.crease.stop());
-  assert.match(next, /world cup league 2\/6 \(fixture \d+\)/);
+  assert.match(next, /world cup league 2\/6 \(fixture \d+ of 42\)/);
   assert.ok(next.includes(team), `${next} (the career was ${team}'s)`);
   await context.close();
 });
