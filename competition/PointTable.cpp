@@ -35,6 +35,13 @@ constexpr float kViewHeight = 420.0f;
 constexpr float kInnerHeight = 820.0f;
 constexpr float kFooterTop = 72.0f;
 constexpr float kRowHalf = 43.0f;
+// The team column, left of the first divider (235): the team's badge, smaller than elsewhere,
+// then its name, drawn smaller still when it would run into the divider.
+constexpr float kBadgeX = 68.0f;
+constexpr float kBadgeScale = 0.7f;
+constexpr float kNameX = 106.0f;
+constexpr float kNameWidth = 122.0f;
+constexpr float kNameSize = 32.0f;
 
 // Columns, left to right on screen: Match, Tie, Lost, Won, Points. The header lists them in
 // the order of the titles below, each at its column's x.
@@ -93,7 +100,8 @@ bool PointTable::init() {
         secondGroupHeader->setPosition(957.0f, 567.0f);
         addChild(secondGroupHeader);
     }
-    showGroup(0);
+    // The table opens on the player's group (the first when the player has none).
+    showGroup(playersGroup());
     addFooter();
 
     auto touches = engine::TouchListenerAllAtOnce::create();
@@ -178,9 +186,16 @@ void PointTable::addGroupView(int group) {
             view->addChild(tab, 3);
         }
         if (const RefPtr<Sprite>& flag = sortedFlagSprites[group][row]) {
-            flag->setPosition(120.0f, y + 160.0f);
+            flag->setPosition(kBadgeX, y + 160.0f);
+            flag->setScale(kBadgeScale);
             view->addChild(flag, 3);
         }
+        RefPtr<Label> teamName = Label::createWithTTF(name, kFont, kNameSize);
+        teamName->setAnchorPoint({0.0f, 0.5f});
+        teamName->setPosition(kNameX, y + 156.0f);
+        const float nameWidth = teamName->contentSize().width;
+        if (nameWidth > kNameWidth) teamName->setScale(kNameWidth / nameWidth);
+        view->addChild(teamName, 3);
         const PlistDict record = Standings::worldCupRecord(groupEntries[group], name);
         for (std::size_t column = 0; column < kColumnKeys.size(); ++column) {
             auto value = record.find(kColumnKeys[column]);
@@ -213,6 +228,15 @@ void PointTable::addFooter() {
         menu->addChild(continueButton);
     }
     addChild(menu, 15);
+}
+
+int PointTable::playersGroup() const {
+    const std::string myTeam = engine::Preferences::instance().getString(PreferenceKeys::kMyTeam);
+    for (int index : groupIndices[1])
+        if (static_cast<std::size_t>(index) < teamNames.size() &&
+            teamNames[static_cast<std::size_t>(index)].asString() == myTeam)
+            return 1;
+    return 0;
 }
 
 void PointTable::showGroup(int group) {

@@ -1,7 +1,8 @@
 // The World Cup points table: the fourteen national teams in their two groups of seven,
-// ordered by points, one group shown at a time (touch a group's header to switch), with each
-// team's matches, wins, losses, ties and points. Building it also refreshes the class-level
-// standings gVA and gVB. Continue leads to the fixture picker of the player's team.
+// ordered by points, one group shown at a time (the player's first; touch a group's header to
+// switch), each team's badge and name with its matches, wins, losses, ties and points, the
+// player's row edged in gold. Building it also refreshes the class-level standings gVA and gVB.
+// Continue leads to the fixture picker of the player's team.
 #pragma once
 
 #include <string>
@@ -47,6 +48,8 @@ private:
     void addGroupView(int group);
     void addFooter();
     void showGroup(int group);
+    // 1 when the player's team ("MYTEAM") is in the second group, else 0.
+    int playersGroup() const;
     void touchesEnded(const std::vector<engine::Touch*>& touches);
 
     engine::PlistArray teamNames;

@@ -28,6 +28,10 @@ using ScreenParts::frameSprite;
 using ScreenParts::playClick;
 
 const char* const kSlotFrame = "tnmbtn.png";
+// A drawn team's name stands on a plate under its badge, whose top tucks under the badge's rim.
+constexpr float kPlateBelow = 54.0f;
+constexpr float kNameSize = 24.0f;
+constexpr float kNameWidth = 112.0f;  // the plate's inside
 
 engine::PlistDict drawnFixture(const std::string& fixture) {
     engine::PlistDict matches = ListManager::getInstance()->GetPlistData(kMatchListDocument.key)["Matches"].asDict();
@@ -152,9 +156,31 @@ void CrossMatch::dress(Sprite* slot, const std::string& fixture, const char* sid
     engine::SpriteFrame* badge = engine::SpriteFrameCache::instance().getSpriteFrameByName(pictureName(team));
     if (!badge) {
         engine::logLine("bracket: no badge \"" + pictureName(team) + "\" for " + team);
-        return;
+    } else {
+        slot->setSpriteFrame(badge);
     }
-    slot->setSpriteFrame(badge);
+    nameSlot(slot, team);
+}
+
+void CrossMatch::nameSlot(Sprite* slot, const std::string& team) {
+    // The player's team is marked as its row on the points table is: in gold.
+    const bool mine = team == engine::Preferences::instance().getString(PreferenceKeys::kMyTeam);
+    const Vec2 at = slot->position();
+    RefPtr<Sprite> plate = frameSprite(mine ? "bracket_name_mine.png" : "bracket_name.png");
+    plate->setPosition(at.x, at.y - kPlateBelow);
+    addChild(plate, 5);
+    RefPtr<engine::Label> name = engine::Label::createWithTTF(team, "fonts/Teko-Regular.ttf", kNameSize);
+    const float width = name->contentSize().width;
+    if (width > kNameWidth) name->setScale(kNameWidth / width);
+    name->setPosition(at.x, at.y - kPlateBelow);
+    addChild(name, 6);
+    teamNames.push_back(name);
+    if (mine) {
+        RefPtr<Sprite> ring = frameSprite("bracket_mine.png");
+        ring->setPosition(at);
+        addChild(ring, 5);
+        playerMarks.push_back(ring);
+    }
 }
 
 void CrossMatch::setTexture() {

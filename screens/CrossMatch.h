@@ -1,11 +1,10 @@
 // CrossMatch: the World Cup knockout bracket, the way back into the career once the league
 // stage is over. Four quarter-finals down the two sides, the two semi-finals inside them and
-// the final around the trophy; every pairing drawn so far shows its teams' round badges, the
-// rest show empty slots. Bring it on pushes the coin toss for the player's match of the
-// latest stage; back (button or device key) returns to the main menu. When the player's team
-// has no match to play (the table left it out of the stage), bring it on says so and offers
-// a new World Cup instead. Every visit rebuilds the bracket from the stage preferences and
-// the result list.
+// the final around the trophy; every pairing drawn so far shows its teams' round badges with
+// their names beneath (the player's team ringed and named in gold), the rest show empty slots. Bring it on pushes the
+// coin toss for the player's match of the latest stage; back (button or device key) returns to the main menu. When the
+// player's team has no match to play (the table left it out of the stage), bring it on says so and offers a new World
+// Cup instead. Every visit rebuilds the bracket from the stage preferences and the result list.
 #pragma once
 
 #include <memory>
@@ -53,6 +52,10 @@ public:
     // The no-match notice and its reason line (null until bring it on found no match).
     engine::Sprite* getNotice() const { return notice.get(); }
     engine::Label* getNoticeReason() const { return noticeReason.get(); }
+    // The names under the drawn badges, in the order of the slots; the gold rings round the
+    // player's team's badges.
+    const std::vector<engine::RefPtr<engine::Label>>& getTeamNames() const { return teamNames; }
+    const std::vector<engine::RefPtr<engine::Sprite>>& getPlayerMarks() const { return playerMarks; }
 
 private:
     engine::RefPtr<engine::Sprite> addSlot(engine::Vec2 at, int z);
@@ -60,6 +63,7 @@ private:
     // One slot takes the badge of "Matches" / fixture / side; a pairing not drawn yet (or a
     // badge the sheets lack) leaves the plain slot, with a log line.
     void dress(engine::Sprite* slot, const std::string& fixture, const char* side);
+    void nameSlot(engine::Sprite* slot, const std::string& team);
     void showNotice(const std::string& why);
 
     engine::Size visibleSize;
@@ -70,6 +74,8 @@ private:
     std::vector<engine::RefPtr<engine::Sprite>> rightSlots;
     std::vector<engine::RefPtr<engine::Sprite>> lines;
     std::vector<engine::RefPtr<engine::Sprite>> teamSlots;
+    std::vector<engine::RefPtr<engine::Label>> teamNames;
+    std::vector<engine::RefPtr<engine::Sprite>> playerMarks;
     engine::RefPtr<engine::MenuItemImage> playButton;
     engine::RefPtr<engine::MenuItemImage> backButton;
     engine::RefPtr<engine::Sprite> notice;

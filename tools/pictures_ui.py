@@ -536,6 +536,34 @@ def slot(size):
     return img
 
 
+def slot_name_plate(mine):
+    """The name under a bracket slot: a plate whose top tucks under the badge's rim; the
+    player's team's edged in gold, as its row on the points table is."""
+    def draw(size):
+        w, h = size
+        img = k.new(size)
+        box = (2, 2, w - 2, h - 4)
+        k.shadow(img, Mask(size).rrect(box, 12), (0, 3), 3, 0.45)
+        k.paint(img, Mask(size).rrect(box, 12), P.yellow if mine else P.sky_light)
+        edge = 4 if mine else 3
+        k.paint(img, Mask(size).rrect((box[0] + edge, box[1] + edge, box[2] - edge, box[3] - edge), 12 - edge),
+                k.vgradient(size, P.navy_light, P.navy_dark))
+        return img
+    return draw
+
+
+def slot_mine(size):
+    """A gold ring round the player's team's badge in the bracket."""
+    w, h = size
+    img = k.new(size)
+    c = (w / 2, h / 2)
+    ring = Mask(size).circle(c, 53)
+    ring.circle(c, 47, 0)
+    k.glow(img, ring, 4, P.yellow, 0.8)
+    k.paint(img, ring, P.yellow)
+    return img
+
+
 def connector(arms, stub, height):
     """Bracket line drawn for the right half (arms reach right); the left half mirrors it."""
     def draw(size):
@@ -668,7 +696,8 @@ def divider(size):
 
 
 def table_row(size, mine=False):
-    """A points-table row: the flag badge at x 100, values at 302, 506, 703, 907, 1114.
+    """A points-table row: the flag badge at x 48 and the name after it, values at 302, 506,
+    703, 907, 1114.
     mine: the player's team, edged in gold."""
     w, h = size
     img = k.new(size)
@@ -679,7 +708,8 @@ def table_row(size, mine=False):
             k.vgradient(size, k.with_alpha(P.navy_light, 235), k.with_alpha(P.navy, 235)))
     for x in (215, 415, 615, 815, 1015):
         k.paint(img, Mask(size).rect((x - 1, 14, x + 1, h - 16)), (255, 255, 255, 50))
-    k.paint(img, Mask(size).circle((100, h / 2 - 1), 40), (255, 255, 255, 40))
+    # The badge's well, with the team's name beside it up to the first divider.
+    k.paint(img, Mask(size).circle((48, h / 2 - 1), 29), (255, 255, 255, 40))
     return img
 
 
@@ -1011,6 +1041,9 @@ def painters():
     p["Practicetouch.jpg"] = practice_touch
     p["touch_white.png"] = soft_white
     p["tnmbtn.png"] = slot
+    p["bracket_name.png"] = slot_name_plate(False)
+    p["bracket_name_mine.png"] = slot_name_plate(True)
+    p["bracket_mine.png"] = slot_mine
     # Right-half connectors; arms and stubs at the rows of the slots they join.
     p["line_01.png"] = connector((4, 140), 72, 144)
     p["line_02.png"] = connector((4, 276), 144, 350)

@@ -121,6 +121,9 @@ def _pictures():
     add("newdot.png", "file", (246, 26))
     add("simgledot.png", "frame", (26, 26))
     add("tnmbtn.png", "frame", (100, 100))
+    add("bracket_name.png", "frame", (124, 34))
+    add("bracket_name_mine.png", "frame", (124, 34))  # the player's team
+    add("bracket_mine.png", "frame", (116, 116))
     add("trophy.png", "frame", (140, 240))
     add("line_01.png", "frame", (108, 144))
     add("line_02.png", "frame", (108, 350))

@@ -1,5 +1,7 @@
-// The knockout bracket: which slot shows which team at every stage, the badge names, the match
-// bring-it-on starts, and the ways back.
+// The knockout bracket: which slot shows which team at every stage (badge, name, the player's
+// ring), the badge names, the match bring-it-on starts, and the ways back.
+
+#include <algorithm>
 
 #include "screens/CrossMatch.h"
 #include "screens/GameMenu.h"
@@ -26,12 +28,25 @@ protected:
         const char* fixture;
         const char* side;
     };
+    // Each slot shows its team's badge with the name under it, and the player's team's badges,
+    // only they, are ringed.
     void expectSlots(const std::vector<Slot>& slots) {
+        CrossMatch* bracket = game.layer<CrossMatch>();
+        const std::string mine = prefs().getString(PreferenceKeys::kMyTeam);
         for (const Slot& s : slots) {
             const std::string team = drawn(s.fixture)[s.side].asString();
             ASSERT_FALSE(team.empty()) << s.fixture << " " << s.side;
-            EXPECT_TRUE(shows(slotAt(s.at), CrossMatch::pictureName(team)))
-                << s.fixture << " " << s.side << " at " << s.at.x << "," << s.at.y;
+            const std::string where = std::string(s.fixture) + " " + s.side + " at " + std::to_string(int(s.at.x)) +
+                                      "," + std::to_string(int(s.at.y));
+            EXPECT_TRUE(shows(slotAt(s.at), CrossMatch::pictureName(team))) << where;
+            const auto& names = bracket->getTeamNames();
+            EXPECT_TRUE(std::any_of(names.begin(), names.end(), [&](const auto& name) {
+                return name->getString() == team && name->position() == Vec2(s.at.x, s.at.y - 54);
+            })) << where;
+            const auto& marks = bracket->getPlayerMarks();
+            const bool ringed =
+                std::any_of(marks.begin(), marks.end(), [&](const auto& ring) { return ring->position() == s.at; });
+            EXPECT_EQ(ringed, team == mine) << where;
         }
     }
     void expectEmpty(const std::vector<Vec2>& places) {

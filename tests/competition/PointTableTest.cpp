@@ -91,11 +91,19 @@ TEST_F(PointTableScreen, RowsShowEachTeamsNumbersWithTheMostPointsHighest) {
     EXPECT_EQ(rowText(table, 0, 1134, 650), "3");
     EXPECT_EQ(rowText(table, 0, 1134, 150), "0");
     EXPECT_EQ(rowText(table, 0, 526, 150), "0");
-    // Ireland's badge heads the top row.
+    // Ireland's badge and name head the top row; every row names its team.
     auto* flag = dynamic_cast<engine::Sprite*>(game.find(
-        [](engine::Node* n) { return n->position().x == 120 && n->position().y == 760; }, table->groupView(0)));
+        [](engine::Node* n) { return n->position().x == 68 && n->position().y == 760; }, table->groupView(0)));
     ASSERT_NE(flag, nullptr);
     EXPECT_TRUE(flag->isFrameDisplayed(engine::SpriteFrameCache::instance().getSpriteFrameByName("ireland (2).png")));
+    for (int row = 0; row < 7; ++row) {
+        const std::string team = PointTable::gVA[std::size_t(row)].asString();
+        engine::Label* name = game.findLabel(team, table->groupView(0));
+        ASSERT_NE(name, nullptr) << team;
+        EXPECT_EQ(name->position().y, 156.0f + 100.0f * float(row)) << team;
+        // Left of the first column's divider, however long the name.
+        EXPECT_LE(name->convertToWorldSpace({name->contentSize().width, 0}).x, 232.0f) << team;
+    }
     // The header reads Match, Tie, Lost, Won, Points from the left.
     for (const char* title : {"Match", "Tie", "Lost", "Won", "Points"})
         EXPECT_TRUE(game.hasVisibleLabel(title)) << title;
@@ -134,6 +142,20 @@ TEST_F(PointTableScreen, ThePlayersRowIsEdgedInGoldAndInSightWhereverItStands) {
         for (int r = 0; r < 7; ++r)
             EXPECT_TRUE(
                 rowOf(table, 1, 160.0f + 100.0f * float(r))->isFrameDisplayed(frames.getSpriteFrameByName("tab.png")));
+    }
+}
+
+TEST_F(PointTableScreen, TheTableOpensOnThePlayersGroup) {
+    const std::pair<const char*, int> cases[] = {{"India", 1}, {"Ireland", 0}, {"", 0}};
+    for (const auto& [team, group] : cases) {
+        SCOPED_TRACE(team);
+        engine::Preferences::instance().setString(PreferenceKeys::kMyTeam, team);
+        PointTable* table = open();
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(table->groupView(group)->isVisible(), true);
+        EXPECT_EQ(table->groupHeader(group)->isVisible(), true);
+        EXPECT_EQ(table->groupView(1 - group)->isVisible(), false);
+        EXPECT_EQ(table->groupHeader(1 - group)->isVisible(), false);
     }
 }
 
