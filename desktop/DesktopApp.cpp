@@ -14,7 +14,9 @@
 #include "app/ResourceCheck.h"
 #include "backends/headless/HeadlessBackend.h"
 #include "backends/sdl/SdlBackend.h"
+#include "bridge/NativeUtils.h"
 #include "data/CareerStart.h"
+#include "desktop/DeviceServices.h"
 #include "desktop/FrameDrivers.h"
 #include "desktop/Printable.h"
 #include "engine/audio/Audio.h"
@@ -262,6 +264,26 @@ int DesktopApp::run() {
                                 [this](const std::string& file) { requestScreenshot(file, false); });
     for (auto& driver : extraDrivers_) drivers_.push_back(std::move(driver));
     extraDrivers_.clear();
+
+    // In a window the device services show the player what they did; a headless run has
+    // nobody to tell (and no real picture to share).
+    std::optional<DeviceServices> services;
+    struct RestoreServices {
+        bool installed = false;
+        NativeServices* before = nullptr;
+        ~RestoreServices() {
+            if (installed) NativeUtils::setServices(before);
+        }
+    } restoreServices;
+    if (!options_.headless) {
+        services.emplace(DeviceServices::picturesFolder([](const char* name) { return std::getenv(name); }),
+                         [](const std::string& line) {
+                             engine::logLine(line);
+                             engine::Director::instance().tellPlayer(line);
+                         });
+        restoreServices.before = NativeUtils::setServices(&*services);
+        restoreServices.installed = true;
+    }
 
     GameApplication application;
     auto& director = engine::Director::instance();

@@ -268,6 +268,11 @@ void Director::draw() {
 void Director::showSaveNotice() {
     if (notice_) return;
     std::optional<std::string> notice = Saves::instance().takeNotice();
+    noticeTold_ = !notice && told_;
+    if (noticeTold_) {
+        notice = std::move(told_);
+        told_.reset();
+    }
     if (!notice) return;
     notice_ = Label::createWithTTF(*notice, noticeFont_, noticeFontSize_);
     // Hung from the top, however many lines it has.
@@ -275,6 +280,11 @@ void Director::showSaveNotice() {
     notice_->setPosition(designSize().width * 0.5f, designSize().height - noticeFontSize_ * 0.25f);
     notice_->setTextColor(Color(255, 236, 140));
     noticeShownAt_ = totalTime_;
+}
+
+void Director::tellPlayer(std::string line) {
+    told_ = std::move(line);
+    if (noticeTold_) notice_ = nullptr;
 }
 
 std::string Director::noticeText() const { return notice_ ? notice_->getString() : std::string(); }
@@ -394,6 +404,8 @@ void Director::reset() {
     animationInterval_ = 1.0 / 60.0;
     windowSize_ = designSize();
     notice_ = nullptr;
+    told_.reset();
+    noticeTold_ = false;
     waitingForPictures_ = false;
     waitLabel_ = nullptr;
 }

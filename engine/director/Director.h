@@ -9,8 +9,8 @@
 // here. Everything saved while one tick runs is committed together when it ends (one Saves
 // batch per tick), and a save that failed is told to the player from the next tick, in a
 // notice drawn over every screen for a few seconds (as is anything else the save layer was
-// asked to tell, one notice after another). Design resolution 1280 x 720 (DesignSize.h),
-// show-all (letter-box) policy.
+// asked to tell, and any line told through tellPlayer, one notice after another). Design resolution 1280 x 720
+// (DesignSize.h), show-all (letter-box) policy.
 #pragma once
 
 #include <cstdint>
@@ -118,6 +118,10 @@ public:
     }
     // The notice being shown, empty when none.
     std::string noticeText() const;
+    // A line for the player, shown over the screen as a save's notice is (a device service the
+    // platform lacks, where a shared picture went). It answers what the player just did, so it
+    // takes the place of an earlier such line, shown or waiting; a save's notices come first.
+    void tellPlayer(std::string line);
     // A change of screen is waiting for the pictures of the incoming one.
     bool waitingForPictures() const { return waitingForPictures_; }
 
@@ -180,6 +184,8 @@ private:
     std::string noticeFont_;
     float noticeFontSize_ = 32.0f;
     RefPtr<Label> notice_;
+    std::optional<std::string> told_;
+    bool noticeTold_ = false;  // the notice shown is a told line
     double noticeShownAt_ = 0.0;
     bool waitingForPictures_ = false;
     RefPtr<Label> waitLabel_;

@@ -8,6 +8,7 @@
 #include "engine/director/Transition.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
+#include "engine/storage/Saves.h"
 #include "testing/HeadlessGame.h"
 #include "tests/support/EngineFixtures.h"
 
@@ -263,6 +264,32 @@ TEST(DirectorUnseenFrames, OnlyACapturedFrameIsDrawn) {
     EXPECT_EQ(game.drawCallsOf("dot.png").size(), 1u);
     game.advance(0.5);
     EXPECT_EQ(game.backend().framesDrawn(), 1u);
+}
+
+// A told line shows over the screen at once, the latest in the place of an earlier one; what
+// the save layer has to tell goes first, the told line after it.
+TEST_F(DirectorTest, ATellPlayerLineShowsAtOnceAndGivesWayOnlyToTheSavesNotices) {
+    game.run(Scene::create());
+    game.frame();
+    director.tellPlayer("first");
+    game.frame();
+    EXPECT_EQ(director.noticeText(), "first");
+    game.advance(1.0);
+    director.tellPlayer("second");
+    game.frame();
+    EXPECT_EQ(director.noticeText(), "second");
+    game.advance(6.5);
+    EXPECT_EQ(director.noticeText(), "") << "gone after a few seconds";
+
+    Saves::instance().tellPlayer("a repair");
+    director.tellPlayer("third");
+    game.frame();
+    EXPECT_EQ(director.noticeText(), "a repair");
+    director.tellPlayer("fourth");
+    game.frame();
+    EXPECT_EQ(director.noticeText(), "a repair") << "a save's notice is not cut short";
+    game.advance(6.5);
+    EXPECT_EQ(director.noticeText(), "fourth");
 }
 
 TEST_F(DirectorTest, PoppingTheLastSceneEndsAndResetCleansUp) {
