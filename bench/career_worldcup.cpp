@@ -36,7 +36,7 @@ double playCareer(std::uint64_t seed, std::ostream& out) {
     Autoplayer player(settings, {[&director](const engine::InputEvent& e) { director.handleInput(e); },
                                  [&director] { director.end(); }, &out});
     while (!player.finished() && !director.isEnded()) {
-        player.frame(director.totalTime());
+        player.frame(director.totalTime(), engine::HeadlessGame::kFrame);
         game.frame();
     }
     const double simulated = director.totalTime();

@@ -144,9 +144,10 @@ bool playToTheResult(bool busyDisk, Figures& figures, std::string& error) {
         while (launched && !director.isEnded() && !player.failed() &&
                Clock::now() - launchedAt < std::chrono::minutes(5)) {
             const Clock::time_point start = Clock::now();
+            const float dt = float(std::min(std::chrono::duration<double>(start - last).count(), 0.1));
             director.pollEvents();
-            if (director.isAnimating()) player.frame(director.totalTime());
-            director.tick(float(std::min(std::chrono::duration<double>(start - last).count(), 0.1)));
+            if (director.isAnimating()) player.frame(director.totalTime(), dt);
+            director.tick(dt);
             last = start;
             finish();
             const Clock::time_point presented = Clock::now();

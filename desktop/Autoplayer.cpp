@@ -46,9 +46,6 @@ constexpr double kReadPanel = 0.6;
 constexpr double kNeedleShare = 0.8;
 // A person lets the needle sweep this long before timing a pass.
 constexpr double kNeedleSettle = 0.6;
-// A touch meant for a moment within the coming frame is made in this one: the frame's input
-// is handled before its time moves on, as it is for a person.
-constexpr double kFrameSeconds = 1.0 / 60.0;
 
 // The tile order of a freshly built main menu; the second place is the centre.
 constexpr int kFreshRing[] = {GameMenu::kQuickMatchTile, GameMenu::kT20Tile, GameMenu::kPracticeTile,
@@ -195,8 +192,9 @@ Autoplayer::Autoplayer(Settings settings, Target target)
 
 // --- the frame --------------------------------------------------------------------------------
 
-void Autoplayer::frame(double now) {
+void Autoplayer::frame(double now, double length) {
     now_ = now;
+    frameLength_ = length;
     if (done_) return;
     if (finishing_) {
         if (now_ >= finishAt_) {
@@ -261,7 +259,11 @@ std::string Autoplayer::screenName(const engine::Layer& layer) const {
 
 // --- gestures ---------------------------------------------------------------------------------
 
-void Autoplayer::tap(Vec2 at) { gestures_.push_back({Gesture::Kind::Tap, at, at}); }
+void Autoplayer::tap(Vec2 at, std::optional<double> instant) {
+    Gesture g{Gesture::Kind::Tap, at, at};
+    g.instant = instant;
+    gestures_.push_back(g);
+}
 
 void Autoplayer::tapNode(const engine::Node& node) {
     tap(node.convertToWorldSpace({node.contentSize().width / 2, node.contentSize().height / 2}));
@@ -275,10 +277,11 @@ void Autoplayer::pressBack() { gestures_.push_back({Gesture::Kind::Back, {}, {}}
 
 void Autoplayer::wait(double seconds) { gestures_.push_back({Gesture::Kind::Wait, {}, {}, seconds}); }
 
-void Autoplayer::touch(engine::InputEvent::Type type, Vec2 at) {
+void Autoplayer::touch(engine::InputEvent::Type type, Vec2 at, std::optional<double> instant) {
     engine::InputEvent event;
     event.type = type;
     event.location = at;
+    event.time = instant;
     if (target_.input) target_.input(event);
 }
 
@@ -289,7 +292,10 @@ void Autoplayer::advanceGesture() {
     bool over = false;
     switch (g.kind) {
         case Gesture::Kind::Tap:
-            touch(g.phase == 0 ? Type::TouchBegan : Type::TouchEnded, g.from);
+            if (g.phase == 0)
+                touch(Type::TouchBegan, g.from, g.instant);
+            else
+                touch(Type::TouchEnded, g.from);
             over = ++g.phase == 2;
             break;
         case Gesture::Kind::Drag:
@@ -536,10 +542,13 @@ void Autoplayer::planBall(DeliveryLayer& scene) {
     ball_.strokeAt = tactics(scene).aim[std::size_t(difficulty)] + scatter(strokeSigma());
 }
 
+// A touch for an instant is made in the frame it falls in, at that instant (or at the frame's
+// start, when the instant has passed already).
 void Autoplayer::bat(DeliveryLayer& scene) {
-    if (scene.getShotTime() + kFrameSeconds < ball_.strokeAt - 1e-6) return;
+    const double at = scene.releaseInstant() + ball_.strokeAt;
+    if (at > frameEnd()) return;
     ball_.touched = true;
-    tap(kStrokePoint);
+    tap(kStrokePoint, std::max(at, now_));
 }
 
 void Autoplayer::bowl(DeliveryLayer& scene) {
@@ -552,9 +561,10 @@ void Autoplayer::bowl(DeliveryLayer& scene) {
 
     bool stop = false;
     if (settings_.skill <= 0.0f) {
-        stop = now_ - ball_.armedSince >= ball_.stopAfter;
+        ball_.stopAt = ball_.armedSince + ball_.stopAfter;
+        stop = frameEnd() >= ball_.stopAt;
     } else if (ball_.stopAt >= 0) {
-        stop = now_ + kFrameSeconds >= ball_.stopAt;
+        stop = frameEnd() >= ball_.stopAt;
     } else if (previous >= 0 && offset != previous) {
         // Now the needle's way is known: when does it next pass the offset aimed at, a little
         // while after it started, as a person waits for a pass to time?
@@ -574,9 +584,9 @@ void Autoplayer::bowl(DeliveryLayer& scene) {
             x = end;
             right = !right;
         }
-        stop = ball_.stopAt >= 0 && now_ + kFrameSeconds >= ball_.stopAt;
+        stop = ball_.stopAt >= 0 && frameEnd() >= ball_.stopAt;
     }
     if (!stop) return;
     ball_.touched = true;
-    tap(kStrokePoint);
+    tap(kStrokePoint, std::max(ball_.stopAt, now_));
 }

@@ -16,7 +16,9 @@
 // for the needle the offset that gives away the fewest runs over the rest of the innings, by the
 // kind of ball, the balls left and the wickets in hand. So skill 0.5 plays like an average
 // person. Skill 0 touches at random. Its own random source (seeded from --seed) chooses, so the
-// game's random sequence is the same with or without it.
+// game's random sequence is the same with or without it. A stroke or a needle stop is touched
+// at the very instant aimed at (the touch carries it, in the frame it falls in), so the play is
+// the same at any frame rate.
 //
 // Output, one line each: every ball with its result, the batting side's score and the kind of
 // delivery ("1st innings 0.3: India (you) batting, four -> 10/1 (Easy ball)"), and the
@@ -29,6 +31,7 @@
 #include <functional>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <typeindex>
@@ -67,7 +70,7 @@ public:
     // The mode must be one hasMode knows.
     Autoplayer(Settings settings, Target target);
 
-    void frame(double now) override;
+    void frame(double now, double length) override;
     bool finished() const override { return done_; }
     bool failed() const override { return failed_; }
 
@@ -81,7 +84,8 @@ public:
     }
 
     // --- gestures, done in order; the first starts in the frame it is asked for ---------------
-    void tap(engine::Vec2 at);
+    // The touch goes down at the instant given (within this frame), or at the frame's start.
+    void tap(engine::Vec2 at, std::optional<double> instant = std::nullopt);
     // A tap on the middle of the node, wherever it is on screen.
     void tapNode(const engine::Node& node);
     void drag(engine::Vec2 from, engine::Vec2 to, double seconds);
@@ -92,6 +96,8 @@ public:
 
     // --- what a step knows and says -------------------------------------------------------------
     double now() const { return now_; }
+    // The frame's end: a touch for an instant up to this one is made in this frame.
+    double frameEnd() const { return now_ + frameLength_; }
     // Seconds since this screen came up.
     double onScreenFor() const { return now_ - arrived_; }
     // The step's progress on this visit of the screen.
@@ -133,6 +139,7 @@ private:
         double seconds = 0;
         int phase = 0;
         double started = 0;
+        std::optional<double> instant = std::nullopt;  // tap: when the touch goes down
     };
     // The current ball's plan.
     struct Ball {
@@ -154,7 +161,7 @@ private:
     };
 
     void advanceGesture();
-    void touch(engine::InputEvent::Type type, engine::Vec2 at);
+    void touch(engine::InputEvent::Type type, engine::Vec2 at, std::optional<double> instant = std::nullopt);
     engine::Layer* runningLayer() const;
     void arrive(engine::Layer* layer);
     void planBall(DeliveryLayer& scene);
@@ -174,6 +181,7 @@ private:
 
     engine::RefPtr<engine::Layer> current_;
     double now_ = 0;
+    double frameLength_ = 0;
     double arrived_ = 0;
     double lastProgress_ = 0;
     int stage_ = 0;

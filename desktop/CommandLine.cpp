@@ -114,6 +114,11 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
             float skill = 0;
             if (!parseNumber(*v, skill) || !(skill >= 0.0f && skill <= 1.0f)) return bad(*v, "a level from 0 to 1");
             line.skill = skill;
+        } else if (name == "--frame-rate") {
+            auto v = value("a rate of frames a second, or jittered");
+            if (!v) return std::nullopt;
+            line.framePace = FramePace::parse(*v);
+            if (!line.framePace) return bad(*v, "a rate from 15 to 1000 frames a second, or jittered");
         } else if (name == "--balls") {
             auto v = value("a number of balls");
             if (!v) return std::nullopt;
@@ -161,6 +166,8 @@ std::string CommandLine::usage() {
            "  --seed N            seed the random sources (replays a run exactly)\n"
            "  --headless          no window or sound; fixed 1/60 s frames, as fast as possible\n"
            "                      (so does a window nobody sees: SDL_VIDEODRIVER=offscreen)\n"
+           "  --frame-rate RATE   those frames at RATE a second (15 to 1000; default 60), or\n"
+           "                      jittered: each 4 to 50 ms long, drawn from the seed\n"
            "  --script FILE       timed input, one command a line:\n"
            "                        wait SECONDS | tap X Y | drag X1 Y1 X2 Y2 SECONDS |\n"
            "                        back | wheel up|down | screenshot FILE | quit\n"
@@ -168,8 +175,9 @@ std::string CommandLine::usage() {
            "                      at most 32 MB and one day of game time)\n"
            "  --record FILE       write this session to FILE as a script, frame by frame:\n"
            "                        frame SECONDS | frames N SECONDS |\n"
-           "                        touch down|move|up|cancel X Y |\n"
-           "                        key down|up back|menu|enter|space|pause|left|right | quit\n"
+           "                        touch down|move|up|cancel X Y [AT] |\n"
+           "                        key down|up back|menu|enter|space|pause|left|right [AT] |\n"
+           "                        quit   (AT: seconds into the frame the event happened)\n"
            "                      which replays it exactly with the seed it names, from a\n"
            "                      copy of the data folder as the session found it:\n"
            "                        crease --seed N --data-dir COPY --script FILE\n"

@@ -6,6 +6,8 @@
 //   --resources DIR     resource folder
 //   --seed N            seeds both random sources (default: from the clock)
 //   --headless          no window, fixed 1/60 s steps as fast as possible
+//   --frame-rate RATE   frames nobody sees last 1/RATE s (15 to 1000), or jump about
+//                       ("jittered"; see FramePace.h)
 //   --script FILE       timed input (see Script.h)
 //   --record FILE       write the session as a script that --script replays frame by frame
 //   --autoplay MODE     built-in player: quick, worldcup, t20, practice
@@ -23,6 +25,8 @@
 #include <string>
 #include <vector>
 
+#include "desktop/FramePace.h"
+
 struct CommandLine {
     std::optional<std::string> dataDir;
     std::optional<std::string> resourceDir;
@@ -33,6 +37,7 @@ struct CommandLine {
     std::optional<std::string> autoplay;
     std::optional<float> skill;
     std::optional<int> balls;
+    std::optional<FramePace> framePace;
     std::optional<std::string> screenshotFile;
     std::optional<double> screenshotAt;
     bool help = false;

@@ -36,7 +36,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr double kFixedFrame = 1.0 / 60.0;
 // Frame times add up in floating point; a moment due within this is due now.
 constexpr double kTimeTolerance = 1e-5;
 // A frame that took within this of the frame interval counts as exactly one interval. A steady
@@ -258,6 +257,8 @@ int DesktopApp::run() {
     engine::Preferences::instance().open(files.writablePath() + "preferences.plist");
 
     engine::seedRandom(seed);
+    pace_ = options_.framePace.value_or(FramePace());
+    pace_.seed(seed);
     if (!options_.seed) engine::logLine("crease: random seed " + std::to_string(seed));
 
     drivers_ = makeFrameDrivers(options_, std::move(script_), seed,
@@ -340,12 +341,15 @@ void DesktopApp::loop() {
     // With no window, or one nobody sees, nobody plays in real time: fixed frames as fast as
     // the machine runs them.
     const bool unseen = !director.backend()->framesSeen();
+    if (options_.framePace && !unseen) say("--frame-rate is for frames nobody sees: this window follows real time");
     Clock::time_point last = Clock::now();
     while (!director.isEnded()) {
-        // A frame nobody sees is always 1/60 s: it reads no clock.
-        double dt = kFixedFrame;
+        // A frame nobody sees reads no clock: its length is the run's pace.
+        double dt = 0;
         Clock::time_point start;
-        if (!unseen) {
+        if (unseen) {
+            dt = pace_.next();
+        } else {
             start = Clock::now();
             const double took = std::chrono::duration<double>(start - last).count();
             const double interval = director.animationInterval();

@@ -21,6 +21,7 @@
 
 #include "desktop/CommandLine.h"
 #include "desktop/FrameDriver.h"
+#include "desktop/FramePace.h"
 #include "desktop/Script.h"
 #include "desktop/ScriptRecorder.h"
 
@@ -67,6 +68,7 @@ private:
     std::string dataDir_;
     std::unique_ptr<engine::FolderLock> folderLock_;  // held for the whole run, let go before the folder goes
     std::vector<std::unique_ptr<FrameDriver>> drivers_;
+    FramePace pace_;  // the length of frames nobody sees
     std::vector<std::unique_ptr<FrameDriver>> extraDrivers_;
     std::unique_ptr<ScriptRecorder> recorder_;
     bool screenshotRequested_ = false;

@@ -10,8 +10,9 @@
 class FrameDriver {
 public:
     virtual ~FrameDriver() = default;
-    // now: game time at the start of this frame, in seconds.
-    virtual void frame(double now) = 0;
+    // now: game time at the start of this frame, in seconds; length: how long the main loop
+    // means it to last (input handed in now happens in [now, now + length]).
+    virtual void frame(double now, double length) = 0;
     // Nothing left to do; a run with no window ends when every driver has finished.
     virtual bool finished() const = 0;
     // It could not do what it was asked to (the program then exits with a failure).
@@ -27,7 +28,7 @@ public:
 inline double driveFrame(const std::vector<std::unique_ptr<FrameDriver>>& drivers, double now, double dt) {
     for (const auto& driver : drivers) {
         if (driver->finished()) continue;
-        driver->frame(now);
+        driver->frame(now, dt);
         if (std::optional<double> length = driver->frameLength()) dt = *length;
     }
     return dt;

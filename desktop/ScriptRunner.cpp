@@ -15,7 +15,7 @@ void ScriptRunner::touch(engine::InputEvent::Type type, engine::Vec2 at) {
     target_.input(event);
 }
 
-void ScriptRunner::frame(double now) {
+void ScriptRunner::frame(double now, double) {
     using Kind = ScriptCommand::Kind;
     using Type = engine::InputEvent::Type;
     frameLength_.reset();

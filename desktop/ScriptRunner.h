@@ -34,7 +34,7 @@ public:
 
     ScriptRunner(Script script, Target target);
 
-    void frame(double now) override;
+    void frame(double now, double length) override;
     bool finished() const override { return next_ >= script_.commands().size(); }
     std::optional<double> frameLength() const override { return frameLength_; }
 

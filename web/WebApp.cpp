@@ -26,7 +26,6 @@
 
 namespace {
 
-constexpr double kFixedFrame = 1.0 / 60.0;
 // headless=1 steps for this long per animation frame, leaving the page time to breathe.
 constexpr double kHeadlessSliceMs = 12.0;
 constexpr double kTimeTolerance = 1e-5;
@@ -128,6 +127,10 @@ bool WebApp::start() {
     std::uint64_t seed = options_.seed ? *options_.seed : seedFromClock();
     engine::seedRandom(seed);
     if (!options_.seed) engine::logLine("crease: random seed " + std::to_string(seed));
+    pace_ = options_.framePace.value_or(FramePace());
+    pace_.seed(seed);
+    if (options_.framePace && !options_.headless)
+        say("frame-rate is for headless=1: the page follows its animation frames");
 
     auto& director = engine::Director::instance();
     drivers_ = makeFrameDrivers(options_, std::move(script_), seed,
@@ -193,7 +196,7 @@ bool WebApp::frame() {
     auto& director = engine::Director::instance();
     const double started = emscripten_get_now();
     if (options_.headless) {
-        while (!over() && emscripten_get_now() - started < kHeadlessSliceMs) step(kFixedFrame);
+        while (!over() && emscripten_get_now() - started < kHeadlessSliceMs) step(pace_.next());
     } else if (!over()) {
         step(std::min((started - lastFrame_) / 1000.0, kLongestFrame));
     }

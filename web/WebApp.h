@@ -19,6 +19,7 @@
 
 #include "desktop/CommandLine.h"
 #include "desktop/FrameDriver.h"
+#include "desktop/FramePace.h"
 #include "desktop/Script.h"
 #include "web/SaveSync.h"
 
@@ -57,6 +58,7 @@ private:
     std::unique_ptr<engine::Backend> backend_;
     std::unique_ptr<GameApplication> application_;
     std::vector<std::unique_ptr<FrameDriver>> drivers_;
+    FramePace pace_;  // the length of headless frames
     std::unique_ptr<SaveSync> saves_;
     double lastFrame_ = 0.0;
     bool stopRequested_ = false;

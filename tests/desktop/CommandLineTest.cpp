@@ -47,6 +47,9 @@ TEST(CommandLine, AcceptsEveryAutoplayModeAndTheEdgesOfTheRanges) {
     EXPECT_TRUE(parse({"--screenshot", "a.png", "--at", "0"}));
     EXPECT_TRUE(parse({"--screenshot", "a.png", "--at", "86400"}));
     EXPECT_TRUE(parse({"--headless", "--autoplay", "quick"}));
+    for (const char* rate : {"15", "144", "1000", "59.94", "jittered"}) {
+        EXPECT_TRUE(parse({"--frame-rate", rate})) << rate;
+    }
 }
 
 TEST(CommandLine, HelpAndVersionWinOverMissingCompanions) {
@@ -93,6 +96,9 @@ TEST(CommandLine, BadCommandLinesAreRefusedWithOneClearLine) {
         {{"--autoplay", "practice", "--balls", "2.5"}, "--balls: '2.5' is not a number of balls"},
         {{"--skill", "1"}, "--skill needs --autoplay"},
         {{"--balls", "3"}, "--balls needs --autoplay"},
+        {{"--frame-rate", "14"}, "--frame-rate: '14' is not a rate from 15 to 1000 frames a second, or jittered"},
+        {{"--frame-rate", "1001"}, "--frame-rate: '1001' is not a rate"},
+        {{"--frame-rate", "jitter"}, "--frame-rate: 'jitter' is not a rate"},
         {{"--headless"}, "--headless needs --script or --autoplay"},
         // With no window nothing is drawn: no blank picture passes for a screenshot.
         {{"--headless", "--autoplay", "quick", "--screenshot", "a.png"},

@@ -39,7 +39,7 @@ std::vector<std::string> play(const std::string& text, double frameLength, int f
                                   [&](const std::string& file) { say("shot " + file); }, [&] { say("quit"); }});
     double now = 0;
     for (; frame < frames && !runner.finished(); ++frame) {
-        runner.frame(now);
+        runner.frame(now, frameLength);
         std::optional<double> length = runner.frameLength();
         if (length) say("lasts " + std::to_string(*length));
         now += length.value_or(frameLength);

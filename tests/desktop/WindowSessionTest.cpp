@@ -93,7 +93,7 @@ public:
     // Set when a step waited too long: the session is cut short.
     void reportGivingUpTo(bool* flag) { gaveUp_ = flag; }
 
-    void frame(double now) override {
+    void frame(double now, double) override {
         if (release_) {
             mouse(SDL_MOUSEBUTTONUP, *release_);
             release_.reset();

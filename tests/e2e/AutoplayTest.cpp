@@ -168,6 +168,22 @@ TEST_F(Autoplay, EverySkillFinishesTheMatchAndTheSameSeedPlaysTheSameMatch) {
     EXPECT_LT(perBall(1), perBall(2));
 }
 
+// The built-in player touches at the very moments it aims at, so its match is the same ball for
+// ball whatever the frames nobody sees last.
+TEST_F(Autoplay, TheSameMatchAtAnyFrameRate) {
+    const std::string match = "--headless --autoplay quick --seed 7 --skill 0.9";
+    const ProgramRun steady = run(match + " --data-dir at60");
+    ASSERT_EQ(steady.status, 0) << steady.err;
+    const std::vector<Ball> balls = ballsIn(steady.out);
+    ASSERT_TRUE(std::any_of(balls.begin(), balls.end(), [](const Ball& b) { return b.innings == 2; })) << steady.out;
+    for (const char* rate : {"30", "120", "144", "jittered"}) {
+        SCOPED_TRACE(std::string("--frame-rate ") + rate);
+        const ProgramRun r = run(match + " --frame-rate " + rate + " --data-dir at" + rate);
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out, steady.out);
+    }
+}
+
 TEST_F(Autoplay, PracticePlaysItsBallsAndRecordsNothing) {
     ProgramRun r = run("--headless --autoplay practice --balls 12 --seed 4 --data-dir P");
     ASSERT_EQ(r.status, 0) << r.out << r.err;

@@ -28,7 +28,7 @@ TEST(Autoplayer, AScreenWithoutAStepFailsTheRunAndSaysWhich) {
                        [&quit] { quit = true; }, &out});
     game.run(engine::sceneWithLayer<NoSuchScreen>());
     for (int frame = 0; frame < 60 * 30 && !player.finished(); ++frame) {
-        player.frame(game.director().totalTime());
+        player.frame(game.director().totalTime(), engine::HeadlessGame::kFrame);
         game.frame();
     }
     ASSERT_TRUE(player.finished());
@@ -63,7 +63,7 @@ Career playWorldCup(std::uint64_t seed, engine::HeadlessBackend::Frames frames) 
         {[&director](const engine::InputEvent& e) { director.handleInput(e); }, [&director] { director.end(); }, &out});
     EXPECT_TRUE(application.applicationDidFinishLaunching());
     while (!player.finished() && !director.isEnded()) {
-        player.frame(director.totalTime());
+        player.frame(director.totalTime(), engine::HeadlessGame::kFrame);
         game.frame();
     }
     EXPECT_FALSE(player.failed()) << out.str();

@@ -129,6 +129,29 @@ test('a headless quick match prints what the desktop prints, line for line', asy
   await context.close();
 });
 
+// Every touch counts at its own moment: the built-in player's match, batting and bowling, is the
+// same ball for ball whatever the frames last, in the page as on the desktop.
+test('a headless quick match plays the same balls at any frame rate', async () => {
+  const args = ['--autoplay', 'quick', '--seed', '7', '--skill', '0.9'];
+  const desktop = runDesktop(['--headless', ...args], freshFolder('rate-data'));
+  assert.equal(desktop.status, 0, desktop.err.join('\n'));
+  const balls = (lines) => lines.filter((l) => /^(1st|2nd) innings /.test(l));
+  assert.ok(balls(desktop.out).some((l) => l.startsWith('2nd innings')), desktop.out.join('\n'));
+
+  for (const rate of ['30', '120', '144', 'jittered']) {
+    // A fresh install each time, as the desktop's.
+    const context = await browser.newContext({ viewport: kViewport });
+    const { page, console } = await openPage(context);
+    await page.goto(server.url(`?seed=7&autoplay=quick&skill=0.9&headless=1&frame-rate=${rate}`));
+    await waitForState(page, () => globalThis.crease && globalThis.crease.status !== undefined);
+    assert.equal(await page.evaluate(() => globalThis.crease.status), 0, `frame-rate ${rate}: ${console.err}`);
+    assert.deepEqual(balls(console.out), balls(desktop.out), `frame-rate ${rate}`);
+    assert.deepEqual(console.out, desktop.out, `frame-rate ${rate}`);
+    assert.deepEqual(console.errors, []);
+    await context.close();
+  }
+});
+
 test('a World Cup career goes on at the next fixture after the page is reloaded', async () => {
   const context = await browser.newContext({ viewport: kViewport });
   // The first visit stops right after its first fixture's result, as a tab closed there would;
