@@ -301,12 +301,13 @@ TEST_F(ProgramTest, ARecordedSessionReplaysToTheSamePrintedLinesAndSavedGame) {
 }
 
 // Replaying a recording while recording again writes the same frames and input: the frame
-// lengths a window ran at (here uneven, one clamped at the longest) come back exactly.
+// lengths a window ran at (here uneven, one clamped at the longest) and where in its frame each
+// event happened come back exactly.
 TEST_F(ProgramTest, AReplayIsRecordedFrameForFrameAsTheSessionWas) {
     const std::string session =
-        "frame 0.016\nframe 0.0201\ntouch down 640 360\nframe 0.0123\n"
-        "touch move 700.25 300\ntouch move 1400 -20\nframe 0.06666667\n"
-        "touch up 1400 -20\nkey down back\nframe 0.001\nkey up back\nframe 0\n"
+        "frame 0.016\nframe 0.0201\ntouch down 640 360 0.0078125\nframe 0.0123\n"
+        "touch move 700.25 300\ntouch move 1400 -20 0.0625\nframe 0.06666667\n"
+        "touch up 1400 -20\nkey down back 0.00048828125\nframe 0.001\nkey up back\nframe 0\n"
         "frames 5 0.016666668\nkey down pause\nkey up pause\nkey down right\nframes 2 0.02\n";
     write("session.txt", session);
     ProgramRun r = run("--headless --seed 5 --script session.txt --data-dir data --record again.txt");
