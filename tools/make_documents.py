@@ -265,11 +265,11 @@ PACE_OFF = 0.66
 # three, so a mistimed push runs two more often than three.
 SIX_BEFORE_BAT = (0.205, 0.105, 0.085)
 LAYOUT = [
-    [("catch", 0.016), ("six", 0.068), ("four", 0.044), ("three", 0.008), ("two", 0.030),
+    [("catch", 0.016), ("six", 0.068), ("four", 0.044), ("three", 0.006), ("two", 0.030),
      ("preRun", 0.017), ("noRun", 0.100)],
-    [("catch", 0.016), ("six", 0.020), ("four", 0.036), ("three", 0.005), ("two", 0.014),
+    [("catch", 0.016), ("six", 0.020), ("four", 0.036), ("three", 0.004), ("two", 0.014),
      ("preRun", 0.014), ("noRun", 0.080)],
-    [("catch", 0.016), ("six", 0.015), ("four", 0.033), ("three", 0.004), ("two", 0.008),
+    [("catch", 0.016), ("six", 0.015), ("four", 0.033), ("three", 0.003), ("two", 0.008),
      ("preRun", 0.012), ("noRun", 0.065)],
 ]
 ONE_AFTER = 0.017                                      # runs after the last playable moment
