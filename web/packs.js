@@ -32,6 +32,7 @@
   Module.preRun.push(() => fsReady());
 
   const fetchPack = async (pack) => {
+    pack.received = 0;
     const response = await fetch(pack.url);
     if (!response.ok) throw new Error('HTTP ' + response.status);
     const bytes = new Uint8Array(pack.bytes);
@@ -53,10 +54,22 @@
     for (const w of pack.waiters) w();
     pack.waiters = [];
   };
-  const load = (pack) => fetchPack(pack).catch((e) => {
-    err('crease: cannot fetch the resources ' + pack.url + ': ' + e.message);
-    throw e;
-  });
+  // A pack that cannot be fetched is asked for again, sooner when the browser is back online;
+  // the first failure is told on the console.
+  const load = async (pack) => {
+    for (let wait = 1000; ; wait = Math.min(2 * wait, 30000)) {
+      try {
+        return await fetchPack(pack);
+      } catch (e) {
+        if (wait === 1000) err('crease: cannot fetch the resources ' + pack.url + ': ' + e.message + ' (trying again)');
+        await new Promise((resolve) => {
+          const again = () => { clearTimeout(timer); removeEventListener('online', again); resolve(); };
+          const timer = setTimeout(again, wait);
+          addEventListener('online', again);
+        });
+      }
+    }
+  };
   const loadAll = async (list) => { for (const p of list) await load(p); };
 
   const kinds = { start: [], menu: [], background: [] };
@@ -125,8 +138,8 @@
   Module.postRun.push(() => started());
   Module.preRun.push(() => {
     addRunDependency('crease-packs');
-    first.then(() => removeRunDependency('crease-packs'), () => {});
+    first.then(() => removeRunDependency('crease-packs'));
   });
   first.then(() => (driven ? null : running.then(() => loadAll(kinds.menu)).then(() => loadAll(kinds.background))))
-    .then(allIn, () => { crease.packs = 'failed'; });
+    .then(allIn);
 })();

@@ -3,8 +3,14 @@
 // it keeps, an offline reload plays on), its manifest as the browser reads it, and the page's
 // own parts (the full-screen button, the hint to turn a phone held upright).
 import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
 import { after, before, test } from 'node:test';
-import { comparePictures, launchBrowser, openPage, startServer, waitForScreen, waitForState } from './harness.mjs';
+import {
+  comparePictures, launchBrowser, openPage, pageDir, root, startServer, waitForScreen, waitForState,
+} from './harness.mjs';
 
 const kViewport = { width: 1280, height: 720 };
 const at = (x, y) => [x, kViewport.height - y];
@@ -167,4 +173,72 @@ test('a phone held upright is asked to turn; on its side the game shows', async 
   await waitForState(page, () => getComputedStyle(document.getElementById('crease-turn')).display === 'none');
   await waitForScreen(page, 'GameMenu');
   await context.close();
+});
+
+// The build's site and the same site published again with one picture of the teams pack
+// changed: the build after an update.
+function publishUpdate(scratch) {
+  const resources = path.join(scratch, 'resources');
+  fs.cpSync(path.join(root, 'resources'), resources, { recursive: true });
+  // Bytes after a PNG's end change its file, not its picture.
+  fs.appendFileSync(path.join(resources, 'streak.png'), Buffer.alloc(16));
+  const site = path.join(scratch, 'updated');
+  const made = spawnSync('python3', [path.join(root, 'web/site/publish.py'), path.join(pageDir, '../emitted'),
+    resources, path.join(root, 'web/site'), site], { encoding: 'utf8' });
+  assert.equal(made.status, 0, made.stderr);
+  return site;
+}
+
+test('an update is kept whole: only its changed pack and its page are fetched, the old build\'s files go', async () => {
+  const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'crease-update-'));
+  const served = path.join(scratch, 'served');
+  const serve = (site) => {
+    fs.symlinkSync(site, served + '.next');
+    fs.renameSync(served + '.next', served);
+  };
+  serve(pageDir);
+  const updated = publishUpdate(scratch);
+  const own = await startServer(served);
+  const context = await browser.newContext({ viewport: kViewport });
+  try {
+    const { page: old } = await openPage(context);
+    await old.goto(own.url('?seed=7'));
+    await waitForState(old, () => globalThis.crease.offline === 'ready');
+    const version = (page) => page.evaluate(() => document.querySelector('meta[name=crease-version]').content);
+    const oldVersion = await version(old);
+
+    serve(updated);
+    const asked = own.requests.length;
+    // A page opened meanwhile is the old build's; the new one waits for both to close.
+    const { page: meanwhile } = await openPage(context);
+    await meanwhile.goto(own.url('?seed=7'));
+    assert.equal(await version(meanwhile), oldVersion);
+    await waitForState(meanwhile, () => navigator.serviceWorker.getRegistration().then((r) => !!(r && r.waiting)));
+    await old.close();
+    await meanwhile.close();
+    // With no page of the old build open, the new build's worker takes over.
+    const newVersion = /name="crease-version" content="([0-9a-f]+)"/.exec(
+      fs.readFileSync(path.join(updated, 'index.html'), 'utf8'))[1];
+    for (let taken = false; !taken;) {
+      for (const worker of context.serviceWorkers()) {
+        const [kept, state] = await worker.evaluate(() => [kVersion, self.serviceWorker.state]).catch(() => []);
+        taken = taken || (kept === newVersion && state === 'activated');
+      }
+      if (!taken) await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+    const { page, console } = await openPage(context);
+    await page.goto(own.url('?seed=7'));
+    await waitForScreen(page, 'GameMenu', 4.5);
+    assert.equal(await version(page), newVersion);
+    // The changed picture is in the teams pack.
+    const changedPack = await page.evaluate(() => globalThis.creaseBuild.packs.find((p) => p.name === 'teams').url);
+    const fetched = own.requests.slice(asked).filter((p) => isPack(p) || isCode(p));
+    assert.deepEqual(fetched, ['/' + changedPack], own.requests.slice(asked).join('\n'));
+    assert.deepEqual(await page.evaluate(() => caches.keys()), ['crease-' + newVersion]);
+    assert.deepEqual(console.errors, []);
+  } finally {
+    await context.close();
+    await own.close();
+    fs.rmSync(scratch, { recursive: true, force: true });
+  }
 });

@@ -14,10 +14,10 @@ export const desktopProgram = process.env.CREASE_DESKTOP || path.join(root, 'bui
 // page from hanging the run.
 export const kLong = 240_000;
 
-// The site as scripts/web serves it (compressed, the content-named files kept for good);
-// requests lists every path asked for ("/packs/menu.0123456789ab.pack").
-export async function startServer() {
-  const server = spawn(process.execPath, [path.join(root, 'scripts/web-server.mjs'), pageDir, '0'],
+// The site (of dir) as scripts/web serves it (compressed, the content-named files kept for
+// good); requests lists every path asked for ("/packs/menu.0123456789ab.pack").
+export async function startServer(dir = pageDir) {
+  const server = spawn(process.execPath, [path.join(root, 'scripts/web-server.mjs'), dir, '0'],
     { stdio: ['ignore', 'pipe', 'pipe'] });
   const requests = [];
   let seen = '';

@@ -9,6 +9,10 @@ const kCache = 'crease-' + kVersion;
 
 const inScope = (name) => new URL(name, self.registration.scope).href;
 
+// A name with the hash of its contents in it ("index.0123456789ab.wasm") holds the same bytes
+// in every build; the page's own names ("./", "index.html") do not.
+const isContentNamed = (name) => /\.[0-9a-f]{12}\.[a-z]+$/.test(name);
+
 self.addEventListener('install', (event) => {
   event.waitUntil((async () => {
     const cache = await caches.open(kCache);
@@ -16,12 +20,17 @@ self.addEventListener('install', (event) => {
     for (const name of kFiles) {
       const url = inScope(name);
       let response = null;
-      for (const key of old) {
-        response = await (await caches.open(key)).match(url);
-        if (response) break;
+      if (isContentNamed(name)) {
+        for (const key of old) {
+          response = await (await caches.open(key)).match(url);
+          if (response) break;
+        }
+        // What the page fetched a moment ago is in the browser's HTTP cache: no second download.
+        if (!response) response = await fetch(url, { cache: 'force-cache' });
+      } else {
+        // The page as this build wrote it, never an older copy the HTTP cache may hold.
+        response = await fetch(url, { cache: 'no-cache' });
       }
-      // What the page fetched a moment ago is in the browser's HTTP cache: no second download.
-      if (!response) response = await fetch(url, { cache: 'force-cache' });
       if (!response.ok) throw new Error('cannot keep ' + name + ': HTTP ' + response.status);
       await cache.put(url, response);
     }
