@@ -59,7 +59,13 @@ EM_JS(void, listenToPage, (), {
     };
     addEventListener('keydown', onKey(1));
     addEventListener('keyup', onKey(0));
-    document.addEventListener('visibilitychange', () => _crease_web_visibility(document.hidden ? 1 : 0));
+    // A phone held upright is asked to turn (the page's hint covers the game): the game stands
+    // still meanwhile, as when the page is hidden.
+    const upright = matchMedia('(orientation: portrait) and (pointer: coarse)');
+    const away = () => _crease_web_visibility(document.hidden || upright.matches ? 1 : 0);
+    document.addEventListener('visibilitychange', away);
+    upright.addEventListener('change', away);
+    if (upright.matches) away();
 });
 
 EM_JS(void, setPageTitle, (const char* title), { document.title = UTF8ToString(title); });

@@ -8,8 +8,9 @@
 // window's): the page's pointer events as one finger (the first pointer down is the finger
 // until it is lifted or cancelled; the pointer is captured, so a finger dragged off the canvas
 // still ends), Escape and Backspace as Back,
-// Enter, Space and the context-menu key as on the desktop; the page hidden as going to the
-// background (a touch in progress is cancelled, sound stops) and shown again as coming back.
+// Enter, Space and the context-menu key as on the desktop; the page hidden, or a phone held
+// upright (the page covers the game with a hint to turn it), as going to the background (a
+// touch in progress is cancelled, sound stops) and shown again or turned as coming back.
 // Does not support: several fingers, the mouse wheel, text input, gamepads, quitting (a page
 // is closed by its tab).
 #pragma once

@@ -160,20 +160,36 @@ test('the browser reads the app manifest: Crease, full screen, landscape, the ga
   await context.close();
 });
 
-test('a phone held upright is asked to turn; on its side the game shows', async () => {
+test('a phone held upright is asked to turn and the game stands still; on its side it plays', async () => {
   const context = await browser.newContext({
     viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true, deviceScaleFactor: 3,
   });
   const { page } = await openPage(context);
   await page.goto(server.url('?seed=7'));
-  await waitForState(page, () => globalThis.crease.frames > 0);
+  await waitForState(page, () => globalThis.crease.state === 'running');
   assert.equal(await page.isVisible('#crease-turn'), true);
   assert.match(await page.textContent('#crease-turn'), /Turn your phone to play/);
+  await animationFrames(page, 30);
+  assert.equal(await page.evaluate(() => globalThis.crease.gameTime), 0);
   await page.setViewportSize({ width: 844, height: 390 });
   await waitForState(page, () => getComputedStyle(document.getElementById('crease-turn')).display === 'none');
   await waitForScreen(page, 'GameMenu');
+  // Turned upright again in the middle of the menu, the game waits for the phone.
+  await page.setViewportSize({ width: 390, height: 844 });
+  await animationFrames(page, 2);
+  const held = await page.evaluate(() => globalThis.crease.gameTime);
+  await animationFrames(page, 30);
+  assert.equal(await page.evaluate(() => globalThis.crease.gameTime), held);
   await context.close();
 });
+
+// Resolves after the page has had this many animation frames.
+function animationFrames(page, count) {
+  return page.evaluate((n) => new Promise((resolve) => {
+    const next = () => (--n > 0 ? requestAnimationFrame(next) : resolve());
+    requestAnimationFrame(next);
+  }), count);
+}
 
 // The build's site and the same site published again with one picture of the teams pack
 // changed: the build after an update.
