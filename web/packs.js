@@ -93,7 +93,8 @@
       if (!f || f[0].arrived) return Promise.resolve();
       return new Promise((resolve) => f[0].waiters.push(resolve));
     },
-    // Decodes a packed picture (once it is in) off the page's thread; take() hands it over once decoded.
+    // Decodes a packed picture (once it is in) off the page's thread. decoded(path) is then the
+    // ImageBitmap (or 'failed'), until release(path).
     decode(path) {
       if (decoded.has(path)) return;
       decoded.set(path, null);
@@ -102,14 +103,17 @@
         return createImageBitmap(new Blob([FS.readFile(path)], { type: type }),
           { premultiplyAlpha: 'none', colorSpaceConversion: 'none' });
       }).then((bitmap) => decoded.set(path, bitmap), (e) => {
-        decoded.delete(path);
+        decoded.set(path, 'failed');
         err('web: cannot decode the picture ' + path + ': ' + e.message);
       });
     },
-    take(path) {
+    decoded(path) {
+      return decoded.get(path) || null;
+    },
+    release(path) {
       const bitmap = decoded.get(path);
-      if (bitmap) decoded.delete(path);
-      return bitmap || null;
+      if (bitmap && bitmap !== 'failed') bitmap.close();
+      decoded.delete(path);
     },
     // Of the packs the menu needs, the share that is in (0 to 1).
     startUpProgress() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include <emscripten.h>
@@ -37,17 +38,22 @@ EM_JS(void, startDecode, (const char* path), {
     creasePacks.decode(UTF8ToString(path));
 });
 
-// Uploads the decoded picture into the texture object; false while it is not decoded yet.
-EM_JS(bool, uploadDecoded, (const char* path, GLuint name), {
-    const bitmap = creasePacks.take(UTF8ToString(path));
-    if (!bitmap) return false;
+// Uploads the decoded picture into the texture object: 0 while it is not decoded yet, 1 when
+// uploaded, 2 when it could not be decoded (the page has said why).
+EM_JS(int, uploadDecoded, (const char* path, GLuint name), {
+    const bitmap = creasePacks.decoded(UTF8ToString(path));
+    if (!bitmap) return 0;
+    if (bitmap === 'failed') return 2;
     GLctx.bindTexture(GLctx.TEXTURE_2D, GL.textures[name]);
     GLctx.pixelStorei(GLctx.UNPACK_COLORSPACE_CONVERSION_WEBGL, GLctx.NONE);
     GLctx.pixelStorei(GLctx.UNPACK_PREMULTIPLY_ALPHA_WEBGL, false);
     GLctx.pixelStorei(GLctx.UNPACK_FLIP_Y_WEBGL, false);
     GLctx.texImage2D(GLctx.TEXTURE_2D, 0, GLctx.RGBA8, GLctx.RGBA, GLctx.UNSIGNED_BYTE, bitmap);
-    bitmap.close();
-    return true;
+    return 1;
+});
+
+EM_JS(void, releaseDecoded, (const char* path), {
+    creasePacks.release(UTF8ToString(path));
 });
 // clang-format on
 
@@ -88,17 +94,24 @@ RefPtr<WebTexture> WebTexture::waitingFor(const std::string& fullPath, int width
 }
 
 void WebTexture::arrived() {
+    // Every texture waiting for a picture takes it (the texture cache may have been emptied
+    // and the picture asked for again while the first texture was still waiting).
     auto& list = waiting();
+    std::vector<std::string> done;
     for (auto it = list.begin(); it != list.end();) {
         WebTexture* texture = *it;
-        if (!uploadDecoded(texture->path().c_str(), nameOf(texture))) {
+        const int state = uploadDecoded(texture->path().c_str(), nameOf(texture));
+        if (state == 0) {
             ++it;
             continue;
         }
-        filter(Kind::Picture);
+        // A picture that cannot be decoded stays empty, as a missing one does.
+        if (state == 1) filter(Kind::Picture);
         texture->setPending(false);
+        done.push_back(texture->path());
         it = list.erase(it);
     }
+    for (const std::string& path : done) releaseDecoded(path.c_str());
 }
 
 }  // namespace engine

@@ -29,7 +29,8 @@ public:
 
     // A pending texture for the packed picture at fullPath, whose decode starts (once its pack is in).
     static RefPtr<WebTexture> waitingFor(const std::string& fullPath, int width, int height);
-    // Fills the waiting textures whose pictures the browser has decoded.
+    // Fills the waiting textures whose pictures the browser has decoded (or gives up on those it
+    // could not decode: they stay empty).
     static void arrived();
 
     // 0 for textures without pixels (the zero-width text of an empty line).

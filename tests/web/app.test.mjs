@@ -30,13 +30,18 @@ after(async () => {
   await server?.close();
 });
 
-// Holds back the answer to every request for the named pack until release() is called.
-async function holdPack(page, name) {
+// Holds back the answer to every request for the named pack until release() is called; spoil,
+// if given, changes the pack's bytes (a Buffer) as they are let through.
+async function holdPack(page, name, spoil = null) {
   let release;
   const released = new Promise((resolve) => { release = resolve; });
   await page.route(new RegExp(`/packs/${name}\\.[0-9a-f]+\\.pack$`), async (route) => {
     await released;
-    await route.continue();
+    if (!spoil) return route.continue();
+    const response = await route.fetch();
+    const body = await response.body();
+    spoil(body);
+    return route.fulfill({ response, body });
   });
   return release;
 }
@@ -64,11 +69,18 @@ test('the splash is drawn before the menu\'s pack is in, and the menu waits for 
   await context.close();
 });
 
-test('a screen whose pictures are still on their way opens once they are in', async () => {
+test('a screen whose pictures are still on their way opens once they are in, one that is damaged left out', async () => {
   const context = await browser.newContext({ viewport: kViewport });
   const { page, console } = await openPage(context);
-  const release = await holdPack(page, 'teams');
+  // The T20 picker's backdrop comes damaged: zeros in place of its bytes.
+  const kDamaged = 'iplpanel.jpg';
+  let spoilt = null;  // the teams pack's index, read from the page
+  const release = await holdPack(page, 'teams', (body) => {
+    const entry = spoilt.files.find((f) => f[0] === kDamaged);
+    body.fill(0, entry[1], entry[1] + entry[2]);
+  });
   await page.goto(server.url('?seed=7'));
+  spoilt = await page.evaluate(() => globalThis.creaseBuild.packs.find((p) => p.name === 'teams'));
   await waitForScreen(page, 'GameMenu', 4.5);
   await page.mouse.click(...at(...kCentreTile));
   const frames = await page.evaluate(() => globalThis.crease.frames);
@@ -77,7 +89,8 @@ test('a screen whose pictures are still on their way opens once they are in', as
   release();
   await waitForScreen(page, 'T20');
   assert.deepEqual(console.errors, []);
-  assert.deepEqual(console.err.filter((l) => l.startsWith('web:')), []);
+  assert.deepEqual(console.err.filter((l) => l.startsWith('web:')).map((l) => l.split(':').slice(0, 2).join(':')),
+    [`web: cannot decode the picture /resources/${kDamaged}`]);
   await context.close();
 });
 
