@@ -259,7 +259,7 @@ int DesktopApp::run() {
     engine::seedRandom(seed);
     pace_ = options_.framePace.value_or(FramePace());
     pace_.seed(seed);
-    if (!options_.seed) engine::logLine("crease: random seed " + std::to_string(seed));
+    if (!options_.seed) engine::logInfo("crease: random seed " + std::to_string(seed));
 
     drivers_ = makeFrameDrivers(options_, std::move(script_), seed,
                                 [this](const std::string& file) { requestScreenshot(file, false); });
@@ -279,7 +279,7 @@ int DesktopApp::run() {
     if (!options_.headless) {
         services.emplace(DeviceServices::picturesFolder([](const char* name) { return std::getenv(name); }),
                          [](const std::string& line) {
-                             engine::logLine(line);
+                             engine::logInfo(line);
                              engine::Director::instance().tellPlayer(line);
                          });
         restoreServices.before = NativeUtils::setServices(&*services);

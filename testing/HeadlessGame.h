@@ -1,9 +1,10 @@
 // HeadlessGame: a whole game in a test, with no window. The constructor makes a fresh temporary
 // writable folder (removed again by the destructor), points Files at it and at the resources,
 // opens Preferences there, installs a HeadlessBackend, brings the Director, caches and Audio
-// back to a clean state, seeds the random sources and captures the log. Then a test runs a
-// scene, moves time on in 1/60 s frames, taps and drags in design points, and looks at what is
-// on screen and what was heard:
+// back to a clean state, seeds the random sources and captures the log (in a test program a
+// warning still fails the test that did not declare it: tests/support/ExpectedWarnings.h).
+// Then a test runs a scene, moves time on in 1/60 s frames, taps and drags in design points,
+// and looks at what is on screen and what was heard:
 //
 //   engine::HeadlessGame game;
 //   game.run(GameMenu::scene());

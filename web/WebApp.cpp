@@ -126,7 +126,7 @@ bool WebApp::start() {
 
     std::uint64_t seed = options_.seed ? *options_.seed : seedFromClock();
     engine::seedRandom(seed);
-    if (!options_.seed) engine::logLine("crease: random seed " + std::to_string(seed));
+    if (!options_.seed) engine::logInfo("crease: random seed " + std::to_string(seed));
     pace_ = options_.framePace.value_or(FramePace());
     pace_.seed(seed);
     if (options_.framePace && !options_.headless)

@@ -44,9 +44,9 @@ void DesktopServices::callVoid(const NativeMethod& method, const std::vector<Nat
         call.arguments.push_back(asText(argument));
     }
     if (call.name == "share" && !call.arguments.empty()) {
-        engine::logLine("NativeUtils::share: no share sheet on the desktop; the picture is " + call.arguments.front());
+        engine::logInfo("NativeUtils::share: no share sheet on the desktop; the picture is " + call.arguments.front());
     } else {
-        engine::logLine(describe(call));
+        engine::logInfo(describe(call));
     }
     calls_.push_back(std::move(call));
 }
@@ -54,7 +54,7 @@ void DesktopServices::callVoid(const NativeMethod& method, const std::vector<Nat
 // The one yes-or-no question of the bridge is whether the player is signed in.
 bool DesktopServices::callBool(const NativeMethod& method) {
     NativeCall call{method.operation, {}};
-    engine::logLine(describe(call) + " -> " + (signedIn_ ? "true" : "false"));
+    engine::logInfo(describe(call) + " -> " + (signedIn_ ? "true" : "false"));
     calls_.push_back(std::move(call));
     return signedIn_;
 }
@@ -62,7 +62,7 @@ bool DesktopServices::callBool(const NativeMethod& method) {
 // The one text answer of the bridge is the Facebook id, which the desktop never has.
 std::string DesktopServices::callString(const NativeMethod& method) {
     NativeCall call{method.operation, {}};
-    engine::logLine(describe(call) + " -> false");
+    engine::logInfo(describe(call) + " -> false");
     calls_.push_back(std::move(call));
     return "false";
 }

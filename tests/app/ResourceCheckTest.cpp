@@ -11,6 +11,7 @@
 
 #include "engine/platform/Files.h"
 #include "engine/plist/PlistIO.h"
+#include "tests/support/ExpectedWarnings.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 
@@ -69,6 +70,8 @@ TEST_F(ResourceCheckTest, EachKindOfMissingResourceIsNamed) {
 }
 
 TEST_F(ResourceCheckTest, ADamagedResourceOrShippedDocumentIsNamedWithWhatIsWrong) {
+    crease_test::expectWarning("TeamName.plist: the root is not an array");
+    crease_test::expectWarning("resources: the sound \"sounds/six.mp3\"");
     struct Case {
         const char* name;
         std::function<std::string(const std::string&)> damage;  // the shipped bytes -> the damaged ones

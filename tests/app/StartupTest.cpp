@@ -16,6 +16,7 @@
 #include "engine/storage/Saves.h"
 #include "screens/GameMenu.h"
 #include "testing/HeadlessGame.h"
+#include "tests/support/ExpectedWarnings.h"
 
 namespace {
 
@@ -105,6 +106,8 @@ TEST_F(StartupTest, BackgroundStopsFramesAndMusicUntilForeground) {
 }
 
 TEST_F(StartupTest, TruncatedTeamDocumentIsKeptAsideAndReplaced) {
+    crease_test::expectWarning("career: Team.plist: cannot be read");
+    crease_test::expectWarning("career: the World Cup starts again");
     engine::Preferences::instance().setBool("isFirst", false);
     for (const char* file : kDocuments)
         std::filesystem::copy_file(std::string(CREASE_RESOURCE_DIR) + "/" + file, game.writablePath() + file);

@@ -10,6 +10,7 @@
 #include "batting/Over.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Random.h"
+#include "tests/support/ExpectedWarnings.h"
 
 namespace {
 
@@ -91,6 +92,8 @@ TEST_F(DeliveryPlanTest, DeliveriesOfOneEntryAreSeparateCopies) {
 }
 
 TEST_F(DeliveryPlanTest, AMissingDeliveryIsReported) {
+    crease_test::expectWarning("Bowling: no delivery 7 under \"Easy\"");
+    crease_test::expectWarning("Bowling: delivery 0 of \"Easy\" lacks sixHitTime");
     game.clearLog();
     std::shared_ptr<Bowling> none = Bowling::createBowling("Easy", 7);
     EXPECT_TRUE(game.logged("no delivery 7"));

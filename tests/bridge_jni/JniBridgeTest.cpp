@@ -20,6 +20,7 @@
 #include "bridge/NativeUtils.h"
 #include "bridge/jni/JniServices.h"
 #include "engine/base/Log.h"
+#include "tests/support/ExpectedWarnings.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -205,6 +206,8 @@ TEST_F(JniBridge, AnswersComeBackFromJava) {
 }
 
 TEST_F(JniBridge, MissingClassOrMethodLeavesTheCallUndone) {
+    crease_test::expectWarning("NativeUtils: class com/quellard/utils/Absent not found");
+    crease_test::expectWarning("NativeUtils: no static method java/lang/Object.");
     // java/lang/Object exists but has none of the bridge's methods.
     for (const char* javaClass : {"com/quellard/utils/Absent", "java/lang/Object"}) {
         SCOPED_TRACE(javaClass);
@@ -232,6 +235,7 @@ TEST_F(JniBridge, MissingClassOrMethodLeavesTheCallUndone) {
 }
 
 TEST_F(JniBridge, JavaExceptionIsClearedAndTheAnswerIsNo) {
+    crease_test::expectWarning("threw an exception");
     setJavaSignedIn(true);
     setJavaFacebookId("1029384756");
     struct Case {
@@ -264,6 +268,7 @@ TEST_F(JniBridge, JavaExceptionIsClearedAndTheAnswerIsNo) {
 }
 
 TEST_F(JniBridge, RepeatedCallsLeaveNoLocalReferencesBehind) {
+    crease_test::expectWarning("NativeUtils: no static method java/lang/Object.share");
     // The game's main thread never returns to Java between calls, so every reference the
     // bridge keeps stays alive; a few hundred calls would cross the VM's warning mark.
     JniServices missingMethods("java/lang/Object");

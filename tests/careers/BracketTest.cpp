@@ -8,6 +8,7 @@
 #include "screens/TossClass.h"
 #include "screens/Tournament.h"
 #include "tests/careers/CareerScreens.h"
+#include "tests/support/ExpectedWarnings.h"
 
 namespace {
 
@@ -133,6 +134,8 @@ TEST_F(Bracket, EachStageShowsItsDrawAndStartsThePlayersMatch) {
 }
 
 TEST_F(Bracket, WithNoMatchToPlaySaysWhyAndOffersANewWorldCup) {
+    crease_test::expectWarning("bracket: no knockout stage reached");
+    crease_test::expectWarning("is not drawn in Final");
     auto noticeButton = [this](int tag) {
         return game.find([&](engine::Node* n) {
             return n->tag() == tag && dynamic_cast<engine::MenuItemImage*>(n) && game.isOnScreen(n);
@@ -191,6 +194,8 @@ TEST_F(Bracket, BackButtonAndBackKeyReturnToTheMenuAtEveryStage) {
     winLeague("England");
     for (const char* stage : {PreferenceKeys::kIsQuaterFinal, PreferenceKeys::kIsSemiFinal}) {
         prefs().setBool(stage, true);
+        // A stage is reached with its draw, as a win there would make it.
+        if (stage == PreferenceKeys::kIsSemiFinal) Match::createMatch()->semiFinalTeams();
         for (bool key : {false, true}) {
             openBracket();
             game.clearAudio();

@@ -5,6 +5,7 @@
 #include "CareerFixture.h"
 #include "competition/FixtureSimulation.h"
 #include "competition/Standings.h"
+#include "tests/support/ExpectedWarnings.h"
 
 using engine::PlistArray;
 using engine::PlistDict;
@@ -153,6 +154,8 @@ TEST_F(LeagueResults, LosingTheSixthFixtureClosesTheLeagueWithoutAQuarterFinalDr
 }
 
 TEST_F(LeagueResults, AWorldCupRecordWithNoFixtureToRecordChangesNothing) {
+    crease_test::expectWarning("A league result for fixture 0");
+    crease_test::expectWarning("A knockout result for \"\"");
     startCareer("India");
     const PlistDict teams = document(kTeamDocument.key);
     const PlistDict results = document(kMatchListDocument.key);

@@ -5,6 +5,7 @@
 #include "data/CareerReset.h"
 #include "data/PreferenceKeys.h"
 #include "data/TeamData.h"
+#include "tests/support/ExpectedWarnings.h"
 
 using engine::PlistDict;
 using engine::PlistValue;
@@ -61,8 +62,12 @@ protected:
         matchList["Matches"] = PlistValue(matches);
         registry->resetMap(matchList, kMatchListDocument.key);
         engine::Files::instance().writeDictionary(matchList, folder + "MatchList.plist");
+        // The shipped data damaged too, which the next launch puts back.
         std::filesystem::remove(folder + "TeamNames.plist");
         { std::ofstream(folder + "Bowling.plist") << "scribbled over"; }
+        crease_test::expectWarning("TeamNames.plist: missing; reinstalled the pristine TeamNames.plist");
+        crease_test::expectWarning(
+            "Bowling.plist: not a property list (no root element); kept aside as Bowling.plist.corrupt");
     }
 
     // As the next launch sees it: preferences and documents read back from the folder.
@@ -140,6 +145,7 @@ TEST_F(CareerResetTest, WorldCupResetWithoutAT20CareerRestoresEveryShippedDocume
 }
 
 TEST_F(CareerResetTest, AShippedDocumentThatCannotBeReadLeavesTheCurrentOneInPlace) {
+    crease_test::expectWarning("career reset: the shipped Bowling.plist cannot be read");
     std::string resources = folder + "resources/";
     std::filesystem::create_directory(resources);
     for (auto& [file, key] : kGameDocuments)

@@ -15,6 +15,7 @@
 #include "data/CareerStart.h"
 #include "data/PreferenceKeys.h"
 #include "engine/storage/Saves.h"
+#include "tests/support/ExpectedWarnings.h"
 
 using engine::PlistArray;
 using engine::PlistDict;
@@ -107,6 +108,11 @@ TEST_F(CareerStartTest, ASoundCareerIsLoadedAsItIsAndAFirstStartInstallsTheShipp
 // Whatever else is wrong, no shipped document that is empty or cannot be read is put in the
 // player's folder: the start-up check stops the program first, and the install refuses it too.
 TEST_F(CareerStartTest, AnEmptyOrUnreadableShippedDocumentIsNeverInstalled) {
+    crease_test::expectWarning("the shipped Team.plist is empty");
+    crease_test::expectWarning("the shipped MatchList.plist cannot be read");
+    crease_test::expectWarning("career: Team.plist: is missing");
+    crease_test::expectWarning("career: MatchList.plist: is missing");
+    crease_test::expectWarning("career: the World Cup starts again");
     crease_test::TempFolder resources;
     for (const auto& entry : fs::directory_iterator(CREASE_RESOURCE_DIR))
         fs::create_symlink(entry.path(), resources.file(entry.path().filename().string()));
@@ -134,6 +140,9 @@ struct ShapeFault {
 class CareerShapeTest : public CareerStartTest, public ::testing::WithParamInterface<ShapeFault> {};
 
 TEST_P(CareerShapeTest, ADamagedDocumentIsKeptAsideAndTheWorldCupStartsAgainKeepingTheT20AndTheStatistics) {
+    crease_test::expectWarning("; kept aside as ");
+    crease_test::expectWarning("career: the World Cup starts again");
+    crease_test::expectWarning("career: the T20 career starts again");
     saveCareer(6, 50);
     forgetPrevious();
     const ShapeFault& fault = GetParam();
@@ -205,6 +214,7 @@ INSTANTIATE_TEST_SUITE_P(
 const std::string kEarlierBowling = std::string(CREASE_TEST_DATA) + "/earlier-version/Bowling.plist";
 
 TEST_F(CareerStartTest, TheShippedDataIsRefreshedWhereItDiffersAndTheCareerStays) {
+    crease_test::expectWarning("; refreshed");
     struct Case {
         const char* name;
         const char* file;
@@ -259,6 +269,9 @@ TEST_F(CareerStartTest, TheShippedDataIsRefreshedWhereItDiffersAndTheCareerStays
 }
 
 TEST_F(CareerStartTest, ACareerTakenBackToItsPreviousSaveGetsTheShippedDataToo) {
+    crease_test::expectWarning("career: Bowling.plist differed from the shipped one; refreshed");
+    crease_test::expectWarning("career: MatchList.plist: cannot be read");
+    crease_test::expectWarning("career: went back to the career");
     saveCareer(3, 20);
     fs::copy_file(kEarlierBowling, folder + "Bowling.plist", fs::copy_options::overwrite_existing);
     saveCareer(6, 50);  // the previous set keeps the earlier deliveries
@@ -273,6 +286,8 @@ TEST_F(CareerStartTest, ACareerTakenBackToItsPreviousSaveGetsTheShippedDataToo) 
 }
 
 TEST_F(CareerStartTest, ADamagedDocumentTakesTheWholeCareerBackToThePreviousSave) {
+    crease_test::expectWarning("career: MatchList.plist: cannot be read");
+    crease_test::expectWarning("career: went back to the career");
     saveCareer(3, 20);
     saveCareer(6, 50);
     std::ofstream(folder + "MatchList.plist") << "not a property list";
@@ -292,6 +307,10 @@ TEST_F(CareerStartTest, ADamagedDocumentTakesTheWholeCareerBackToThePreviousSave
 // Damage that still reads as a document: an all-time statistic gone (it would read as 0 while
 // the last save holds it), a team with no name, flag or kit, a played match with no winner.
 TEST_F(CareerStartTest, DamageThatStillReadsTakesTheCareerBackAndThePlayerIsToldOnce) {
+    crease_test::expectWarning("career: MatchList.plist: \"Matches\"");
+    crease_test::expectWarning("career: Team.plist: \"");
+    crease_test::expectWarning("career: preferences.plist: \"");
+    crease_test::expectWarning("career: went back to the career");
     struct Case {
         const char* file;
         std::function<void(PlistDict&)> change;
@@ -349,6 +368,9 @@ TEST_F(CareerStartTest, DamageThatStillReadsTakesTheCareerBackAndThePlayerIsTold
 }
 
 TEST_F(CareerStartTest, LostOrBrokenPreferencesNeverBringTheShippedDocumentsBack) {
+    crease_test::expectWarning("career: preferences.plist: is missing");
+    crease_test::expectWarning("career: went back to the career");
+    crease_test::expectWarning("preferences.plist: not a property list (no root element); kept aside as");
     for (const bool broken : {false, true}) {
         saveCareer(3, 20);
         saveCareer(6, 50);
@@ -370,6 +392,7 @@ TEST_F(CareerStartTest, LostOrBrokenPreferencesNeverBringTheShippedDocumentsBack
 }
 
 TEST_F(CareerStartTest, ACareerBegunWithoutItsTeamCountsAsNone) {
+    crease_test::expectWarning("was begun but its team never chosen; it counts as no career");
     saveCareer(0, 0);
     auto& prefs = engine::Preferences::instance();
     prefs.setString(K::kMyTeam, "");
@@ -383,6 +406,8 @@ TEST_F(CareerStartTest, ACareerBegunWithoutItsTeamCountsAsNone) {
 }
 
 TEST_F(CareerStartTest, AStageTheDocumentsNeverDrewIsDamage) {
+    crease_test::expectWarning("career: preferences.plist: \"IsSemiFinal\" is set without \"IsQuaterFinal\"");
+    crease_test::expectWarning("career: the World Cup starts again");
     saveCareer(6, 50);
     engine::Preferences::instance().setBool(K::kIsSemiFinal, true);
     forgetPrevious();
@@ -394,6 +419,7 @@ TEST_F(CareerStartTest, AStageTheDocumentsNeverDrewIsDamage) {
 }
 
 TEST_F(CareerStartTest, ADamagedTimingHelpSettingGoesBackToWhatANewPlayerHas) {
+    crease_test::expectWarning("career: preferences.plist: \"TIMINGHELP\" is a string, not a boolean");
     saveCareer(6, 50);
     engine::Preferences::instance().setString(K::kTimingHelp, "yes");
     engine::Preferences::instance().setInt(K::kTimingHelpChosen, 2);

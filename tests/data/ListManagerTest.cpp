@@ -1,6 +1,7 @@
 #include "DataFixture.h"
 
 #include <fstream>
+#include "tests/support/ExpectedWarnings.h"
 
 using engine::PlistDict;
 using engine::PlistValue;
@@ -8,6 +9,7 @@ using engine::PlistValue;
 using ListManagerTest = DataFixture;
 
 TEST_F(ListManagerTest, CopiesAreIndependentOfTheRegistryUntilPutBack) {
+    crease_test::expectWarning("documents: no document is known as \"never registered\"");
     installAndRegister();
     ListManager* registry = ListManager::getInstance();
     EXPECT_EQ(registry, ListManager::getInstance());
@@ -34,6 +36,7 @@ TEST_F(ListManagerTest, ASecondRegistrationUnderTheSameKeyKeepsTheFirst) {
 
 // A mistyped key would otherwise read an empty document and keep changes nobody reads again.
 TEST_F(ListManagerTest, AKeyThatIsNoneOfTheGamesDocumentsIsRefusedAndToldOnce) {
+    crease_test::expectWarning("documents: no document is known as \"teams\"");
     installAndRegister();
     ListManager* registry = ListManager::getInstance();
     logLines.clear();
@@ -52,6 +55,7 @@ TEST_F(ListManagerTest, AKeyThatIsNoneOfTheGamesDocumentsIsRefusedAndToldOnce) {
 // A working copy the game cannot use is kept aside and the shipped one takes its place, on
 // disk and in the registry, instead of an empty document that breaks every screen later.
 TEST_F(ListManagerTest, AnUnreadableWorkingCopyIsKeptAsideAndReplacedByTheShippedOne) {
+    crease_test::expectWarning("; reinstalled the pristine Team.plist");
     std::string full = *engine::Files::instance().readText(std::string(CREASE_RESOURCE_DIR) + "/Team.plist");
     struct Case {
         const char* what;
@@ -81,6 +85,7 @@ TEST_F(ListManagerTest, AnUnreadableWorkingCopyIsKeptAsideAndReplacedByTheShippe
 }
 
 TEST_F(ListManagerTest, AMissingWorkingCopyIsInstalledWithNothingKeptAside) {
+    crease_test::expectWarning("MatchList.plist: missing; reinstalled the pristine MatchList.plist");
     ListManager::getInstance()->AddPlistData(kMatchListDocument.file, kMatchListDocument.key);
     EXPECT_EQ(ListManager::getInstance()->GetPlistData(kMatchListDocument.key), shipped("MatchList.plist"));
     EXPECT_EQ(onDisk("MatchList.plist"), shipped("MatchList.plist"));

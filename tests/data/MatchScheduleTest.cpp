@@ -2,6 +2,7 @@
 
 #include "competition/Match.h"
 #include "data/MatchSchedule.h"
+#include "tests/support/ExpectedWarnings.h"
 
 using engine::PlistArray;
 using engine::PlistDict;
@@ -101,6 +102,7 @@ TEST_F(MatchScheduleTest, KnockoutFixturesAreWrittenIntoTheRegistryOnlyUntilComm
 }
 
 TEST_F(MatchScheduleTest, KnockoutWritesForATeamInNeitherPoolChangeNothing) {
+    crease_test::expectWarning("schedule: Nowhere is in neither pool");
     auto stranger = MatchSchedule::createMatchSchedule("Nowhere");
     stranger->setSpecialMatchNum("Final", 0);
     stranger->setSpecialMatch("Final", "India");

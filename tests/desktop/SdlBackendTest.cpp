@@ -16,6 +16,7 @@
 #include "engine/director/Director.h"
 #include "engine/platform/Files.h"
 #include "tests/desktop/Drivers.h"
+#include "tests/support/ExpectedWarnings.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 
@@ -232,6 +233,7 @@ TEST_P(SdlDrawingTest, TriangleStripsDrawPlainOrTextured) {
 }
 
 TEST_F(SdlBackendTest, TextIsRenderedInLinesAndAMissingFontStillGivesASize) {
+    crease_test::expectWarning("sdl: cannot open the font ");
     auto one = backend_->renderText("fonts/Teko-Regular.ttf", 40, "HELLO", Color::white());
     auto two = backend_->renderText("fonts/Teko-Regular.ttf", 40, "HELLO\nWORLD WIDE", Color::white());
     ASSERT_TRUE(one && two);
@@ -258,6 +260,7 @@ TEST_F(SdlBackendTest, TextIsRenderedInLinesAndAMissingFontStillGivesASize) {
 }
 
 TEST_F(SdlBackendTest, TheWindowKeepsItsOwnTitleAndTakesTheShippedIcon) {
+    crease_test::expectWarning("SdlBackend: no window icon from ");
     engine::Director::instance().setViewTitle("My Game");
     EXPECT_EQ(backend_->title(), "test");
     EXPECT_TRUE(backend_->setIcon(CREASE_SOURCE_DIR "/resources/crease_icon.png"));
@@ -265,6 +268,7 @@ TEST_F(SdlBackendTest, TheWindowKeepsItsOwnTitleAndTakesTheShippedIcon) {
 }
 
 TEST_F(SdlBackendTest, PicturesLoadAndAMissingOneIsNullAfterALogLine) {
+    crease_test::expectWarning("sdl: cannot load the picture ");
     auto loading = backend_->loadTexture(engine::Files::instance().fullPath("loading.jpg"));
     ASSERT_TRUE(loading);
     EXPECT_GT(loading->pixelWidth(), 0);
@@ -283,6 +287,8 @@ TEST_F(SdlBackendTest, TexturesOutlivingTheBackendAreHarmless) {
 }
 
 TEST_F(SdlBackendTest, CaptureNeedsAKeptFrameAndAWritableFolder) {
+    crease_test::expectWarning("sdl: no frame to capture into ");
+    crease_test::expectWarning("sdl: cannot write the capture ");
     EXPECT_FALSE(backend_->captureFrame((dir_ / "early.png").string()));
     backend_->beginFrame(engine::Director::instance().viewport());
     backend_->endFrame();
@@ -433,6 +439,7 @@ TEST_F(SdlBackendTest, DesktopKeysPauseTurnAndGoFullScreen) {
 }
 
 TEST_F(SdlBackendTest, SoundPlaysOnTheMixerWithVolumesMapped) {
+    crease_test::expectWarning("sdl: cannot play sounds/none.mp3");
     auto& audio = backend_->audio();
     audio.playBackgroundMusic("sounds/Gamebgmusic.mp3", true);
     EXPECT_TRUE(Mix_PlayingMusic());
@@ -489,6 +496,7 @@ TEST_F(SdlBackendTest, SoundPlaysOnTheMixerWithVolumesMapped) {
 // told once with SDL's reason from that thread, and a decode nobody played ends with the
 // backend.
 TEST_F(SdlBackendTest, PreloadedEffectsPlayAndAMissingOneIsToldWithItsReason) {
+    crease_test::expectWarning("sdl: cannot play sounds/gone.mp3");
     auto& audio = backend_->audio();
     for (const char* file : {"sounds/applause.mp3", "sounds/gone.mp3", "sounds/catch.mp3"}) audio.preloadEffect(file);
     EXPECT_NE(audio.playEffect("sounds/applause.mp3", false, 1, 0, 1), 0u);

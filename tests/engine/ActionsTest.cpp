@@ -10,6 +10,7 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "testing/HeadlessGame.h"
 #include "tests/support/EngineFixtures.h"
+#include "tests/support/ExpectedWarnings.h"
 
 using namespace engine;
 
@@ -107,6 +108,7 @@ TEST_F(ActionsTest, RepeatForeverRunsUntilStoppedAndClonesAreIndependent) {
 }
 
 TEST_F(ActionsTest, AnimateShowsEachFrameAndRestoresTheOriginal) {
+    crease_test::expectWarning("missing.png\"");
     for (int i = 1; i <= 3; ++i)
         enginetest::writePng(game.writablePath() + "f" + std::to_string(i) + ".png", 10 * i, 10);
     enginetest::writePng(game.writablePath() + "own.png", 7, 7);

@@ -10,6 +10,7 @@
 
 #include "engine/scene/TextureCache.h"
 #include "testing/HeadlessGame.h"
+#include "tests/support/ExpectedWarnings.h"
 
 using namespace engine;
 
@@ -89,6 +90,7 @@ struct AsyncPicturesTest : ::testing::Test {
 };
 
 TEST_F(AsyncPicturesTest, CallBacksComeInTheOrderAskedAndAPictureAskedTwiceDecodesOnce) {
+    crease_test::expectWarning("cannot decode none.png");
     auto& cache = TextureCache::instance();
     struct Done {
         std::string name;

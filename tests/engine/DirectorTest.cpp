@@ -11,6 +11,7 @@
 #include "engine/storage/Saves.h"
 #include "testing/HeadlessGame.h"
 #include "tests/support/EngineFixtures.h"
+#include "tests/support/ExpectedWarnings.h"
 
 using namespace engine;
 using enginetest::countedScene;
@@ -213,6 +214,7 @@ TEST_F(DirectorTest, PauseStopsTimersAndActionsButNotDrawing) {
 }
 
 TEST_F(DirectorTest, CaptureRunsItsCallBackAfterTheNextFrame) {
+    crease_test::expectWarning("failed (as asked)");
     game.run(Scene::create());
     const std::string path = game.writablePath() + "screenshot.png";
     std::vector<std::pair<bool, std::string>> results;

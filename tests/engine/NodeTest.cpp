@@ -6,6 +6,7 @@
 #include "engine/scene/Sprite.h"
 #include "testing/HeadlessGame.h"
 #include "tests/support/EngineFixtures.h"
+#include "tests/support/ExpectedWarnings.h"
 
 using namespace engine;
 
@@ -24,6 +25,7 @@ RefPtr<Node> tagged(int tag) {
 }
 
 TEST(NodeTest, ChildrenOrderedByZThenByArrival) {
+    crease_test::expectWarning("Node::addChild: the node already has a parent; ignored");
     HeadlessGame game;
     auto parent = Node::create();
     parent->addChild(tagged(1), 0);

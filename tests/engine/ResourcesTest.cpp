@@ -12,6 +12,7 @@
 #include "engine/scene/TextureCache.h"
 #include "testing/HeadlessGame.h"
 #include "tests/support/EngineFixtures.h"
+#include "tests/support/ExpectedWarnings.h"
 #include "tests/support/TempFolder.h"
 
 using namespace engine;
@@ -51,6 +52,7 @@ struct ResourcesTest : ::testing::Test {
 };
 
 TEST_F(ResourcesTest, SpritesTakeTheirSizeFromThePicture) {
+    crease_test::expectWarning("none.png\"");
     auto png = Sprite::create("pics/a.png");
     auto jpg = Sprite::create("pics/b.jpg");
     ASSERT_TRUE(png && jpg);
@@ -68,6 +70,8 @@ TEST_F(ResourcesTest, SpritesTakeTheirSizeFromThePicture) {
 }
 
 TEST_F(ResourcesTest, SpriteSheetFramesAndUnknownNamesLoggedOnce) {
+    crease_test::expectWarning("SpriteFrameCache: no sprite frame named \"nothing.png\"");
+    crease_test::expectWarning("SpriteFrameCache: cannot read sprite sheet \"pics/missing.plist\"");
     auto& frames = SpriteFrameCache::instance();
     ASSERT_TRUE(frames.addSpriteFramesWithFile("pics/sheet.plist"));
     auto pause = Sprite::createWithSpriteFrameName("pause.png");
@@ -101,6 +105,7 @@ TEST_F(ResourcesTest, TextureCacheEmptyingNeverBreaksALiveSprite) {
 }
 
 TEST_F(ResourcesTest, AsyncLoadsCompleteOnALaterFrameInsideTheTick) {
+    crease_test::expectWarning("none.png\"");
     game->run(Scene::create());
     std::vector<std::pair<std::string, std::uint64_t>> done;
     for (const char* name : {"pics/a.png", "pics/none.png"})

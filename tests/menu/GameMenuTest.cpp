@@ -11,6 +11,7 @@
 
 #include "batting/NetPractice.h"
 #include "bridge/LeaderboardConfig.h"
+#include "competition/Match.h"
 #include "data/ListManager.h"
 #include "data/TeamData.h"
 #include "engine/director/Transition.h"
@@ -29,6 +30,7 @@
 #include "screens/StatsClass.h"
 #include "screens/T20.h"
 #include "screens/Tournament.h"
+#include "tests/support/ExpectedWarnings.h"
 #include "tests/support/ScreenFixture.h"
 
 namespace {
@@ -464,6 +466,8 @@ TEST_F(GameMenuTest, ShareTwiceBeforeTheCaptureEndsSharesOnce) {
 }
 
 TEST_F(GameMenuTest, AFailedCaptureIsOnlyLogged) {
+    crease_test::expectWarning("failed (as asked)");
+    crease_test::expectWarning("Capture screen failed.");
     openMenu();
     game.backend().setCaptureFails(true);
     game.tap(1208, 383);
@@ -674,6 +678,8 @@ TEST_F(CareerUnderWayTest, ResumeOpensWhereEachCareerStands) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.tile << (c.knockouts ? " knockouts" : ""));
         prefs.setBool("IsQuaterFinal", c.knockouts);
+        // The knockouts are reached with their draw, as the league's last win makes it.
+        if (c.knockouts) Match::createMatch()->quaterFinalTeams();
         openDialogFor(c.tile);
         tapInDialog("resumeOrResetDialog", {715, 153});  // resume
         game.frame();

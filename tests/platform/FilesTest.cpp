@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/plist/PlistIO.h"
+#include "tests/support/ExpectedWarnings.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 
@@ -67,6 +68,7 @@ TEST_F(FilesTest, WriteAtomicReplacesTheFileAndLeavesNothingElse) {
 }
 
 TEST_F(FilesTest, AWriteCutShortBeforeTheRenameKeepsTheOldFile) {
+    crease_test::expectWarning("interrupted before the rename; the old file is kept");
     folder.write("doc", "old contents");
     std::string seenTemp, seenBytes;
     files.setBeforeRenameHookForTesting([&](const std::string& temp) {
@@ -87,6 +89,8 @@ TEST_F(FilesTest, AWriteCutShortBeforeTheRenameKeepsTheOldFile) {
 }
 
 TEST_F(FilesTest, WritesThatCannotHappenFailCleanly) {
+    crease_test::expectWarning("cannot create a temporary file");
+    crease_test::expectWarning("rename failed (Is a directory)");
     std::filesystem::create_directory(folder.file("dir"));
     folder.write("dir/inside", "kept");
     crease_test::LogCapture log;
@@ -98,6 +102,7 @@ TEST_F(FilesTest, WritesThatCannotHappenFailCleanly) {
 }
 
 TEST_F(FilesTest, MoveFile) {
+    crease_test::expectWarning("files: cannot move ");
     folder.write("a", "moved");
     folder.write("b", "replaced");
     EXPECT_TRUE(files.moveFile(folder.file("a"), folder.file("b")));
@@ -120,6 +125,11 @@ TEST_F(FilesTest, DocumentsRoundTripThroughTheWritableFolder) {
 }
 
 TEST_F(FilesTest, UnreadableDocumentsReadAsEmptyWithOneLine) {
+    crease_test::expectWarning("missing.plist: ");
+    crease_test::expectWarning("truncated.plist: line 3: malformed XML");
+    crease_test::expectWarning("notplist.plist: not a property list");
+    crease_test::expectWarning("array.plist: the root is not a dictionary");
+    crease_test::expectWarning("dict.plist: the root is not an array");
     folder.write("truncated.plist", serializePlist(PlistValue(PlistDict{{"a", PlistValue(1)}})).substr(0, 150));
     folder.write("notplist.plist", "PNG\x89 garbage");
     folder.write("array.plist", serializePlist(PlistValue(PlistArray{PlistValue(1)})));

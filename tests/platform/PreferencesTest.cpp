@@ -6,6 +6,7 @@
 
 #include "engine/platform/Files.h"
 #include "engine/plist/PlistIO.h"
+#include "tests/support/ExpectedWarnings.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 
@@ -107,6 +108,7 @@ TEST_F(PreferencesTest, AKeyStoredWithAnotherTypeConverts) {
 }
 
 TEST_F(PreferencesTest, ABrokenFileIsKeptAsideNeverOverAnEarlierOneAndTheStoreStartsFresh) {
+    crease_test::expectWarning(", starting from defaults");
     const std::string broken[] = {
         "<?xml version=\"1.0\"?><plist><dict><key>SOUND</key><real>0.5",  // cut short
         serializePlist(PlistValue(PlistArray{PlistValue(1)})),            // wrong root
@@ -134,6 +136,7 @@ TEST_F(PreferencesTest, ABrokenFileIsKeptAsideNeverOverAnEarlierOneAndTheStoreSt
 }
 
 TEST_F(PreferencesTest, AFailedSaveKeepsTheOldFileAndIsRetried) {
+    crease_test::expectWarning("interrupted before the rename; the old file is kept");
     prefs.setInt("SIXES", 4);
     Files::instance().setBeforeRenameHookForTesting([](const std::string&) { return false; });
     {

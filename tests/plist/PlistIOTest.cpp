@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/plist/Samples.h"
+#include "tests/support/ExpectedWarnings.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 
@@ -184,6 +185,7 @@ TEST(PlistIO, Files) {
 }
 
 TEST(PlistIO, DocumentsTheReaderWouldRefuseAreNotWritten) {
+    crease_test::expectWarning("plist: not writing ");
     PlistValue deep{PlistArray{}};
     for (int i = 0; i < kMaxPlistDepth; ++i) deep = PlistValue(PlistArray{deep});
     std::string long_string(kMaxPlistStringBytes + 1, 'x');

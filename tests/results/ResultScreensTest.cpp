@@ -28,6 +28,7 @@
 #include "screens/WinningScene.h"
 #include "testing/HeadlessGame.h"
 #include "tests/support/Documents.h"
+#include "tests/support/ExpectedWarnings.h"
 #include "tests/support/SpriteSheets.h"
 
 namespace {
@@ -232,8 +233,10 @@ TEST_F(ResultScreens, MainMenuAndContinueLeadOn) {
         }
     EXPECT_TRUE(heard);
 
-    // Once the league stage is over it goes to the knockout bracket instead.
+    // Once the league stage is over (the quarter-finals drawn) it goes to the knockout bracket
+    // instead.
     Preferences::instance().setBool(PreferenceKeys::kIsQuaterFinal, true);
+    Match::createMatch()->quaterFinalTeams();
     screen = showResult(played(GameOver::Result::Win, Kind::WorldCupKnockout));
     press(screen, GameOver::kContinue);
     EXPECT_NE(game.layer<CrossMatch>(), nullptr);
@@ -273,6 +276,8 @@ TEST_F(ResultScreens, ShareCapturesTheScreenToOneFileAndHandsItOver) {
 }
 
 TEST_F(ResultScreens, AFailedCaptureIsOnlyLogged) {
+    crease_test::expectWarning("failed (as asked)");
+    crease_test::expectWarning("Capture screen failed.");
     GameOver* screen = showResult(played(GameOver::Result::Tie));
     game.backend().setCaptureFails(true);
     press(screen, GameOver::kShare);

@@ -6,6 +6,7 @@
 
 #include "engine/actions/InstantActions.h"
 #include "testing/HeadlessGame.h"
+#include "tests/support/ExpectedWarnings.h"
 
 using namespace engine;
 
@@ -57,6 +58,7 @@ TEST(SkeletonNode, DrawsEverySlotWithTheSkinsPictures) {
 }
 
 TEST(SkeletonNode, UnknownSkinIsLoggedAndTheCurrentOneStays) {
+    crease_test::expectWarning("skeleton: no skin 'india'; ignored");
     Batsman b;
     b.node->setSkin("India");
     b.game.clearLog();
@@ -172,6 +174,7 @@ TEST(SkeletonNode, ABatsmanNobodyDrawsStandsAsTheDrawnOne) {
 }
 
 TEST(SkeletonNode, ABrokenFileIsLoggedOnceAndGivesAQuietEmptySkeleton) {
+    crease_test::expectWarning("; the skeleton stays empty");
     HeadlessGame game;
     std::string dir = game.writablePath();
     std::ofstream(dir + "cut.json") << R"({"bones": [{"name": "root"}], "slots": [)";

@@ -15,6 +15,7 @@
 #include "engine/platform/Files.h"
 #include "engine/storage/Saves.h"
 #include "tests/storage/FullDisk.h"
+#include "tests/support/ExpectedWarnings.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 
@@ -106,6 +107,7 @@ TEST_F(BackgroundSavesTest, FramesGoOnWhileTheDiskIsBusyAndTheCommitsFollowInOrd
 }
 
 TEST_F(BackgroundSavesTest, AFailedCommitIsToldWhenItIsOverAndGoesAgainWithTheNext) {
+    crease_test::expectWarning("(the disk is full); what was saved before is kept");
     const std::string small = folder.file("small");
     crease_test::FullDisk disk(small);
     ASSERT_TRUE(engine::Files::instance().setWritablePath(small));

@@ -9,6 +9,7 @@
 #include "screens/GameMenu.h"
 #include "testing/HeadlessGame.h"
 #include "tests/storage/FullDisk.h"
+#include "tests/support/ExpectedWarnings.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ bool showsNotice(engine::HeadlessGame& game) {
 }
 
 TEST(SaveNotice, AFullDiskIsToldOnceOnTheNextScreenAndDamagesNothing) {
+    crease_test::expectWarning("(the disk is full); what was saved before is kept");
     engine::HeadlessGame game;
     engine::Saves::instance().resetForTesting();
     const std::string data = game.writablePath() + "small";

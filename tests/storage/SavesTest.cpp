@@ -13,6 +13,7 @@
 #include "engine/platform/Files.h"
 #include "engine/plist/PlistIO.h"
 #include "tests/storage/FullDisk.h"
+#include "tests/support/ExpectedWarnings.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 
@@ -103,6 +104,8 @@ class SavesCrashTest : public SavesTest, public ::testing::WithParamInterface<Cr
 struct Crash {};
 
 TEST_P(SavesCrashTest, RecoveryLeavesTheWholeSetFromBeforeOrAfter) {
+    crease_test::expectWarning("saves: dropped a save that was interrupted");
+    crease_test::expectWarning("saves: finished a save that was interrupted");
     writeSet("one");
     writeSet("two");
     saves.setStageHookForTesting([](int, CommitJournal::Stage stage) {
@@ -132,6 +135,7 @@ INSTANTIATE_TEST_SUITE_P(Stages, SavesCrashTest,
 // A power cut while a commit's files and its journal were being synced together: the journal
 // reached the disk, one of the files it names did not (whole).
 TEST_F(SavesTest, RecoveryDropsAJournalWhoseFilesDidNotAllReachTheDisk) {
+    crease_test::expectWarning("saves: dropped a save that was interrupted");
     writeSet("one");
     writeSet("two");
     saves.setStageHookForTesting([](int, CommitJournal::Stage stage) {
@@ -156,6 +160,7 @@ TEST_F(SavesTest, RecoveryDropsAJournalWhoseFilesDidNotAllReachTheDisk) {
 // previous generation of the next commit, cut off before its own journal: none of those are
 // its own, so nothing of the later commit is put in place.
 TEST_F(SavesTest, AJournalThatComesBackTakesNothingOfALaterCommit) {
+    crease_test::expectWarning("saves: finished a save that was interrupted");
     writeSet("one");
     std::string journal;
     saves.setStageHookForTesting([&](int, CommitJournal::Stage stage) {
@@ -211,6 +216,7 @@ TEST_F(SavesTest, AFileStagedWithTheBytesItHoldsMakesNoCommit) {
 }
 
 TEST_F(SavesTest, RecoveryDropsAJournalCutShortAndEveryStrayTemporary) {
+    crease_test::expectWarning("saves: dropped a save that was interrupted");
     writeSet("one");
     folder.write(".commit-journal", "crease save 1\nfile Team.plist\n");  // no "end"
     folder.write(".Team.plist.new", "half");
@@ -235,6 +241,7 @@ std::string fingerprintOf(const std::string& bytes) {
 }
 
 TEST_F(SavesTest, AJournalNamingAFileOutsideTheSetIsVoidAsAWhole) {
+    crease_test::expectWarning("which is not one of the saved files");
     const std::string planted = "planted bytes";
     for (const char* foreign : {"../escape", "notes.txt", ".hidden", "sub/Team.plist"}) {
         SCOPED_TRACE(foreign);
@@ -266,6 +273,7 @@ TEST_F(SavesTest, AJournalNamingAFileOutsideTheSetIsVoidAsAWhole) {
 }
 
 TEST_F(SavesTest, AFullDiskSavesNothingOfTheEventTellsOnceAndTriesAgain) {
+    crease_test::expectWarning("(the disk is full); what was saved before is kept");
     const std::string small = folder.file("small");
     crease_test::FullDisk disk(small);
     ASSERT_TRUE(engine::Files::instance().setWritablePath(small));
