@@ -133,17 +133,14 @@
   };
 
   // The first packs are fetched at once, beside the game's code; the files go in once the
-  // folders can be made, and the game starts when they are all in.
+  // folders can be made, and the game starts when they are all in. The menu's pack comes once
+  // the code is in too (sharing the line with it would hold up the first frame).
   crease.packs = 'loading';
   const first = loadAll(driven ? packs : kinds.start);
-  let started;
-  const running = new Promise((resolve) => { started = resolve; });
-  Module.postRun = Module.postRun || [];
-  Module.postRun.push(() => started());
   Module.preRun.push(() => {
     addRunDependency('crease-packs');
     first.then(() => removeRunDependency('crease-packs'));
   });
-  first.then(() => (driven ? null : running.then(() => loadAll(kinds.menu)).then(() => loadAll(kinds.background))))
-    .then(allIn);
+  const rest = () => loadAll(kinds.menu).then(() => loadAll(kinds.background));
+  Promise.all([first, fsIsReady]).then(() => (driven ? null : rest())).then(allIn);
 })();
