@@ -1,12 +1,10 @@
 #include "batting/GamePlay.h"
 
 #include <cstdio>
-#include <limits>
 #include <vector>
 
-#include "bridge/LeaderboardConfig.h"
 #include "bridge/NativeUtils.h"
-#include "competition/T20League.h"
+#include "competition/ResultService.h"
 #include "data/PreferenceKeys.h"
 #include "data/TimingHelp.h"
 #include "engine/actions/Actions.h"
@@ -42,16 +40,6 @@ constexpr float kDialStripY = 555.0f;
 
 engine::Audio& audio() { return engine::Audio::instance(); }
 engine::Preferences& preferences() { return engine::Preferences::instance(); }
-
-// Adds to a lifetime total, which stops at the largest number it can hold rather than wrapping
-// round to a negative one. Returns the new total.
-int addToTotal(engine::Preferences& prefs, const char* key, int amount) {
-    int total = 0;
-    if (__builtin_add_overflow(prefs.getInt(key, 0), amount, &total))
-        total = amount < 0 ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
-    prefs.setInt(key, total);
-    return total;
-}
 
 }  // namespace
 
@@ -550,59 +538,16 @@ void GamePlay::gameOver() {
         oppWickets = wickets;
         oppBalls = balls;
     }
-    match->setInnings({myScore, myWickets, myBalls}, {oppScore, oppWickets, oppBalls});
-
-    engine::Preferences& prefs = preferences();
-    const int totalRuns = addToTotal(prefs, PreferenceKeys::kTotalRuns, myScore);
-    addToTotal(prefs, PreferenceKeys::kSixes, sixes);
-    addToTotal(prefs, PreferenceKeys::kFours, fours);
-    addToTotal(prefs, PreferenceKeys::kBowling, bowlerWickets);
-    if (NativeUtils::isSignedIn()) NativeUtils::submitScore(kLeaderboardIdentifier, long(totalRuns));
-
-    const std::shared_ptr<TeamData> a = match->getTeamA();
-    const std::shared_ptr<TeamData> b = match->getTeamB();
-    const bool aBattedFirst = match->getFirstbat();
-    if (oppScore < myScore) {
-        TimingHelp::matchWon();
-        a->setCurrentMatchStatus(true);
-        b->setCurrentMatchStatus(false);
-        match->setWinnerTeam(a->getTeamName());
-        match->setWinBy(aBattedFirst ? myScore - oppScore : 10 - myWickets);
-        // A replayed fixture that was tied before is not a tie now.
-        match->setIsTie(false);
-    } else if (myScore < oppScore) {
-        a->setCurrentMatchStatus(false);
-        b->setCurrentMatchStatus(true);
-        match->setWinnerTeam(b->getTeamName());
-        match->setWinBy(aBattedFirst ? 10 - oppWickets : oppScore - myScore);
-        match->setIsTie(false);
-    } else {
-        a->setCurrentMatchStatus(false);
-        b->setCurrentMatchStatus(false);
-        match->setWinnerTeam("NO Winner");
-        match->setIsTie(true);
+    const ResultService::Next next = ResultService::record(
+        *match, {{myScore, myWickets, myBalls}, {oppScore, oppWickets, oppBalls}, fours, sixes, bowlerWickets});
+    if (next.menuMusic) audio().playBackgroundMusic(kMenuMusic, true);
+    RefPtr<engine::Scene> scene;
+    switch (next.screen) {
+        case ResultService::Screen::Result: scene = GameOver::scene(match); break;
+        case ResultService::Screen::Trophy: scene = WinningScene::scene(match); break;
+        case ResultService::Screen::Menu: scene = GameMenu::scene(); break;
     }
-
-    const std::string myTeam = prefs.getString(PreferenceKeys::kMyTeam, "");
-    RefPtr<engine::Scene> next;
-    if (match->getIsFinal() && match->getWinnerTeam() == myTeam) {
-        next = WinningScene::scene(match);
-    } else if (match->getIsWcup()) {
-        match->gameOver(match.get());
-        next = GameOver::scene(match);
-    } else if (match->getSpecialMatch() == "IPL") {
-        if (T20League::recordResult(*match)) {
-            next = WinningScene::scene(match);
-        } else {
-            // The crowd stops with the match, as after a quick match.
-            audio().playBackgroundMusic(kMenuMusic, true);
-            next = GameOver::scene(match);
-        }
-    } else {
-        audio().playBackgroundMusic(kMenuMusic, true);
-        next = GameOver::scene(match);
-    }
-    engine::Director::instance().replaceScene(next);
+    engine::Director::instance().replaceScene(scene);
 }
 
 // --- panels ----------------------------------------------------------------------------------

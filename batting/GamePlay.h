@@ -1,9 +1,9 @@
 // GamePlay: the match scene. Builds the ground, the batsman, the bowler, the ball with its
 // trail, the bowling dial, the scoreboard and the pause, over and innings-end panels plus the
 // first-time help picture; plays both innings ball by ball (the player bats in one and bowls
-// in the other), keeps the score, and at the end writes the result into the match record and
-// the career statistics and opens the next screen. With timing help on (TimingHelp.h) the nets'
-// timing strip shows after every stroke and every stop of the needle.
+// in the other), keeps the score, and at the end hands both innings to the ResultService, which
+// records the result, and opens the screen it names. With timing help on (TimingHelp.h) the
+// nets' timing strip shows after every stroke and every stop of the needle.
 //
 // Ownership: the scene shares the Match record (and through it both TeamData records) with the
 // screens before and after it; its planner and plan go with the layer.

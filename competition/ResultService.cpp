@@ -1,0 +1,96 @@
+#include "competition/ResultService.h"
+
+#include <limits>
+#include <memory>
+#include <string>
+
+#include "bridge/LeaderboardConfig.h"
+#include "bridge/NativeUtils.h"
+#include "competition/T20League.h"
+#include "data/PreferenceKeys.h"
+#include "data/TeamData.h"
+#include "data/TimingHelp.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Preferences.h"
+
+namespace {
+
+// The winner the record names when the scores are level.
+const char* const kNoWinner = "NO Winner";
+// The mark of a T20 league fixture.
+const char* const kT20League = "IPL";
+
+// Adds to a lifetime total, which stops at the largest number it can hold rather than wrapping
+// round to a negative one. Returns the new total.
+int addToTotal(engine::Preferences& prefs, const char* key, int amount) {
+    int total = 0;
+    if (__builtin_add_overflow(prefs.getInt(key, 0), amount, &total))
+        total = amount < 0 ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+    prefs.setInt(key, total);
+    return total;
+}
+
+// The all-time statistics count the player's own play; the leaderboard gets the run total.
+void addToStatistics(const ResultService::Play& play) {
+    engine::Preferences& prefs = engine::Preferences::instance();
+    const int totalRuns = addToTotal(prefs, PreferenceKeys::kTotalRuns, play.teamA.runs);
+    addToTotal(prefs, PreferenceKeys::kSixes, play.sixes);
+    addToTotal(prefs, PreferenceKeys::kFours, play.fours);
+    addToTotal(prefs, PreferenceKeys::kBowling, play.wicketsTaken);
+    if (NativeUtils::isSignedIn()) NativeUtils::submitScore(kLeaderboardIdentifier, long(totalRuns));
+}
+
+// The winner, on the record and on both team records' current-match status. The margin is in
+// runs when the winner batted first, else in the wickets it had left.
+void decideWinner(Match& match, const Match::Innings& a, const Match::Innings& b) {
+    TeamData& teamA = *match.getTeamA();
+    TeamData& teamB = *match.getTeamB();
+    const bool aBattedFirst = match.getFirstbat();
+    if (b.runs < a.runs) {
+        TimingHelp::matchWon();
+        teamA.setCurrentMatchStatus(true);
+        teamB.setCurrentMatchStatus(false);
+        match.setWinnerTeam(teamA.getTeamName());
+        match.setWinBy(aBattedFirst ? a.runs - b.runs : 10 - a.wickets);
+        // A replayed fixture that was tied before is not a tie now.
+        match.setIsTie(false);
+    } else if (a.runs < b.runs) {
+        teamA.setCurrentMatchStatus(false);
+        teamB.setCurrentMatchStatus(true);
+        match.setWinnerTeam(teamB.getTeamName());
+        match.setWinBy(aBattedFirst ? 10 - b.wickets : b.runs - a.runs);
+        match.setIsTie(false);
+    } else {
+        teamA.setCurrentMatchStatus(false);
+        teamB.setCurrentMatchStatus(false);
+        match.setWinnerTeam(kNoWinner);
+        match.setIsTie(true);
+    }
+}
+
+}  // namespace
+
+ResultService::Next ResultService::record(Match& match, const Play& play) {
+    if (match.getIsPractice()) return {Screen::Menu, true};
+    if (!match.getTeamA() || !match.getTeamB()) {
+        engine::logLine("A match result needs a record with both teams; nothing recorded");
+        return {Screen::Menu, true};
+    }
+
+    match.setInnings(play.teamA, play.teamB);
+    addToStatistics(play);
+    decideWinner(match, play.teamA, play.teamB);
+
+    // A won final is the World Cup's end: the trophy, with no knockout update.
+    const std::string myTeam = engine::Preferences::instance().getString(PreferenceKeys::kMyTeam, "");
+    if (match.getIsFinal() && match.getWinnerTeam() == myTeam) return {Screen::Trophy, false};
+    if (match.getIsWcup()) {
+        match.gameOver(&match);
+        return {Screen::Result, false};
+    }
+    if (match.getSpecialMatch() == kT20League) {
+        if (T20League::recordResult(match)) return {Screen::Trophy, false};
+        return {Screen::Result, true};
+    }
+    return {Screen::Result, true};
+}
