@@ -48,6 +48,17 @@ protected:
         return match;
     }
 
+    // The record the bracket builds for the team's match of the stage ("QuarterFinal",
+    // "SemiFinal" or "Final").
+    static std::shared_ptr<Match> knockoutMatch(const std::string& team, const std::string& stage) {
+        std::shared_ptr<Match> match = MatchSchedule::createMatchSchedule(team)->getSpecialMatchSchedule(stage);
+        match->setIsWcup(true);
+        match->setIsQuaterFinal(stage == "QuarterFinal");
+        match->setIsSemiFinal(stage == "SemiFinal");
+        match->setIsFinal(stage == "Final");
+        return match;
+    }
+
     static std::shared_ptr<Match> playLeague(const std::string& team, int index, Outcome outcome) {
         std::shared_ptr<Match> match = leagueMatch(team, index);
         finish(*match, outcome);

@@ -56,16 +56,6 @@ protected:
         ListManager::getInstance()->resetMap(teams, kTeamDocument.key);
     }
 
-    // The record the bracket builds for the player's match of the stage.
-    static std::shared_ptr<Match> knockoutMatch(const std::string& team, const std::string& stage) {
-        std::shared_ptr<Match> match = MatchSchedule::createMatchSchedule(team)->getSpecialMatchSchedule(stage);
-        match->setIsWcup(true);
-        match->setIsQuaterFinal(stage == "QuarterFinal");
-        match->setIsSemiFinal(stage == "SemiFinal");
-        match->setIsFinal(stage == "Final");
-        return match;
-    }
-
     // A second career from the start, in a folder of its own, with the same random draws.
     void startOver(const std::string& name) {
         const std::string path = folder.file(name);

@@ -73,24 +73,14 @@ public:
         for (int i = 0; i < 6; ++i) ResultService::record(*leagueMatch("India", i), kWonBattingFirst);
     }
 
-    // The record the bracket builds for India's match of the stage.
-    static std::shared_ptr<Match> knockoutMatch(const std::string& stage) {
-        std::shared_ptr<Match> match = MatchSchedule::createMatchSchedule("India")->getSpecialMatchSchedule(stage);
-        match->setIsWcup(true);
-        match->setIsQuaterFinal(stage == "QuarterFinal");
-        match->setIsSemiFinal(stage == "SemiFinal");
-        match->setIsFinal(stage == "Final");
-        return match;
-    }
-
     // Through the knockout rounds before `stage`, each won.
     static std::shared_ptr<Match> reach(const std::string& stage) {
         winTheLeague();
         for (const char* round : {"QuarterFinal", "SemiFinal"}) {
             if (stage == round) break;
-            ResultService::record(*knockoutMatch(round), kWonBattingFirst);
+            ResultService::record(*knockoutMatch("India", round), kWonBattingFirst);
         }
-        return knockoutMatch(stage);
+        return knockoutMatch("India", stage);
     }
 
     // A T20 league fixture of the player's franchise, whose next-match number is `nextMatch`.
