@@ -1,5 +1,6 @@
-// How a test ends a match as the match scene does: the teams' result flags and the winner go
-// into the record, then the competition update runs.
+// How a test ends a World Cup match for the competition's update alone: the teams' result flags
+// and the winner go into the record as the result service puts them, then Match::gameOver runs
+// (for a won final too, which the game itself takes to the trophy without it).
 #pragma once
 
 #include "competition/Match.h"
