@@ -80,21 +80,16 @@ const report = (label, runs) => {
     `(median ${median(menu).toFixed(0)})`);
 };
 
-const local = [];
-for (let i = 0; i < kLocalLoads; i++) {
-  const visit = await firstVisit(false);
-  local.push(visit.times);
-  await visit.context.close();
+for (const [label, loads, throttled] of [['local server, first visits', kLocalLoads, false],
+  ['4 Mbit/s, 40 ms, first visits', kThrottledLoads, true]]) {
+  const runs = [];
+  for (let i = 0; i < loads; i++) {
+    const visit = await firstVisit(throttled);
+    runs.push(visit.times);
+    await visit.context.close();
+  }
+  report(label, runs);
 }
-report('local server, first visits', local);
-
-const throttled = [];
-for (let i = 0; i < kThrottledLoads; i++) {
-  const visit = await firstVisit(true);
-  throttled.push(visit.times);
-  await visit.context.close();
-}
-report('4 Mbit/s, 40 ms, first visits', throttled);
 
 // A second visit: once the first has every pack in and the service worker keeps them.
 {

@@ -9,7 +9,8 @@ import os from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import {
-  comparePictures, launchBrowser, openPage, pageDir, root, startServer, waitForScreen, waitForState,
+  comparePictures, launchBrowser, openPage, pageDir, root, startServer, stopAfterFirstFixture, waitForScreen,
+  waitForState,
 } from './harness.mjs';
 
 const kViewport = { width: 1280, height: 720 };
@@ -96,18 +97,7 @@ test('a screen whose pictures are still on their way opens once they are in, one
 
 test('a second visit fetches nothing the service worker keeps, and offline the career plays on', async () => {
   const context = await browser.newContext({ viewport: kViewport });
-  // The first visit stops right after its first fixture's result, as a tab closed there would.
-  await context.addInitScript(() => {
-    if (sessionStorage.getItem('crease-first-visit-done')) return;
-    const print = console.log;
-    console.log = (...parts) => {
-      print.apply(console, parts);
-      if (/^world cup league 1\/6|^career stops/.test(String(parts[0]))) {
-        sessionStorage.setItem('crease-first-visit-done', '1');
-        globalThis.crease.stop();
-      }
-    };
-  });
+  await stopAfterFirstFixture(context);
   const { page, console } = await openPage(context);
   const career = server.url('?seed=7&autoplay=worldcup&skill=1&headless=1');
   await page.goto(career);

@@ -5,7 +5,8 @@ import os from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import {
-  comparePictures, launchBrowser, openPage, runDesktop, startServer, waitForScreen, waitForState,
+  comparePictures, launchBrowser, openPage, runDesktop, startServer, stopAfterFirstFixture, waitForScreen,
+  waitForState,
 } from './harness.mjs';
 
 // The page at the design size, one CSS pixel per design point: design (x, y) is (x, 720 - y).
@@ -154,19 +155,7 @@ test('a headless quick match plays the same balls at any frame rate', async () =
 
 test('a World Cup career goes on at the next fixture after the page is reloaded', async () => {
   const context = await browser.newContext({ viewport: kViewport });
-  // The first visit stops right after its first fixture's result, as a tab closed there would;
-  // the visit after the reload plays on.
-  await context.addInitScript(() => {
-    if (sessionStorage.getItem('crease-first-visit-done')) return;
-    const print = console.log;
-    console.log = (...parts) => {
-      print.apply(console, parts);
-      if (/^world cup league 1\/6|^career stops/.test(String(parts[0]))) {
-        sessionStorage.setItem('crease-first-visit-done', '1');
-        globalThis.crease.stop();
-      }
-    };
-  });
+  await stopAfterFirstFixture(context);
   const { page, console } = await openPage(context);
   const url = server.url('?seed=7&autoplay=worldcup&skill=1&headless=1');
   await page.goto(url);

@@ -88,6 +88,22 @@ export async function openPage(context) {
   return { page, console };
 }
 
+// The first visit of the context's pages to a World Cup career stops right after its first
+// fixture's result, as a tab closed there would; the visits after it play on.
+export function stopAfterFirstFixture(context) {
+  return context.addInitScript(() => {
+    if (sessionStorage.getItem('crease-first-visit-done')) return;
+    const print = console.log;
+    console.log = (...parts) => {
+      print.apply(console, parts);
+      if (/^world cup league 1\/6|^career stops/.test(String(parts[0]))) {
+        sessionStorage.setItem('crease-first-visit-done', '1');
+        globalThis.crease.stop();
+      }
+    };
+  });
+}
+
 export async function waitForState(page, predicate, arg, timeout = kLong) {
   await page.waitForFunction(predicate, arg, { timeout, polling: 50 });
 }
