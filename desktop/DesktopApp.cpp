@@ -332,6 +332,8 @@ int DesktopApp::run() {
     director.setApplication(nullptr);
     director.setBackend(nullptr);
     drivers_.clear();
+    // A closing program does not wait for its sound device to play out.
+    if (auto* sdl = dynamic_cast<engine::SdlBackend*>(backend.get())) sdl->endsWithTheProgram();
     backend.reset();
     return failed_ ? kExitFailure : kExitOk;
 }

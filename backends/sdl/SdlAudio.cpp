@@ -43,13 +43,21 @@ SdlAudio::SdlAudio() {
 
 SdlAudio::~SdlAudio() {
     if (!open_) return;
-    // No decode may outlive the mixer it decodes for.
-    for (auto& [file, decode] : decoding_)
-        if (Mix_Chunk* c = decode.get().chunk) Mix_FreeChunk(c);
+    // No decode may outlive the mixer it decodes for; those not yet begun never will.
+    decoder_.dropQueued();
+    for (auto& [file, decode] : decoding_) {
+        try {
+            if (Mix_Chunk* c = decode.get().chunk) Mix_FreeChunk(c);
+        } catch (const std::future_error&) {
+            // Dropped before it began: nothing was loaded.
+        }
+    }
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
     for (auto& [file, m] : music_) Mix_FreeMusic(m);
     for (auto& [file, c] : effects_) Mix_FreeChunk(c);
+    // Nothing plays any more: the device's thread mixes silence until the program ends.
+    if (leftOpen_) return;
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -34,6 +34,9 @@ public:
     SdlAudio& operator=(const SdlAudio&) = delete;
 
     bool isOpen() const { return open_; }
+    // The program ends with this device: going, it stops every sound but leaves the device to
+    // the program's end, since closing it waits for its thread to play out two more buffers.
+    void leaveOpenAtExit() { leftOpen_ = true; }
 
     void preloadBackgroundMusic(const std::string& file) override;
     void playBackgroundMusic(const std::string& file, bool loop) override;
@@ -60,6 +63,7 @@ private:
     static Decoded loadEffect(const std::string& path);
 
     bool open_ = false;
+    bool leftOpen_ = false;
     std::map<std::string, Mix_Music*> music_;
     std::map<std::string, Mix_Chunk*> effects_;
     std::map<std::string, std::future<Decoded>> decoding_;

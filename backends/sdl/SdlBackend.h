@@ -37,6 +37,9 @@ public:
     SdlBackend& operator=(const SdlBackend&) = delete;
 
     SDL_Window* window() const { return window_; }
+    // The program ends once the backend goes: the sound device is then left to the program's
+    // end rather than closed (which waits for two more buffers to play out).
+    void endsWithTheProgram() { audio_->leaveOpenAtExit(); }
     // The window keeps the title it was opened with: the view name the game gives at launch
     // is a phone's, which no one sees there.
     std::string title() const;

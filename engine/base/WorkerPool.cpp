@@ -20,6 +20,15 @@ void WorkerPool::submit(std::function<void()> job) {
     ready_.notify_one();
 }
 
+void WorkerPool::dropQueued() {
+    std::deque<std::function<void()>> dropped;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        dropped.swap(jobs_);
+    }
+    // Destroyed outside the lock: a job's captures may take a while to go.
+}
+
 void WorkerPool::work() {
     std::unique_lock<std::mutex> lock(mutex_);
     while (true) {

@@ -1,6 +1,7 @@
 // WorkerPool: a few threads that run jobs off the main loop, in the order they were handed
 // in. The threads start with the first job; destroying the pool runs the jobs still queued
-// and joins the threads.
+// and joins the threads, unless they were dropped first (a closing program has no use for
+// them).
 #pragma once
 
 #include <condition_variable>
@@ -20,6 +21,8 @@ public:
     WorkerPool& operator=(const WorkerPool&) = delete;
 
     void submit(std::function<void()> job);
+    // The jobs not yet begun are dropped (destroyed unrun); those under way go on.
+    void dropQueued();
 
 private:
     void work();

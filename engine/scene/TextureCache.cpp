@@ -123,6 +123,9 @@ void TextureCache::processAsyncLoads() {
 }
 
 void TextureCache::reset() {
+    // A decode not yet begun is dropped (its future then holds no picture); only those under
+    // way are waited for.
+    if (workers_) workers_->dropQueued();
     for (auto& [name, decode] : decoding_) decode.wait();
     decoding_.clear();
     textures_.clear();

@@ -58,8 +58,8 @@ public:
     // tick).
     void processAsyncLoads();
     std::size_t pendingAsyncLoads() const { return pending_.size(); }
-    // Empties the cache and forgets queued loads, waiting for decodes under way (used between
-    // tests and before the backend goes).
+    // Empties the cache and forgets queued loads, dropping the decodes not yet begun and
+    // waiting for those under way (used between tests and before the backend goes).
     void reset();
 
 private:
