@@ -8,7 +8,11 @@
 // "details", "toss", "match_start", "innings_break", "second_innings", "result") the longest
 // gap from 0.2 s before it starts to 1 s after its screen runs is reported against the steady
 // frame (the counter is that ratio); "worst" is the largest of them and "longest_gap_ms" its
-// gap. A player sees a hitch when a gap is much longer than the steady frame.
+// gap. A player sees a hitch when a gap is much longer than the steady frame. The built-in
+// player's own time is taken out of the frame it thinks in. A gap also
+// grows when the machine is busy and wakes the program late; "longest_work_ms" is the longest
+// time any of those frames took itself, from its start to its present (events, the player,
+// the tick, the renderer finishing), which only the game makes long.
 //
 // The "busy_disk" runs write and sync 4 MB at a time to a file beside the data folder all the
 // while, on another thread, so that every sync of a save waits behind them.
@@ -86,9 +90,16 @@ struct Change {
     double from = 0, to = 0;  // seconds of the window, from the launch
 };
 
+struct Frame {
+    double at = 0;    // presented, seconds from the launch
+    double gap = 0;   // since the frame before was presented
+    double work = 0;  // from the frame's start to its present: what the game itself took
+};
+
 struct Figures {
     double steady = 0;
     std::map<std::string, double> longest;  // change -> its longest gap, seconds
+    double longestWork = 0;                 // the longest frame's own time in any change's window
 };
 
 // One launch to the result; false when it never got there.
@@ -133,7 +144,7 @@ bool playToTheResult(bool busyDisk, Figures& figures, std::string& error) {
             launched = application.applicationDidFinishLaunching();
         }
         const double frame = director.animationInterval();
-        std::vector<std::pair<double, double>> gaps;  // (presented at, gap), seconds from the launch
+        std::vector<Frame> frames;
         std::vector<Change> changes;
         const Clock::time_point launchedAt = Clock::now();
         Clock::time_point last = launchedAt, lastPresent = launchedAt;
@@ -146,13 +157,19 @@ bool playToTheResult(bool busyDisk, Figures& figures, std::string& error) {
             const Clock::time_point start = Clock::now();
             const float dt = float(std::min(std::chrono::duration<double>(start - last).count(), 0.1));
             director.pollEvents();
+            const Clock::time_point thinking = Clock::now();
             if (director.isAnimating()) player.frame(director.totalTime(), dt);
+            const double thought = std::chrono::duration<double>(Clock::now() - thinking).count();
             director.tick(dt);
             last = start;
             finish();
             const Clock::time_point presented = Clock::now();
             const double at = std::chrono::duration<double>(presented - launchedAt).count();
-            gaps.push_back({at, std::chrono::duration<double>(presented - lastPresent).count()});
+            // The built-in player's own thinking (planning a match's balls takes it tens of
+            // milliseconds as the match starts) is no part of the game's frame: a person
+            // playing costs the frame nothing.
+            frames.push_back({at, std::chrono::duration<double>(presented - lastPresent).count() - thought,
+                              std::chrono::duration<double>(presented - start).count() - thought});
             lastPresent = presented;
 
             // A change starts in the frame its scene (or the transition to it) is put up, and
@@ -186,13 +203,16 @@ bool playToTheResult(bool busyDisk, Figures& figures, std::string& error) {
         }
         if (reached) {
             std::vector<double> all;
-            for (const auto& [at, gap] : gaps) all.push_back(gap);
+            for (const Frame& f : frames) all.push_back(f.gap);
             std::nth_element(all.begin(), all.begin() + long(all.size() / 2), all.end());
             figures.steady = all[all.size() / 2];
             for (const Change& change : changes) {
                 double& longest = figures.longest[change.name];
-                for (const auto& [at, gap] : gaps)
-                    if (at >= change.from && at - gap <= change.to) longest = std::max(longest, gap);
+                for (const Frame& f : frames)
+                    if (f.at >= change.from && f.at - f.gap <= change.to) {
+                        longest = std::max(longest, f.gap);
+                        figures.longestWork = std::max(figures.longestWork, f.work);
+                    }
             }
         } else {
             error = player.failed() ? "the built-in player failed: " + lines.str() : "the match never ended";
@@ -214,7 +234,7 @@ void BM_ScreenChanges(benchmark::State& state, bool busyDisk) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     std::map<std::string, double> ratios;
-    double steady = 0, worst = 0, worstGap = 0;
+    double steady = 0, worst = 0, worstGap = 0, worstWork = 0;
     for (auto _ : state) {
         Figures figures;
         std::string error;
@@ -223,6 +243,7 @@ void BM_ScreenChanges(benchmark::State& state, bool busyDisk) {
             return;
         }
         steady += figures.steady;
+        worstWork = std::max(worstWork, figures.longestWork);
         for (const auto& [name, gap] : figures.longest) {
             ratios[name] += gap / figures.steady;
             if (gap / figures.steady > worst) {
@@ -236,6 +257,7 @@ void BM_ScreenChanges(benchmark::State& state, bool busyDisk) {
     state.counters["steady_ms"] = 1000 * steady / runs;
     state.counters["worst"] = worst;
     state.counters["longest_gap_ms"] = 1000 * worstGap;
+    state.counters["longest_work_ms"] = 1000 * worstWork;
 }
 BENCHMARK_CAPTURE(BM_ScreenChanges, quiet_disk, false)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_ScreenChanges, busy_disk, true)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
