@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "batting/Batsman.h"
 #include "batting/Over.h"
@@ -116,6 +117,9 @@ public:
     virtual void nextEvent() = 0;
 
 protected:
+    // The scene plays `match`, shared with the screens before and after it.
+    explicit DeliveryLayer(std::shared_ptr<Match> match) : match(std::move(match)) {}
+
     struct PlayOutTiming {
         float flight;  // seconds of the ball's flight after a hit
         float wait;    // seconds from the score step to nextEvent
@@ -131,17 +135,6 @@ protected:
     // A new ball is readied (batting or bowling): what told of the last one can go.
     virtual void newBall() {}
     virtual void pauseButtonMethod() = 0;
-
-    // A scene of T playing `match`: the record waits in the class's slot while the layer is
-    // built (its init takes its own share) and leaves it afterwards, so the slot never keeps a
-    // finished match alive.
-    template <class T>
-    static engine::RefPtr<engine::Scene> sceneFor(std::shared_ptr<Match>& slot, std::shared_ptr<Match> record) {
-        slot = std::move(record);
-        engine::RefPtr<engine::Scene> scene = engine::sceneWithLayer<T>();
-        slot.reset();
-        return scene;
-    }
 
     // --- building (the scenes call these from init) ------------------------------------------
     void readVisibleArea();

@@ -18,15 +18,12 @@ engine::Audio& audio() { return engine::Audio::instance(); }
 
 }  // namespace
 
-std::shared_ptr<Match> GameNetPractice::match_detail;
-
 RefPtr<engine::Scene> GameNetPractice::scene(std::shared_ptr<Match> match) {
-    return sceneFor<GameNetPractice>(match_detail, std::move(match));
+    return engine::sceneWithLayer<GameNetPractice>(std::move(match));
 }
 
 bool GameNetPractice::init() {
     if (!Layer::init()) return false;
-    match = match_detail;
     if (!match) {
         engine::logLine("GameNetPractice: practice needs its record");
         return false;

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "batting/DeliveryLayer.h"
 #include "batting/TimingFeedback.h"
@@ -21,7 +22,7 @@ public:
 
     // Practice batting (getFirstbat true) or bowling for the record made by the practice menu.
     static engine::RefPtr<engine::Scene> scene(std::shared_ptr<Match> match);
-    static std::shared_ptr<Match> match_detail;
+    explicit GameNetPractice(std::shared_ptr<Match> match) : DeliveryLayer(std::move(match)) {}
 
     bool init() override;
     void nextEvent() override;

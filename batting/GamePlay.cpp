@@ -43,17 +43,14 @@ engine::Preferences& preferences() { return engine::Preferences::instance(); }
 
 }  // namespace
 
-std::shared_ptr<Match> GamePlay::match_detail;
-
 RefPtr<engine::Scene> GamePlay::scene(std::shared_ptr<Match> match) {
-    return sceneFor<GamePlay>(match_detail, std::move(match));
+    return engine::sceneWithLayer<GamePlay>(std::move(match));
 }
 
 // --- building --------------------------------------------------------------------------------
 
 bool GamePlay::init() {
     if (!Layer::init()) return false;
-    match = match_detail;
     if (!match || !match->getTeamA() || !match->getTeamB()) {
         engine::logLine("GamePlay: a match needs a record with both teams");
         return false;

@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "batting/DeliveryLayer.h"
 #include "batting/LiveScoreboard.h"
@@ -24,8 +25,7 @@ class GamePlay : public DeliveryLayer {
 public:
     // A scene with one GamePlay layer playing `match` from its first ball.
     static engine::RefPtr<engine::Scene> scene(std::shared_ptr<Match> match);
-    // The record of the scene being built; read while the layer is built.
-    static std::shared_ptr<Match> match_detail;
+    explicit GamePlay(std::shared_ptr<Match> match) : DeliveryLayer(std::move(match)) {}
 
     bool init() override;
 

@@ -32,14 +32,8 @@ bool won(const std::shared_ptr<TeamData>& team) { return team && team->getCurren
 
 }  // namespace
 
-std::shared_ptr<Match> GameOver::match_detail;
-
 engine::RefPtr<engine::Scene> GameOver::scene(std::shared_ptr<Match> match) {
-    match_detail = std::move(match);
-    engine::RefPtr<engine::Scene> built = engine::sceneWithLayer<GameOver>();
-    // The layer keeps its own copy; the slot must not keep a finished match alive.
-    match_detail.reset();
-    return built;
+    return engine::sceneWithLayer<GameOver>(std::move(match));
 }
 
 GameOver::~GameOver() { engine::TextureCache::instance().removeAllTextures(); }
@@ -52,7 +46,6 @@ GameOver::Result GameOver::resultOf(const Match& match) {
 
 bool GameOver::init() {
     if (!Layer::init()) return false;
-    match = match_detail;
     visibleSize = engine::Director::instance().visibleSize();
     if (!match) return true;
     result = resultOf(*match);

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "competition/Match.h"
@@ -21,10 +22,9 @@ public:
     enum ButtonTag { kShare = 1, kReplay = 2, kContinue = 3, kMainMenu = 4 };
     enum class Result { Win, Loss, Tie };
 
-    // Keeps the record in match_detail, then builds the scene.
     static engine::RefPtr<engine::Scene> scene(std::shared_ptr<Match> match);
-    // The record of the match just played, read while the layer is built and by its buttons.
-    static std::shared_ptr<Match> match_detail;
+    // The record stays with the layer: read while it is built and by its buttons.
+    explicit GameOver(std::shared_ptr<Match> match) : match(std::move(match)) {}
 
     ~GameOver() override;
     bool init() override;

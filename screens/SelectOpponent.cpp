@@ -11,11 +11,8 @@
 #include "engine/platform/Preferences.h"
 #include "screens/Tournament.h"
 
-std::string SelectOpponent::myTeam;
-
 engine::RefPtr<engine::Scene> SelectOpponent::scene(const std::string& team) {
-    myTeam = team;
-    return engine::sceneWithLayer<SelectOpponent>();
+    return engine::sceneWithLayer<SelectOpponent>(team);
 }
 
 bool SelectOpponent::init() {

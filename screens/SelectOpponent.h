@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "competition/Match.h"
@@ -17,9 +18,9 @@ public:
     static constexpr int kPageCount = 6;
     static constexpr float kMarkerX[kPageCount] = {544.5f, 582.05f, 620.04f, 657.95f, 696.17f, 735.32f};
 
-    // The player's team, stored by the scene factory before the layer is built.
-    static std::string myTeam;
     static engine::RefPtr<engine::Scene> scene(const std::string& team);
+    // The fixtures of the player's team.
+    explicit SelectOpponent(std::string team) : myTeam(std::move(team)) {}
 
     bool init() override;
 
@@ -27,6 +28,7 @@ public:
     void unLokedLevel();
 
     // --- what the tests and the built-in player read ------------------------------------------
+    const std::string& getTeam() const { return myTeam; }
     const std::vector<std::shared_ptr<Match>>& getFixtures() const { return fixtures; }
     int getLockedCount() const { return lockedCount; }
 
@@ -34,6 +36,7 @@ protected:
     std::shared_ptr<Match> fixtureOn(int page) override;
 
 private:
+    const std::string myTeam;
     std::vector<std::shared_ptr<Match>> fixtures;
     int lockedCount = 0;
 };

@@ -11,11 +11,8 @@
 #include "engine/platform/Preferences.h"
 #include "screens/T20.h"
 
-std::string SelectT20Opponent::myTeam;
-
 engine::RefPtr<engine::Scene> SelectT20Opponent::scene(const std::string& team) {
-    myTeam = team;
-    return engine::sceneWithLayer<SelectT20Opponent>();
+    return engine::sceneWithLayer<SelectT20Opponent>(team);
 }
 
 bool SelectT20Opponent::init() {

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "competition/Match.h"
@@ -20,13 +21,14 @@ public:
     static constexpr int kPageCount = T20League::kFixtures;
     static constexpr float kMarkerX[kPageCount] = {537, 571, 604, 639, 672, 707, 741};
 
-    // The player's franchise, stored by the scene factory before the layer is built.
-    static std::string myTeam;
     static engine::RefPtr<engine::Scene> scene(const std::string& team);
+    // The fixtures of the player's franchise.
+    explicit SelectT20Opponent(std::string team) : myTeam(std::move(team)) {}
 
     bool init() override;
 
     // --- what the tests and the built-in player read ------------------------------------------
+    const std::string& getTeam() const { return myTeam; }
     const std::shared_ptr<Match>& getFixture() const { return fixture; }
     const std::vector<int>& getOpponents() const { return opponents; }
 
@@ -35,6 +37,7 @@ protected:
     void ready(Match& match) override;
 
 private:
+    const std::string myTeam;
     std::shared_ptr<Match> fixture;
     engine::PlistArray names;
     std::vector<int> opponents;

@@ -34,19 +34,12 @@ RefPtr<engine::Sprite> picture(const std::string& name, bool isFrame) {
 
 }  // namespace
 
-std::shared_ptr<Match> WinningScene::match_detail;
-
 engine::RefPtr<engine::Scene> WinningScene::scene(std::shared_ptr<Match> match) {
-    match_detail = std::move(match);
-    engine::RefPtr<engine::Scene> built = engine::sceneWithLayer<WinningScene>();
-    // The layer keeps its own copy; the slot must not keep a finished match alive.
-    match_detail.reset();
-    return built;
+    return engine::sceneWithLayer<WinningScene>(std::move(match));
 }
 
 bool WinningScene::init() {
     if (!Layer::init()) return false;
-    match = match_detail;
     visibleSize = engine::Director::instance().visibleSize();
     const bool worldCup = match && match->getIsWcup();
 

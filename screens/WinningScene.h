@@ -7,6 +7,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "competition/Match.h"
 #include "engine/scene/Layer.h"
@@ -15,10 +16,9 @@
 
 class WinningScene : public engine::Layer {
 public:
-    // Keeps the record in match_detail, then builds the scene.
     static engine::RefPtr<engine::Scene> scene(std::shared_ptr<Match> match);
-    // The record of the deciding match, read while the layer is built and by continue.
-    static std::shared_ptr<Match> match_detail;
+    // The record stays with the layer: read while it is built and by its buttons.
+    explicit WinningScene(std::shared_ptr<Match> match) : match(std::move(match)) {}
 
     bool init() override;
 

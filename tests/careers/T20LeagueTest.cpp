@@ -127,7 +127,7 @@ TEST_F(T20Screens, BeginStartsTheLeagueWithTheFranchiseOnShow) {
     EXPECT_FALSE(prefs().getBool(PreferenceKeys::kFirstPlayT20, true));
     EXPECT_EQ(prefs().getString(PreferenceKeys::kMyTeamT20), "Jade Mavericks");
     ASSERT_NE(fixtures(), nullptr);
-    EXPECT_EQ(SelectT20Opponent::myTeam, "Jade Mavericks");
+    EXPECT_EQ(fixtures()->getTeam(), "Jade Mavericks");
     EXPECT_TRUE(prefs().getBool(PreferenceKeys::kLevel0));
 }
 

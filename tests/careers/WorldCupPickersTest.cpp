@@ -67,7 +67,8 @@ TEST_F(TeamPicker, OpensOnTheFirstListedTeamWhateverTheListsOrder) {
     EXPECT_EQ(picker()->getShownName()->getString(), "Australia");
     tapOn(picker()->getBeginButton());
     game.frame();
-    EXPECT_EQ(SelectOpponent::myTeam, "Australia");
+    ASSERT_NE(game.layer<SelectOpponent>(), nullptr);
+    EXPECT_EQ(game.layer<SelectOpponent>()->getTeam(), "Australia");
 }
 
 TEST_F(TeamPicker, StepsWrapRoundTheFourteenTeamsByArrowOrScreenHalf) {
@@ -108,7 +109,7 @@ TEST_F(TeamPicker, BeginStartsTheCareerWithTheTeamOnShow) {
         EXPECT_EQ(game.effectsPlayed(), std::vector<std::string>{"sounds/click.mp3"});
         EXPECT_EQ(prefs().getInt(PreferenceKeys::kFirstPlay), 1);
         ASSERT_NE(game.layer<SelectOpponent>(), nullptr) << c.team;
-        EXPECT_EQ(SelectOpponent::myTeam, c.team);
+        EXPECT_EQ(game.layer<SelectOpponent>()->getTeam(), c.team);
         EXPECT_EQ(prefs().getString(PreferenceKeys::kMyTeam), c.team);
     }
 }
@@ -260,7 +261,7 @@ TEST_F(FixturePicker, TheMenuResumesAtTheFixturesUntilTheLeagueIsOverThenAtTheBr
         game.frame();
         if (wins < 6) {
             ASSERT_NE(picker(), nullptr);
-            EXPECT_EQ(SelectOpponent::myTeam, "Ireland");
+            EXPECT_EQ(picker()->getTeam(), "Ireland");
             EXPECT_EQ(picker()->getPageView()->currentPageIndex(), wins);
         } else {
             EXPECT_NE(game.layer<CrossMatch>(), nullptr);

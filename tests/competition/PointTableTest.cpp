@@ -192,8 +192,8 @@ TEST_F(PointTableScreen, ContinueOpensTheFixturePickerOfThePlayersTeamWithoutASo
 
     game.tap(640, 33);
     game.frames(2);
-    EXPECT_NE(game.layer<SelectOpponent>(), nullptr);
-    EXPECT_EQ(SelectOpponent::myTeam, "Ireland");
+    ASSERT_NE(game.layer<SelectOpponent>(), nullptr);
+    EXPECT_EQ(game.layer<SelectOpponent>()->getTeam(), "Ireland");
     EXPECT_EQ(game.layer<PointTable>(), nullptr);
     EXPECT_TRUE(game.effectsPlayed().empty());
     // The table is gone and took its pictures out of the cache.

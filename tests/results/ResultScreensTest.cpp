@@ -55,11 +55,7 @@ protected:
         // The match scene's first-time help would pause a replay.
         Preferences::instance().setBool(PreferenceKeys::kFirstHelp, false);
     }
-    void TearDown() override {
-        ListManager::getInstance()->clearForTests();
-        GameOver::match_detail.reset();
-        WinningScene::match_detail.reset();
-    }
+    void TearDown() override { ListManager::getInstance()->clearForTests(); }
 
     static DesktopServices& services() { return DesktopServices::instance(); }
 
