@@ -25,8 +25,6 @@ bool T20::init() {
     look.flag = {w * 0.0976f, h * 0.376f};
     look.battingBar = {w * 0.257f, h * 0.1208f};
     look.bowlingBar = {w * 0.257f, h * 0.0555f};
-    look.nameFont = "fonts/Marker Felt.ttf";
-    look.name = {w * 0.375f, h * 0.753f};
     look.previousArrow = {w * 0.117f, h * 0.5f};
     look.nextArrow = {w * 0.882f, h * 0.5f};
     look.backFrom = {w * -0.234f, h * 0.0819f};
@@ -52,7 +50,7 @@ bool T20::init() {
 
 void T20::playClicked(engine::Ref*) {
     ScreenParts::playClick();
-    const std::string team = getNameLabel()->getString();
+    const std::string team = chosenTeam();
     auto& prefs = engine::Preferences::instance();
     prefs.setBool(PreferenceKeys::kFirstPlayT20, false);
     prefs.setString(PreferenceKeys::kMyTeamT20, team);

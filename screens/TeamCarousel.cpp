@@ -60,13 +60,8 @@ bool TeamCarousel::build(const Look& chosen, Roster teams) {
 
     creatImages();
 
-    // Hidden behind the background: it only keeps the choice that begin reads.
-    nameLabel = engine::Label::createWithTTF(nameAt(0), look.nameFont, 42);
-    nameLabel->setAnchorPoint({0.0f, 0.0f});
-    nameLabel->setPosition(look.name);
-    addChild(nameLabel, -1);
-    // What the player reads: the same name on the panel, under the flag.
-    shownName = ScreenParts::addTeamName(panel.get(), kNameAt, nameLabel->getString());
+    // The name on the panel, under the flag.
+    shownName = ScreenParts::addTeamName(panel.get(), kNameAt, chosenTeam());
 
     RefPtr<engine::Menu> menu = engine::Menu::create();
     ScreenParts::addArrows(menu.get(), look.previousArrow, kPrevious, look.nextArrow, kNext,
@@ -109,8 +104,7 @@ void TeamCarousel::creatImages() {
 
 void TeamCarousel::teamNameFunction() {
     playClick(ScreenParts::kPageClick);
-    nameLabel->setString(nameAt(index));
-    shownName->setString(nameLabel->getString());
+    shownName->setString(chosenTeam());
     // The shown pictures take the frames of this place's templates.
     const std::size_t at = std::size_t(index);
     teamPicture->setSpriteFrame(teamTemplates.at(at)->getSpriteFrame().get());

@@ -28,14 +28,15 @@ public:
     // Shows the team at the carousel index (with the page-turn click).
     void teamNameFunction();
     void leftRightButtonClicked(engine::Ref* sender);
-    // Begin: the career starts with the team whose name the hidden label holds.
+    // Begin: the career starts with chosenTeam().
     virtual void playClicked(engine::Ref* sender) = 0;
     void keyBackClicked(engine::Ref* sender);
 
     // --- what the tests and the built-in player read ------------------------------------------
     int getIndex() const { return index; }
+    // The team on show, as begin hands it to the career's start.
+    std::string chosenTeam() const { return nameAt(index); }
     const engine::PlistArray& getNames() const { return roster.names; }
-    engine::Label* getNameLabel() const { return nameLabel.get(); }
     // The name as shown on the panel.
     engine::Label* getShownName() const { return shownName.get(); }
     engine::Sprite* getPanel() const { return panel.get(); }
@@ -54,8 +55,6 @@ protected:
         const char* background = nullptr;  // a picture file
         bool panelIsFile = false;          // "world_cup.png" as a picture file, not a sheet frame
         engine::Vec2 panel, picture, flag, battingBar, bowlingBar;
-        const char* nameFont = nullptr;  // of the hidden label that keeps the choice
-        engine::Vec2 name;
         engine::Vec2 previousArrow, nextArrow;
         engine::Vec2 backFrom, backTo, beginFrom, beginTo;  // the buttons slide in
         engine::Rect previousHalf, nextHalf;                // touches that step the carousel
@@ -84,7 +83,6 @@ private:
     Look look;
     Roster roster;
     int index = 0;
-    engine::RefPtr<engine::Label> nameLabel;
     engine::RefPtr<engine::Label> shownName;
     std::vector<engine::RefPtr<engine::Sprite>> teamTemplates;
     std::vector<engine::RefPtr<engine::Sprite>> flagTemplates;

@@ -19,8 +19,6 @@ bool Tournament::init() {
     look.flag = {125, 271};
     look.battingBar = {329, 87};
     look.bowlingBar = {330, 40};
-    look.nameFont = "fonts/Teko-Regular.ttf";
-    look.name = {481.08f, 542.21f};
     look.previousArrow = {150, 360};
     look.nextArrow = {1130, 360};
     look.backFrom = {-300, 59};
@@ -43,5 +41,5 @@ bool Tournament::init() {
 void Tournament::playClicked(engine::Ref*) {
     ScreenParts::playClick();
     engine::Preferences::instance().setInt(PreferenceKeys::kFirstPlay, 1);
-    engine::Director::instance().replaceScene(SelectOpponent::scene(getNameLabel()->getString()));
+    engine::Director::instance().replaceScene(SelectOpponent::scene(chosenTeam()));
 }

@@ -97,7 +97,8 @@ TEST_F(T20Screens, CarouselWrapsRoundTheEightFranchises) {
         const std::string name = kFranchises[index];
         const engine::PlistDict entry = teams[name].asDict();
         EXPECT_EQ(teamPicker()->getIndex(), index);
-        EXPECT_EQ(teamPicker()->getNameLabel()->getString(), name);
+        EXPECT_EQ(teamPicker()->chosenTeam(), name);
+        EXPECT_EQ(teamPicker()->getShownName()->getString(), name);
         EXPECT_TRUE(game.hasVisibleLabel(name)) << "the player reads the name on the panel";
         EXPECT_TRUE(shows(teamPicker()->getTeamPicture(), entry.at("Dress").asString() + "_team.png")) << name;
         EXPECT_TRUE(shows(teamPicker()->getFlag(), entry.at("Flag").asString() + ".png")) << name;

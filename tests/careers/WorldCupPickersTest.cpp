@@ -32,7 +32,8 @@ protected:
         const std::string name = about["Names"].asArray().at(std::size_t(index)).asString();
         const std::string stem = about["Flags"].asArray().at(std::size_t(index)).asString();
         EXPECT_EQ(picker()->getIndex(), index);
-        EXPECT_EQ(picker()->getNameLabel()->getString(), name);
+        EXPECT_EQ(picker()->chosenTeam(), name);
+        EXPECT_EQ(picker()->getShownName()->getString(), name);
         EXPECT_TRUE(game.hasVisibleLabel(name)) << "the player reads the name on the panel";
         EXPECT_TRUE(shows(picker()->getTeamPicture(), stem + "_team.png")) << name;
         EXPECT_TRUE(shows(picker()->getFlag(), stem + ".png")) << name;
@@ -49,7 +50,6 @@ TEST_F(TeamPicker, OpensOnIndiaWithItsPicturesAndBarsOnThePanel) {
     EXPECT_EQ(picker()->getBattingBar()->parent(), picker()->getPanel());
     EXPECT_EQ(picker()->getBeginButton()->position(), engine::Vec2(1115, 59));
     EXPECT_EQ(picker()->getBackButton()->position(), engine::Vec2(166, 59));
-    EXPECT_EQ(picker()->getNameLabel()->localZOrder(), -1) << "kept behind the background";
 }
 
 TEST_F(TeamPicker, OpensOnTheFirstListedTeamWhateverTheListsOrder) {
