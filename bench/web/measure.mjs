@@ -3,7 +3,8 @@
 // time from navigation to the first drawn frame and to the main menu taking taps (the menu is the
 // screen on top: it comes in once its pictures are there), from a local server and through
 // Chromium's network throttling at 4 Mbit/s with 40 ms latency, each a first visit (fresh
-// profile); what a second visit downloads (the service worker keeps the build); and the frame
+// profile; the local first frames from visits closed at once, after one visit not counted);
+// what a second visit downloads (the service worker keeps the build); and the frame
 // time on the menu and during a match the built-in player plays in real time.
 // Run after scripts/web --build-only:  node bench/web/measure.mjs [SITE_DIR]
 // (SITE_DIR: another build's site, or an older build's folder, to measure it the same way.)
@@ -56,7 +57,10 @@ const noteMenu = () => {
   requestAnimationFrame(look);
 };
 
-async function firstVisit(throttled) {
+// A first visit, kept open until the menu takes taps, or (firstFrameOnly) only until the first
+// frame: what the page goes on doing behind the menu (fetching packs, the service worker
+// keeping them) then cannot slow the next visit's start.
+async function firstVisit(throttled, firstFrameOnly = false) {
   const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
   const page = await context.newPage();
   await page.addInitScript(noteMenu);
@@ -67,29 +71,33 @@ async function firstVisit(throttled) {
     await cdp.send('Network.emulateNetworkConditions', kThrottle);
   }
   await page.goto(server.url('?seed=7'), { timeout: 120_000 });
-  await waitForState(page, () => globalThis.crease && globalThis.crease.menuMs !== undefined);
+  if (firstFrameOnly) await waitForState(page, () => globalThis.crease && globalThis.crease.firstFrameMs !== undefined);
+  else await waitForState(page, () => globalThis.crease && globalThis.crease.menuMs !== undefined);
   const times = await page.evaluate(() => [globalThis.crease.firstFrameMs, globalThis.crease.menuMs]);
   return { context, page, times };
 }
 
 const median = (values) => [...values].sort((a, b) => a - b)[values.length >> 1];
-const report = (label, runs) => {
-  const first = runs.map((r) => r[0]), menu = runs.map((r) => r[1]);
-  console.log(`${label}: first drawn frame ${first.map((t) => t.toFixed(0)).join(', ')} ms (median ` +
-    `${median(first).toFixed(0)}); main menu taking taps ${menu.map((t) => t.toFixed(0)).join(', ')} ms ` +
-    `(median ${median(menu).toFixed(0)})`);
-};
-
-for (const [label, loads, throttled] of [['local server, first visits', kLocalLoads, false],
-  ['4 Mbit/s, 40 ms, first visits', kThrottledLoads, true]]) {
+const list = (values) => `${values.map((t) => t.toFixed(0)).join(', ')} ms (median ${median(values).toFixed(0)})`;
+const visits = async (count, throttled, firstFrameOnly) => {
   const runs = [];
-  for (let i = 0; i < loads; i++) {
-    const visit = await firstVisit(throttled);
+  for (let i = 0; i < count; i++) {
+    const visit = await firstVisit(throttled, firstFrameOnly);
     runs.push(visit.times);
     await visit.context.close();
   }
-  report(label, runs);
-}
+  return runs;
+};
+
+// The browser's first page starts cold (its processes, the code caches): one visit is not counted.
+await visits(1, false, true);
+const localFirst = await visits(kLocalLoads, false, true);
+const localMenu = await visits(kThrottledLoads, false, false);
+console.log(`local server, first visits: first drawn frame ${list(localFirst.map((r) => r[0]))}; ` +
+  `main menu taking taps ${list(localMenu.map((r) => r[1]))}`);
+const throttled = await visits(kThrottledLoads, true, false);
+console.log(`4 Mbit/s, 40 ms, first visits: first drawn frame ${list(throttled.map((r) => r[0]))}; ` +
+  `main menu taking taps ${list(throttled.map((r) => r[1]))}`);
 
 // A second visit: once the first has every pack in and the service worker keeps them.
 {
