@@ -445,10 +445,10 @@ void Autoplayer::playBall(Autoplayer& a, DeliveryLayer& scene) {
 }
 
 void Autoplayer::reportResult(Autoplayer& a, GameOver& result) {
-    const std::shared_ptr<Match>& match = result.getMatch();
+    const std::shared_ptr<Match>& match = result.view().match;
     if (!match) return;
     std::string line = "result: ";
-    switch (result.getResult()) {
+    switch (result.view().result) {
         case GameOver::Result::Win: line += teamName(match->getTeamA()) + " won"; break;
         case GameOver::Result::Loss: line += teamName(match->getTeamB()) + " won"; break;
         case GameOver::Result::Tie: line += "a tie"; break;

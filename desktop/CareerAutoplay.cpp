@@ -86,10 +86,10 @@ std::string t20Place(const Career& career, const Match& match) {
 // The result screen: the result lines, then a win goes on and anything else ends the run.
 bool reportAndGoOn(Autoplayer& a, GameOver& result, const std::string& place) {
     Autoplayer::reportResult(a, result);
-    const Match& match = *result.getMatch();
+    const Match& match = *result.view().match;
     const std::string player = nameOf(match.getTeamA());
     const std::string opponent = nameOf(match.getTeamB());
-    switch (result.getResult()) {
+    switch (result.view().result) {
         case GameOver::Result::Win: a.say(place + ": " + player + " beat " + opponent); return true;
         case GameOver::Result::Loss: a.say("career stops: " + player + " lost to " + opponent + " in " + place); break;
         case GameOver::Result::Tie: a.say("career stops: " + player + " tied with " + opponent + " in " + place); break;
@@ -159,9 +159,9 @@ void CareerAutoplay::installWorldCup(Autoplayer& a) {
         a.tapNode(*picker.getPlayButton());
     });
     a.on<GameOver>([](Autoplayer& a, GameOver& result) {
-        if (a.stage() != 0 || a.onScreenFor() < 0.5 || !result.getMatch()) return;
+        if (a.stage() != 0 || a.onScreenFor() < 0.5 || !result.view().match) return;
         a.stage() = 1;
-        if (!reportAndGoOn(a, result, worldCupPlace(*result.getMatch()))) return;
+        if (!reportAndGoOn(a, result, worldCupPlace(*result.view().match))) return;
         if (engine::MenuItemImage* next = buttonTagged(&result, GameOver::kContinue)) {
             a.wait(0.5);
             a.tapNode(*next);
@@ -193,13 +193,13 @@ void CareerAutoplay::installWorldCup(Autoplayer& a) {
     });
     a.on<WinningScene>([career](Autoplayer& a, WinningScene& trophy) {
         // The continue button slides up into view first.
-        if (a.stage() != 0 || a.onScreenFor() < 1.5 || !trophy.getMatch()) return;
+        if (a.stage() != 0 || a.onScreenFor() < 1.5 || !trophy.view().match) return;
         a.stage() = 1;
-        const Match& match = *trophy.getMatch();
+        const Match& match = *trophy.view().match;
         a.say(worldCupPlace(match) + ": " + nameOf(match.getTeamA()) + " beat " + nameOf(match.getTeamB()));
         a.say("world cup won by " + nameOf(match.getTeamA()));
         career->won = true;
-        a.tapNode(*trophy.getContinueButton());
+        a.tapNode(*trophy.view().continueButton);
     });
 }
 
@@ -226,9 +226,9 @@ void CareerAutoplay::installT20(Autoplayer& a) {
         a.tapNode(*picker.getPlayButton());
     });
     a.on<GameOver>([career](Autoplayer& a, GameOver& result) {
-        if (a.stage() != 0 || a.onScreenFor() < 0.5 || !result.getMatch()) return;
+        if (a.stage() != 0 || a.onScreenFor() < 0.5 || !result.view().match) return;
         a.stage() = 1;
-        if (!reportAndGoOn(a, result, t20Place(*career, *result.getMatch()))) return;
+        if (!reportAndGoOn(a, result, t20Place(*career, *result.view().match))) return;
         // The league goes on from the main menu's resume.
         if (engine::MenuItemImage* menu = buttonTagged(&result, GameOver::kMainMenu)) {
             a.wait(0.5);
@@ -238,12 +238,12 @@ void CareerAutoplay::installT20(Autoplayer& a) {
         }
     });
     a.on<WinningScene>([career](Autoplayer& a, WinningScene& trophy) {
-        if (a.stage() != 0 || a.onScreenFor() < 1.5 || !trophy.getMatch()) return;
+        if (a.stage() != 0 || a.onScreenFor() < 1.5 || !trophy.view().match) return;
         a.stage() = 1;
-        const Match& match = *trophy.getMatch();
+        const Match& match = *trophy.view().match;
         a.say(t20Place(*career, match) + ": " + nameOf(match.getTeamA()) + " beat " + nameOf(match.getTeamB()));
         a.say("t20 league won by " + nameOf(match.getTeamA()));
         career->won = true;
-        a.tapNode(*trophy.getContinueButton());
+        a.tapNode(*trophy.view().continueButton);
     });
 }

@@ -36,15 +36,21 @@ public:
     // Side A (the player's) won, side B won, or neither: a tie.
     static Result resultOf(const Match& match);
 
-    // --- what the tests and the built-in player read ------------------------------------------
-    const std::shared_ptr<Match>& getMatch() const { return match; }
-    Result getResult() const { return result; }
-    engine::Sprite* getBanner() const { return banner.get(); }
-    engine::Label* getResultLine() const { return resultLine.get(); }
-    // Side A's score, side B's score and the margin (none for a record no match was played in).
-    const std::vector<engine::RefPtr<engine::Label>>& getSummaryLines() const { return summaryLines; }
-    engine::Menu* getButtonsMenu() const { return buttonsMenu.get(); }
-    const std::string& getScreenshotPath() const { return screenshotPath; }
+    // What the built-in player and the tests see of the screen: the record it shows and the
+    // parts a person reads or touches. It looks into the layer and lasts as long as the layer.
+    struct View {
+        const std::shared_ptr<Match>& match;  // null for a screen built without a record
+        Result result;
+        engine::Sprite* banner;     // you win, you lose, it's a tie
+        engine::Label* resultLine;  // the line naming the winner
+        // Side A's score, side B's score and the margin (none for a record no match was played in).
+        const std::vector<engine::RefPtr<engine::Label>>& summaryLines;
+        engine::Menu* buttons;              // its items tagged by ButtonTag
+        const std::string& screenshotPath;  // the latest capture handed to share, empty before it
+    };
+    View view() const {
+        return {match, result, banner.get(), resultLine.get(), summaryLines, buttonsMenu.get(), screenshotPath};
+    }
 
 private:
     std::shared_ptr<Match> match;

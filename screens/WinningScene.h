@@ -26,10 +26,14 @@ public:
     void burnCrackers();
     void continueClicked(engine::Ref* sender);
 
-    // --- what the tests and the built-in player read ------------------------------------------
-    const std::shared_ptr<Match>& getMatch() const { return match; }
-    engine::Sprite* getTrophy() const { return trophy.get(); }
-    engine::MenuItemImage* getContinueButton() const { return continueButton.get(); }
+    // What the built-in player and the tests see of the screen: the deciding match and the
+    // parts a person looks at or touches. It looks into the layer and lasts as long as the layer.
+    struct View {
+        const std::shared_ptr<Match>& match;  // null for a screen built without a record
+        engine::Sprite* trophy;               // the World Cup's trophy or the T20 cup
+        engine::MenuItemImage* continueButton;
+    };
+    View view() const { return {match, trophy.get(), continueButton.get()}; }
 
 private:
     std::shared_ptr<Match> match;

@@ -95,7 +95,7 @@ TEST_F(InningsFlowTest, ReachingTheTargetEndsTheMatchAtOnce) {
         EXPECT_FALSE(play->getOverPanel()->isVisible());
         GameOver* result = game.layer<GameOver>();
         ASSERT_TRUE(result);
-        const std::shared_ptr<Match>& match = result->getMatch();
+        const std::shared_ptr<Match>& match = result->view().match;
         EXPECT_EQ(match->getWinnerTeam(), "India");
         EXPECT_TRUE(match->getTeamA()->getCurrentMatchStatus());
         EXPECT_FALSE(match->getTeamB()->getCurrentMatchStatus());
@@ -137,7 +137,7 @@ TEST_F(InningsFlowTest, LevelScoresAreATie) {
     playMatch(quickMatch(true), times(6, R::DotBall), times(6, R::DotBall));
     GameOver* result = game.layer<GameOver>();
     ASSERT_TRUE(result);
-    const std::shared_ptr<Match>& match = result->getMatch();
+    const std::shared_ptr<Match>& match = result->view().match;
     EXPECT_EQ(match->getWinnerTeam(), "NO Winner");
     EXPECT_TRUE(match->getIsTie());
     EXPECT_FALSE(match->getTeamA()->getCurrentMatchStatus());
@@ -190,11 +190,11 @@ TEST_F(InningsFlowTest, WinningMargins) {
         playMatch(quickMatch(c.playerBatsFirst), c.first, c.second);
         GameOver* result = game.layer<GameOver>();
         ASSERT_TRUE(result);
-        EXPECT_EQ(result->getMatch()->getWinnerTeam(), c.winner);
-        EXPECT_EQ(result->getMatch()->getWinBy(), c.margin);
-        EXPECT_FALSE(result->getMatch()->getIsTie());
+        EXPECT_EQ(result->view().match->getWinnerTeam(), c.winner);
+        EXPECT_EQ(result->view().match->getWinBy(), c.margin);
+        EXPECT_FALSE(result->view().match->getIsTie());
         std::vector<std::string> shown;
-        for (const auto& line : result->getSummaryLines()) shown.push_back(line->getString());
+        for (const auto& line : result->view().summaryLines) shown.push_back(line->getString());
         EXPECT_EQ(shown, c.shown);
     }
 }

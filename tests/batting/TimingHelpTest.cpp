@@ -137,7 +137,7 @@ TEST_F(TimingHelpTest, TheSameTouchesGiveTheSameMatchWithItOnOrOff) {
         }
         game.advance(3.0);
         ASSERT_NE(game.layer<GameOver>(), nullptr);
-        played[on].push_back(game.layer<GameOver>()->getMatch()->getWinnerTeam());
+        played[on].push_back(game.layer<GameOver>()->view().match->getWinnerTeam());
         game.director().reset();
     }
     EXPECT_EQ(played[0], played[1]);

@@ -89,7 +89,7 @@ protected:
     }
 
     void press(GameOver* screen, int tag) {
-        engine::Node* button = screen->getButtonsMenu()->getChildByTag(tag);
+        engine::Node* button = screen->view().buttons->getChildByTag(tag);
         ASSERT_NE(button, nullptr) << "no button " << tag;
         game.tap(button->position().x, button->position().y);
         game.frame();
@@ -112,10 +112,10 @@ TEST_F(ResultScreens, EachResultShowsItsBannerAndLineAndAsksForAnAdvert) {
         SCOPED_TRACE(c.line);
         GameOver* screen = showResult(played(c.result));
         ASSERT_NE(screen, nullptr);
-        EXPECT_EQ(screen->getResult(), c.result);
-        EXPECT_TRUE(showsFrame(screen->getBanner(), c.banner));
-        EXPECT_EQ(screen->getBanner()->position(), engine::Vec2(640, 570));
-        EXPECT_EQ(screen->getResultLine()->getString(), c.line);
+        EXPECT_EQ(screen->view().result, c.result);
+        EXPECT_TRUE(showsFrame(screen->view().banner, c.banner));
+        EXPECT_EQ(screen->view().banner->position(), engine::Vec2(640, 570));
+        EXPECT_EQ(screen->view().resultLine->getString(), c.line);
         EXPECT_TRUE(game.hasVisibleLabel(c.line));
         EXPECT_TRUE(game.hasVisibleLabel("VS"));
         EXPECT_EQ(services().callCount("showInterstitialAD"), ++adverts);
@@ -151,19 +151,19 @@ TEST_F(ResultScreens, BothScoresAndTheMarginShowUnderTheResult) {
         match->setInnings(c.india, c.australia);
         GameOver* screen = showResult(match);
         ASSERT_NE(screen, nullptr);
-        ASSERT_EQ(screen->getSummaryLines().size(), 3u);
-        EXPECT_EQ(screen->getSummaryLines()[0]->getString(), ResultLines::score(c.india));
-        EXPECT_EQ(screen->getSummaryLines()[2]->getString(), c.margin);
+        ASSERT_EQ(screen->view().summaryLines.size(), 3u);
+        EXPECT_EQ(screen->view().summaryLines[0]->getString(), ResultLines::score(c.india));
+        EXPECT_EQ(screen->view().summaryLines[2]->getString(), c.margin);
         EXPECT_TRUE(game.hasVisibleLabel(c.margin));
         // Under each side's flag, below the result line.
-        EXPECT_EQ(screen->getSummaryLines()[0]->position().x, 440);
-        EXPECT_EQ(screen->getSummaryLines()[1]->position().x, 833);
-        EXPECT_LT(screen->getSummaryLines()[2]->position().y, screen->getResultLine()->position().y);
+        EXPECT_EQ(screen->view().summaryLines[0]->position().x, 440);
+        EXPECT_EQ(screen->view().summaryLines[1]->position().x, 833);
+        EXPECT_LT(screen->view().summaryLines[2]->position().y, screen->view().resultLine->position().y);
     }
     EXPECT_EQ(ResultLines::score({85, 5, 29}), "85/5 (4.5 OV)");
     EXPECT_EQ(ResultLines::score({120, 10, 30}), "120/10 (5.0 OV)");
     // A record no match was played in shows no scores.
-    EXPECT_TRUE(showResult(played(GameOver::Result::Win))->getSummaryLines().empty());
+    EXPECT_TRUE(showResult(played(GameOver::Result::Win))->view().summaryLines.empty());
 }
 
 TEST_F(ResultScreens, BothSidesFaceEachOtherWithTheirPicturesAndFlags) {
@@ -196,7 +196,7 @@ TEST_F(ResultScreens, OnlyWorldCupMatchesOfferContinueTheRestTheMainMenu) {
         SCOPED_TRACE(c.what);
         GameOver* screen = showResult(played(GameOver::Result::Loss, c.kind));
         ASSERT_NE(screen, nullptr);
-        engine::Menu* menu = screen->getButtonsMenu();
+        engine::Menu* menu = screen->view().buttons;
         EXPECT_NE(menu->getChildByTag(GameOver::kShare), nullptr);
         EXPECT_NE(menu->getChildByTag(GameOver::kReplay), nullptr);
         EXPECT_EQ(menu->getChildByTag(GameOver::kContinue) != nullptr, c.continues);
@@ -261,7 +261,7 @@ TEST_F(ResultScreens, ShareCapturesTheScreenToOneFileAndHandsItOver) {
         game.frame();
         EXPECT_EQ(game.layer<GameOver>(), screen);
         EXPECT_TRUE(fs::exists(path));
-        EXPECT_EQ(screen->getScreenshotPath(), path);
+        EXPECT_EQ(screen->view().screenshotPath, path);
         EXPECT_EQ(services().callCount("share"), std::size_t(press_));
         EXPECT_EQ(services().recordedCalls().back(), (NativeCall{"share", {path}}));
     }
@@ -335,7 +335,7 @@ protected:
         auto* scene = game.layer<WinningScene>();
         ASSERT_NE(scene, nullptr);
         game.advance(0.5);  // the button has slid up
-        engine::Vec2 at = scene->getContinueButton()->position();
+        engine::Vec2 at = scene->view().continueButton->position();
         game.tap(at.x, at.y);
         game.frame();
     }
@@ -351,8 +351,8 @@ TEST_F(TrophyScene, AWorldCupTitleShowsTheTrophyAndContinueEndsTheCareer) {
     game.advance(0.4);
     auto* scene = game.layer<WinningScene>();
     ASSERT_NE(scene, nullptr);
-    EXPECT_TRUE(showsFrame(scene->getTrophy(), "trophy.png"));
-    EXPECT_EQ(scene->getTrophy()->position(), engine::Vec2(640, 360));
+    EXPECT_TRUE(showsFrame(scene->view().trophy, "trophy.png"));
+    EXPECT_EQ(scene->view().trophy->position(), engine::Vec2(640, 360));
     EXPECT_FALSE(game.drawCallsOf("bg.jpg").empty());
     EXPECT_TRUE(game.hasVisibleLabel("YOU BROUGHT THE GLORY"));
     // Six bursts of stars, each running its own animation for ever.
