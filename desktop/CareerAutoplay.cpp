@@ -145,7 +145,7 @@ void CareerAutoplay::installWorldCup(Autoplayer& a) {
     installSharedSteps(a);
     a.on<GameMenu>([career](Autoplayer& a, GameMenu& menu) { atMenu(a, menu, *career, GameMenu::kWorldCupTile); });
     a.on<Tournament>([](Autoplayer& a, Tournament& picker) {
-        pickTeam(a, picker.getBeginButton(), Tournament::kTeamCount, kWorldCupNextArrow);
+        pickTeam(a, picker.view().beginButton, Tournament::kTeamCount, kWorldCupNextArrow);
     });
     a.on<SelectOpponent>([](Autoplayer& a, SelectOpponent& picker) {
         if (a.stage() != 0 || a.onScreenFor() < kLook || picker.getPageView()->isGliding()) return;
@@ -207,7 +207,8 @@ void CareerAutoplay::installT20(Autoplayer& a) {
     auto career = std::make_shared<Career>();
     installSharedSteps(a);
     a.on<GameMenu>([career](Autoplayer& a, GameMenu& menu) { atMenu(a, menu, *career, GameMenu::kT20Tile); });
-    a.on<T20>([](Autoplayer& a, T20& picker) { pickTeam(a, picker.getBeginButton(), T20::kTeamCount, kT20NextArrow); });
+    a.on<T20>(
+        [](Autoplayer& a, T20& picker) { pickTeam(a, picker.view().beginButton, T20::kTeamCount, kT20NextArrow); });
     a.on<SelectT20Opponent>([career](Autoplayer& a, SelectT20Opponent& picker) {
         engine::PageView& pages = *picker.getPageView();
         if (a.stage() != 0 || a.onScreenFor() < kLook || pages.isGliding() || !a.idle()) return;

@@ -32,21 +32,37 @@ public:
     virtual void playClicked(engine::Ref* sender) = 0;
     void keyBackClicked(engine::Ref* sender);
 
-    // --- what the tests and the built-in player read ------------------------------------------
-    int getIndex() const { return index; }
     // The team on show, as begin hands it to the career's start.
     std::string chosenTeam() const { return nameAt(index); }
-    const engine::PlistArray& getNames() const { return roster.names; }
-    // The name as shown on the panel.
-    engine::Label* getShownName() const { return shownName.get(); }
-    engine::Sprite* getPanel() const { return panel.get(); }
-    engine::Sprite* getTeamPicture() const { return teamPicture.get(); }
-    engine::Sprite* getFlag() const { return flag.get(); }
-    engine::Sprite* getBattingBar() const { return battingBar.get(); }
-    engine::Sprite* getBowlingBar() const { return bowlingBar.get(); }
-    engine::MenuItemImage* getBeginButton() const { return beginButton.get(); }
-    engine::MenuItemImage* getBackButton() const { return backButton.get(); }
-    const std::vector<float>& getBattingStrengths() const { return batting; }
+
+    // What the built-in player and the tests see of the screen: where the carousel stands and
+    // the parts a person reads or touches. It looks into the layer and lasts as long as the layer.
+    struct View {
+        int index;                        // the carousel place on show
+        const engine::PlistArray& names;  // every team listed, in carousel order
+        engine::Label* shownName;         // the name on the panel, under the flag
+        engine::Sprite* panel;            // holds the picture, the flag, the name and both bars
+        engine::Sprite* teamPicture;
+        engine::Sprite* flag;
+        engine::Sprite* battingBar;
+        engine::Sprite* bowlingBar;
+        engine::MenuItemImage* beginButton;
+        engine::MenuItemImage* backButton;
+        const std::vector<float>& battingStrengths;  // of every listed team, as the bar shows it
+    };
+    View view() const {
+        return {.index = index,
+                .names = roster.names,
+                .shownName = shownName.get(),
+                .panel = panel.get(),
+                .teamPicture = teamPicture.get(),
+                .flag = flag.get(),
+                .battingBar = battingBar.get(),
+                .bowlingBar = bowlingBar.get(),
+                .beginButton = beginButton.get(),
+                .backButton = backButton.get(),
+                .battingStrengths = batting};
+    }
 
 protected:
     // Where the parts stand (the pictures and bars in the panel's coordinates, the rest in the

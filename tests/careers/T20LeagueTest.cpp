@@ -96,14 +96,14 @@ TEST_F(T20Screens, CarouselWrapsRoundTheEightFranchises) {
     auto expectShowing = [&](int index) {
         const std::string name = kFranchises[index];
         const engine::PlistDict entry = teams[name].asDict();
-        EXPECT_EQ(teamPicker()->getIndex(), index);
+        EXPECT_EQ(teamPicker()->view().index, index);
         EXPECT_EQ(teamPicker()->chosenTeam(), name);
-        EXPECT_EQ(teamPicker()->getShownName()->getString(), name);
+        EXPECT_EQ(teamPicker()->view().shownName->getString(), name);
         EXPECT_TRUE(game.hasVisibleLabel(name)) << "the player reads the name on the panel";
-        EXPECT_TRUE(shows(teamPicker()->getTeamPicture(), entry.at("Dress").asString() + "_team.png")) << name;
-        EXPECT_TRUE(shows(teamPicker()->getFlag(), entry.at("Flag").asString() + ".png")) << name;
-        EXPECT_FLOAT_EQ(teamPicker()->getBattingBar()->scaleX(), entry.at("BattingPower").asFloat() / 100);
-        EXPECT_FLOAT_EQ(teamPicker()->getBowlingBar()->scaleX(), entry.at("BowlingPower").asFloat() / 100);
+        EXPECT_TRUE(shows(teamPicker()->view().teamPicture, entry.at("Dress").asString() + "_team.png")) << name;
+        EXPECT_TRUE(shows(teamPicker()->view().flag, entry.at("Flag").asString() + ".png")) << name;
+        EXPECT_FLOAT_EQ(teamPicker()->view().battingBar->scaleX(), entry.at("BattingPower").asFloat() / 100);
+        EXPECT_FLOAT_EQ(teamPicker()->view().bowlingBar->scaleX(), entry.at("BowlingPower").asFloat() / 100);
     };
     expectShowing(0);
     struct Step {
@@ -123,7 +123,7 @@ TEST_F(T20Screens, CarouselWrapsRoundTheEightFranchises) {
 TEST_F(T20Screens, BeginStartsTheLeagueWithTheFranchiseOnShow) {
     open<T20>(T20::scene());
     game.tap(300, 400);  // previous: the last franchise
-    tapOn(teamPicker()->getBeginButton());
+    tapOn(teamPicker()->view().beginButton);
     game.frame();
     EXPECT_FALSE(prefs().getBool(PreferenceKeys::kFirstPlayT20, true));
     EXPECT_EQ(prefs().getString(PreferenceKeys::kMyTeamT20), "Jade Mavericks");
@@ -358,7 +358,7 @@ TEST_F(T20Screens, TheBackKeyReturnsToTheTeamPickerAndTheBackButtonToTheMenu) {
         if (c.key)
             game.back();
         else
-            tapOn(c.fixturePicker ? fixtures()->getBackButton() : teamPicker()->getBackButton());
+            tapOn(c.fixturePicker ? fixtures()->getBackButton() : teamPicker()->view().backButton);
         game.frame();
         const bool atMenu = game.layer<GameMenu>() != nullptr;
         EXPECT_EQ(atMenu ? "menu" : (game.layer<T20>() ? "team picker" : "elsewhere"), std::string(c.expected))

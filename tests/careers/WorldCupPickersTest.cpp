@@ -31,25 +31,25 @@ protected:
         engine::PlistDict teams = ListManager::getInstance()->GetPlistData(kTeamDocument.key);
         const std::string name = about["Names"].asArray().at(std::size_t(index)).asString();
         const std::string stem = about["Flags"].asArray().at(std::size_t(index)).asString();
-        EXPECT_EQ(picker()->getIndex(), index);
+        EXPECT_EQ(picker()->view().index, index);
         EXPECT_EQ(picker()->chosenTeam(), name);
-        EXPECT_EQ(picker()->getShownName()->getString(), name);
+        EXPECT_EQ(picker()->view().shownName->getString(), name);
         EXPECT_TRUE(game.hasVisibleLabel(name)) << "the player reads the name on the panel";
-        EXPECT_TRUE(shows(picker()->getTeamPicture(), stem + "_team.png")) << name;
-        EXPECT_TRUE(shows(picker()->getFlag(), stem + ".png")) << name;
-        EXPECT_FLOAT_EQ(picker()->getBattingBar()->scaleX(), teams[name].asDict()["BattingPower"].asFloat() / 100.0f);
-        EXPECT_FLOAT_EQ(picker()->getBowlingBar()->scaleX(), teams[name].asDict()["BowlingPower"].asFloat() / 100.0f);
+        EXPECT_TRUE(shows(picker()->view().teamPicture, stem + "_team.png")) << name;
+        EXPECT_TRUE(shows(picker()->view().flag, stem + ".png")) << name;
+        EXPECT_FLOAT_EQ(picker()->view().battingBar->scaleX(), teams[name].asDict()["BattingPower"].asFloat() / 100.0f);
+        EXPECT_FLOAT_EQ(picker()->view().bowlingBar->scaleX(), teams[name].asDict()["BowlingPower"].asFloat() / 100.0f);
     }
 };
 
 TEST_F(TeamPicker, OpensOnIndiaWithItsPicturesAndBarsOnThePanel) {
     ASSERT_NE(open<Tournament>(Tournament::scene()), nullptr);
     expectShowing(0);
-    EXPECT_FLOAT_EQ(picker()->getPanel()->scale(), 1.0f);
-    EXPECT_EQ(picker()->getTeamPicture()->parent(), picker()->getPanel());
-    EXPECT_EQ(picker()->getBattingBar()->parent(), picker()->getPanel());
-    EXPECT_EQ(picker()->getBeginButton()->position(), engine::Vec2(1115, 59));
-    EXPECT_EQ(picker()->getBackButton()->position(), engine::Vec2(166, 59));
+    EXPECT_FLOAT_EQ(picker()->view().panel->scale(), 1.0f);
+    EXPECT_EQ(picker()->view().teamPicture->parent(), picker()->view().panel);
+    EXPECT_EQ(picker()->view().battingBar->parent(), picker()->view().panel);
+    EXPECT_EQ(picker()->view().beginButton->position(), engine::Vec2(1115, 59));
+    EXPECT_EQ(picker()->view().backButton->position(), engine::Vec2(166, 59));
 }
 
 TEST_F(TeamPicker, OpensOnTheFirstListedTeamWhateverTheListsOrder) {
@@ -64,8 +64,8 @@ TEST_F(TeamPicker, OpensOnTheFirstListedTeamWhateverTheListsOrder) {
 
     ASSERT_NE(open<Tournament>(Tournament::scene()), nullptr);
     expectShowing(0);
-    EXPECT_EQ(picker()->getShownName()->getString(), "Australia");
-    tapOn(picker()->getBeginButton());
+    EXPECT_EQ(picker()->view().shownName->getString(), "Australia");
+    tapOn(picker()->view().beginButton);
     game.frame();
     ASSERT_NE(game.layer<SelectOpponent>(), nullptr);
     EXPECT_EQ(game.layer<SelectOpponent>()->getTeam(), "Australia");
@@ -104,7 +104,7 @@ TEST_F(TeamPicker, BeginStartsTheCareerWithTheTeamOnShow) {
         open<Tournament>(Tournament::scene());
         for (int i = 0; i < c.previousSteps; ++i) game.tap(300, 300);
         game.clearAudio();
-        tapOn(picker()->getBeginButton());
+        tapOn(picker()->view().beginButton);
         game.frame();
         EXPECT_EQ(game.effectsPlayed(), std::vector<std::string>{"sounds/click.mp3"});
         EXPECT_EQ(prefs().getInt(PreferenceKeys::kFirstPlay), 1);
@@ -121,7 +121,7 @@ TEST_F(TeamPicker, BackButtonAndBackKeyBothReturnToTheMainMenu) {
         if (key)
             game.back();
         else
-            tapOn(picker()->getBackButton());
+            tapOn(picker()->view().backButton);
         game.frame();
         EXPECT_NE(game.layer<GameMenu>(), nullptr) << (key ? "key" : "button");
         EXPECT_EQ(count(game.effectsPlayed(), "sounds/click.mp3"), 1);
