@@ -1,6 +1,7 @@
 #include "app/GameApplication.h"
 
 #include "app/LoadingScene.h"
+#include "batting/DeliveryLayer.h"
 #include "data/PreferenceKeys.h"
 #include "engine/audio/Audio.h"
 #include "engine/director/Director.h"
@@ -21,7 +22,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     auto& director = engine::Director::instance();
     if (director.viewTitle().empty()) director.setViewTitle("My Game");
     director.setAnimationInterval(1.0 / 60.0);
-    // "Progress cannot be saved: ..." when a save fails.
+    // The notices over every screen: "Progress cannot be saved: ...", a service not there.
     director.setNoticeFont("fonts/Teko-Regular.ttf", 40.0f);
     director.runWithScene(LoadingScene::scene());
 
@@ -36,6 +37,10 @@ bool GameApplication::applicationDidFinishLaunching() {
 }
 
 void GameApplication::applicationDidEnterBackground() {
+    // A match left in the middle of a ball is found paused on the player's return.
+    if (engine::Scene* scene = engine::Director::instance().runningScene())
+        for (const auto& child : scene->children())
+            if (auto* match = dynamic_cast<DeliveryLayer*>(child.get())) match->pauseForBackground();
     engine::Director::instance().stopAnimation();
     engine::Audio::instance().pauseBackgroundMusic();
 }

@@ -237,6 +237,12 @@ bool DeliveryLayer::pressPause() {
     return true;
 }
 
+void DeliveryLayer::pauseForBackground() {
+    if (!pauseButton || !pauseButton->isVisible() || engine::Director::instance().isPaused()) return;
+    engine::Director::instance().pause();
+    pauseButtonMethod();
+}
+
 void DeliveryLayer::fillPausePanel(engine::Node* panel) {
     RefPtr<engine::Sprite> board = spriteFromFrame("pausepanal.png");
     board->setPosition(640, 321);

@@ -96,6 +96,10 @@ public:
     // resume is pressed. The time under another screen is no time for the ball.
     void onEnter() override;
     void onExit() override;
+    // The game goes to the background: the ball waits on the pause panel for the player's
+    // return, as if the pause button had been pressed (nothing happens while another panel
+    // or the pause panel is up).
+    void pauseForBackground();
 
     // --- the steps of a ball ----------------------------------------------------------------
     // The release step of a batting ball; only ever run as a one-shot timer.

@@ -2,30 +2,16 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string_view>
 #include <system_error>
 
+#include "bridge/ServiceNotice.h"
 #include "bridge/desktop/DesktopServices.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// The calls behind the buttons for services a desktop does not have, and what the player is
-// told of each.
-struct Missing {
-    std::string_view operation;
-    const char* line;
-};
-const Missing kMissing[] = {
-    {"signIn", DeviceServices::kNoLeaderboard},
-    {"showLeaderboard", DeviceServices::kNoLeaderboard},
-    {"showLeaderboards", DeviceServices::kNoLeaderboard},
-    {"showAchievements", DeviceServices::kNoLeaderboard},
-    {"moreApps", DeviceServices::kNoStore},
-    {"googlePlay", DeviceServices::kNoStore},
-    {"rateApp", DeviceServices::kNoStore},
-};
 
 // The folder user-dirs.dirs names for pictures: XDG_PICTURES_DIR="$HOME/Pictures" or an absolute
 // path; empty when the file or the line is missing or names something else.
@@ -66,8 +52,7 @@ void DeviceServices::callVoid(const NativeMethod& method, const std::vector<Nati
         share(std::get<std::string>(arguments.front()));
         return;
     }
-    for (const Missing& missing : kMissing)
-        if (operation == missing.operation) tell_(missing.line);
+    if (std::optional<std::string> line = ServiceNotice::lineFor(method, "on the desktop")) tell_(*line);
 }
 
 bool DeviceServices::callBool(const NativeMethod& method) { return DesktopServices::instance().callBool(method); }

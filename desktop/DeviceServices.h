@@ -29,6 +29,7 @@ public:
     // when there is no home. `environment` reads a variable (null when unset).
     static std::string picturesFolder(const std::function<const char*(const char*)>& environment);
 
+    // The lines the desktop's missing services are told in (bridge/ServiceNotice).
     static constexpr const char* kNoLeaderboard = "Leaderboards are not available on the desktop";
     static constexpr const char* kNoStore = "The app store is not available on the desktop";
 

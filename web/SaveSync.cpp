@@ -10,39 +10,20 @@ namespace {
 
 // The EM_JS bodies are JavaScript: the formatter would read them as C++.
 // clang-format off
-// The page's side: one syncfs at a time, a commit that came during a write written after it;
-// failures counted, with the last reason kept for the game to report.
-EM_JS(void, startSync, (), {
-    const s = globalThis.creaseSaves ||
-              (globalThis.creaseSaves = {running: false, again: false, written: 0, failed: 0, reason: ""});
-    if (s.running) { s.again = true; return; }
-    s.running = true;
-    const run = () => FS.syncfs(false, (error) => {
-        if (error) {
-            s.failed++;
-            s.reason = String((error && (error.message || error.name)) || error);
-        } else {
-            s.written++;
-        }
-        if (s.again) { s.again = false; run(); return; }
-        s.running = false;
-    });
-    run();
-});
+// The page's side is creaseStorage (page-storage.js): one write at a time, a commit that came
+// during a write written after it; failures counted, with the last reason kept for the game to
+// report.
+EM_JS(void, startSync, (), { creaseStorage.save(); });
 
-EM_JS(bool, syncRunning, (), {
-    const s = globalThis.creaseSaves;
-    return !!(s && (s.running || s.again));
-});
+EM_JS(bool, syncRunning, (), { return creaseStorage.busy(); });
 
-EM_JS(int, syncFailures, (), {
-    const s = globalThis.creaseSaves;
-    return s ? s.failed : 0;
-});
+EM_JS(int, syncFailures, (), { return creaseStorage.failed; });
 
-EM_JS(void, syncFailureReason, (char* out, int size), {
-    stringToUTF8(globalThis.creaseSaves.reason, out, size);
-});
+EM_JS(void, syncFailureReason, (char* out, int size), { stringToUTF8(creaseStorage.reason, out, size); });
+
+EM_JS(bool, syncSuperseded, (), { return creaseStorage.mode === 'stopped'; });
+
+EM_JS(void, syncClose, (), { creaseStorage.close(); });
 // clang-format on
 
 }  // namespace
@@ -64,3 +45,7 @@ void SaveSync::frame() {
 }
 
 bool SaveSync::busy() const { return syncRunning(); }
+
+bool SaveSync::superseded() const { return syncSuperseded(); }
+
+void SaveSync::close() { syncClose(); }

@@ -11,8 +11,10 @@
 #include "app/GameApplication.h"
 #include "backends/headless/HeadlessBackend.h"
 #include "backends/web/WebBackend.h"
+#include "bridge/NativeUtils.h"
 #include "data/CareerStart.h"
 #include "desktop/FrameDrivers.h"
+#include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"
@@ -45,10 +47,22 @@ EM_JS(void, publishState, (const char* state, const char* screen, double frames,
     if (frames > 0 && c.firstFrameMs === undefined) c.firstFrameMs = performance.now();
 });
 
-EM_JS(void, publishEnd, (int status, bool syncing), {
+// paused: the director's pause (a match's pause panel is open); animating: frames are being
+// run (not in the background, not while the drawing context is lost); notice: the line shown
+// over every screen (a failed save, a service the page does not have), empty when none.
+EM_JS(void, publishLife, (bool paused, bool animating, const char* notice), {
+    const c = globalThis.crease || (globalThis.crease = {});
+    c.paused = !!paused;
+    c.animating = !!animating;
+    c.notice = UTF8ToString(notice);
+});
+
+// how: 'closed' when the player left by the game's Exit, 'finished' otherwise.
+EM_JS(void, publishEnd, (int status, bool syncing, const char* how), {
     const c = globalThis.crease || (globalThis.crease = {});
     c.status = status;
     c.syncing = syncing;
+    creasePage.exited(status, UTF8ToString(how));
 });
 // clang-format on
 
@@ -136,6 +150,7 @@ bool WebApp::start() {
     drivers_ = makeFrameDrivers(options_, std::move(script_), seed,
                                 [this](const std::string& file) { requestScreenshot(file, false); });
 
+    NativeUtils::setServices(&services_);
     application_ = std::make_unique<GameApplication>();
     director.setBackend(backend_.get());
     director.setApplication(application_.get());
@@ -184,6 +199,7 @@ void WebApp::step(double dt) {
 
 bool WebApp::over() const {
     if (stopRequested_ || screenshotDone_ || engine::Director::instance().isEnded()) return true;
+    if (saves_ && saves_->superseded()) return true;
     if (!options_.headless) return false;
     // Nobody else can play: the run is over when its drivers are done.
     bool busy = options_.screenshotFile.has_value();
@@ -204,6 +220,7 @@ bool WebApp::frame() {
     saves_->frame();
     publishState(over() ? "ended" : "running", screenName().c_str(), double(director.frameCount()),
                  director.totalTime(), emscripten_get_now() - started);
+    publishLife(director.isPaused(), director.isAnimating(), director.noticeText().c_str());
     if (!over()) return true;
     finish();
     return false;
@@ -213,13 +230,24 @@ void WebApp::finish() {
     if (finished_ || !application_) return;
     finished_ = true;
     auto& director = engine::Director::instance();
+    // The player's Exit leaves the page on a screen that says so (a run of the built-in
+    // player, a screenshot or a stop ends as it is).
+    const bool closed = director.isEnded() && !options_.headless && !stopRequested_ && !screenshotDone_ &&
+                        !(saves_ && saves_->superseded());
+    // Nothing goes on sounding in a page whose game is over.
+    engine::Audio::instance().stopBackgroundMusic();
+    engine::Audio::instance().stopAllEffects();
     // Scenes, caches and sound go before the backend whose textures and device they use.
     director.reset();
     engine::TextureCache::instance().reset();
     engine::SpriteFrameCache::instance().reset();
     director.setApplication(nullptr);
     director.setBackend(nullptr);
+    NativeUtils::setServices(nullptr);
     engine::Saves::instance().commit();
-    if (saves_) saves_->frame();
-    publishEnd(failed() ? 1 : 0, syncing());
+    if (saves_) {
+        saves_->frame();
+        saves_->close();
+    }
+    publishEnd(failed() ? 1 : 0, syncing(), closed ? "closed" : "finished");
 }

@@ -22,6 +22,7 @@
 #include "desktop/FramePace.h"
 #include "desktop/Script.h"
 #include "web/SaveSync.h"
+#include "web/WebServices.h"
 
 namespace engine {
 class Backend;
@@ -60,6 +61,7 @@ private:
     std::vector<std::unique_ptr<FrameDriver>> drivers_;
     FramePace pace_;  // the length of headless frames
     std::unique_ptr<SaveSync> saves_;
+    WebServices services_;
     double lastFrame_ = 0.0;
     bool stopRequested_ = false;
     bool screenshotRequested_ = false;

@@ -23,10 +23,12 @@ WebApp* app = nullptr;
 
 // The EM_JS bodies are JavaScript: the formatter would read them as C++.
 // clang-format off
-EM_JS(void, publishExit, (int status), {
+// Before the game ran: the page shows what was printed (a refusal, or the usage).
+EM_JS(void, publishExit, (int status, const char* how), {
     const c = globalThis.crease || (globalThis.crease = {});
     c.state = 'ended';
     c.status = status;
+    creasePage.exited(status, UTF8ToString(how));
 });
 // clang-format on
 
@@ -36,7 +38,7 @@ void frame() {
 
 int refuse(const std::string& line, int status) {
     std::cerr << "crease: " << line << '\n';
-    publishExit(status);
+    publishExit(status, "refused");
     return status;
 }
 
@@ -53,13 +55,13 @@ int main(int argc, char** argv) {
     std::optional<CommandLine> options = CommandLine::parse(args, error);
     if (!options) return refuse(error, kExitUsage);
     if (options->help) {
-        std::cout << CommandLine::usage();
-        publishExit(kExitOk);
+        std::cout << CommandLine::usage() << std::flush;
+        publishExit(kExitOk, "printed");
         return kExitOk;
     }
     if (options->version) {
-        std::cout << "crease " << CREASE_VERSION << '\n';
-        publishExit(kExitOk);
+        std::cout << "crease " << CREASE_VERSION << '\n' << std::flush;
+        publishExit(kExitOk, "printed");
         return kExitOk;
     }
     if (options->autoplay && !Autoplayer::hasMode(*options->autoplay))
@@ -75,7 +77,7 @@ int main(int argc, char** argv) {
     }
     app = new WebApp(std::move(*options), std::move(script));  // lives as long as the page
     if (!app->start()) {
-        publishExit(kExitFailure);
+        publishExit(kExitFailure, "refused");
         return kExitFailure;
     }
     emscripten_set_main_loop(frame, 0, false);

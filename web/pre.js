@@ -1,18 +1,22 @@
 // Runs before the game: the address's query becomes the command line, the data folder is
-// loaded from IndexedDB, a script named by URL is fetched. window.crease tells the page's state.
+// loaded from the browser's storage (page-storage.js), a script named by URL is fetched.
+// window.crease tells the page's state.
 (() => {
   const crease = (globalThis.crease = globalThis.crease || {});
   crease.state = 'loading';
   crease.stop = () => Module._crease_web_stop();
-  crease.saved = () => !(globalThis.creaseSaves && globalThis.creaseSaves.running);
+  crease.saved = () => !creaseStorage.busy();
 
   const args = [];
   let scriptUrl = null;
+  // The options that take no value: ?help, ?help=1 and ?help=true all ask for it, =0 and
+  // =false do not.
+  const flags = ['headless', 'help', 'version'];
   // (The build's minifier mangles destructuring in a for-of head: pairs are taken apart below.)
   for (const pair of new URLSearchParams(location.search)) {
     const key = pair[0], value = pair[1];
-    if (key === 'headless') {
-      if (value !== '0' && value !== 'false') args.push('--headless');
+    if (flags.includes(key)) {
+      if (value !== '0' && value !== 'false') args.push('--' + key);
       continue;
     }
     if (key === 'script') scriptUrl = value;
@@ -24,12 +28,8 @@
   Module.preRun = Module.preRun || [];
   Module.preRun.push(() => {
     FS.mkdir('/data');
-    FS.mount(IDBFS, {}, '/data');
     addRunDependency('crease-data');
-    FS.syncfs(true, (error) => {
-      if (error) err('crease: cannot read the saved game from this browser\'s storage: ' + (error.message || error));
-      removeRunDependency('crease-data');
-    });
+    creaseStorage.open('/data', creasePage.blocked).finally(() => removeRunDependency('crease-data'));
     FS.mkdir('/run');
     if (scriptUrl !== null) {
       addRunDependency('crease-script');

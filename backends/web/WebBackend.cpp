@@ -50,15 +50,34 @@ EM_JS(void, listenToPage, (), {
     canvas.addEventListener('pointerup', (e) => send(2, e));
     canvas.addEventListener('pointercancel', (e) => send(3, e));
     canvas.addEventListener('contextmenu', (e) => e.preventDefault());
-    const codes = {Escape: 1, Backspace: 1, BrowserBack: 1, ContextMenu: 2, Enter: 3, NumpadEnter: 3, Space: 4};
+    // The keys the desktop window takes, as SDL names them: by the key's meaning (P wherever
+    // the layout puts it), not its place.
+    const keys = {Escape: 1, Backspace: 1, BrowserBack: 1, ContextMenu: 2, Enter: 3, ' ': 4, p: 5, P: 5,
+                  ArrowLeft: 6, ArrowRight: 7};
     const onKey = (down) => (e) => {
-        const code = codes[e.code] || (e.key === ' ' ? 4 : 0);
-        if (!code) return;
+        const code = keys[e.key] || 0;
+        if (!code || e.ctrlKey || e.altKey || e.metaKey) return;
         e.preventDefault();
         if (!e.repeat) _crease_web_key(code, down, e.timeStamp);
     };
     addEventListener('keydown', onKey(1));
     addEventListener('keyup', onKey(0));
+    // As on the desktop, a turn of the wheel is a tap of an arrow key, down or right being
+    // Right. A mouse's notch is one event; a touchpad's many small ones add up to a notch.
+    const kNotch = [40, 1, 1];  // pixels, lines, pages (the event's deltaMode)
+    let turned = 0;
+    canvas.addEventListener('wheel', (e) => {
+        e.preventDefault();
+        const by = e.deltaX !== 0 ? e.deltaX : e.deltaY;
+        if (by === 0) return;
+        if (Math.sign(by) !== Math.sign(turned)) turned = 0;
+        turned += by;
+        if (Math.abs(turned) < kNotch[e.deltaMode]) return;
+        turned = 0;
+        const arrow = by > 0 ? 7 : 6;
+        _crease_web_key(arrow, 1, e.timeStamp);
+        _crease_web_key(arrow, 0, e.timeStamp);
+    }, {passive: false});
     // A phone held upright is asked to turn (the page's hint covers the game): the game stands
     // still meanwhile, as when the page is hidden.
     const upright = matchMedia('(orientation: portrait) and (pointer: coarse)');
@@ -94,6 +113,9 @@ KeyCode keyOf(int code) {
         case 2: return KeyCode::Menu;
         case 3: return KeyCode::Enter;
         case 4: return KeyCode::Space;
+        case 5: return KeyCode::Pause;
+        case 6: return KeyCode::Left;
+        case 7: return KeyCode::Right;
         default: return KeyCode::None;
     }
 }
@@ -132,13 +154,31 @@ std::unique_ptr<WebBackend> WebBackend::create(std::string& error) {
     return std::unique_ptr<WebBackend>(new WebBackend(int(context)));
 }
 
+namespace {
+
+EM_BOOL onContextLost(int, const void*, void* backend) {
+    static_cast<WebBackend*>(backend)->contextLost();
+    return EM_TRUE;  // the page wants the context back
+}
+
+EM_BOOL onContextRestored(int, const void*, void* backend) {
+    static_cast<WebBackend*>(backend)->contextRestored();
+    return EM_TRUE;
+}
+
+}  // namespace
+
 WebBackend::WebBackend(int context) : context_(context) {
     active = this;
     listenToPage();
     followCanvas();
+    emscripten_set_webglcontextlost_callback(kCanvas, this, EM_TRUE, onContextLost);
+    emscripten_set_webglcontextrestored_callback(kCanvas, this, EM_TRUE, onContextRestored);
 }
 
 WebBackend::~WebBackend() {
+    emscripten_set_webglcontextlost_callback(kCanvas, nullptr, EM_TRUE, nullptr);
+    emscripten_set_webglcontextrestored_callback(kCanvas, nullptr, EM_TRUE, nullptr);
     if (active == this) active = nullptr;
 }
 
@@ -158,7 +198,8 @@ RefPtr<Texture> WebBackend::loadTexture(const std::string& fullPath) {
         logLine("web: cannot load the picture " + fullPath + ": " + stbi_failure_reason());
         return nullptr;
     }
-    RefPtr<Texture> texture = makeRef<WebTexture>(pixels, w, h, fullPath, WebTexture::Kind::Picture);
+    RefPtr<Texture> texture = makeRef<WebTexture>(pixels, w, h, fullPath, WebTexture::Kind::Picture,
+                                                  [this, fullPath] { return loadTexture(fullPath); });
     stbi_image_free(pixels);
     return texture;
 }
@@ -261,17 +302,44 @@ void WebBackend::key(int code, bool down, double time) {
 void WebBackend::visibility(bool hidden) {
     if (hidden == hidden_) return;
     hidden_ = hidden;
+    followAway();
+}
+
+void WebBackend::contextLost() {
+    if (contextLost_) return;
+    contextLost_ = true;
+    logLine("web: the page lost its drawing context; the game waits for it to come back");
+    followAway();
+}
+
+void WebBackend::contextRestored() {
+    if (!contextLost_) return;
+    emscripten_webgl_make_context_current(context_);
+    renderer_.remake();
+    const int failed = WebTexture::remakeAll();
+    if (failed)
+        logLine("web: " + std::to_string(failed) + " pictures could not be made again after the context came back");
+    contextLost_ = false;
+    followAway();
+}
+
+// The game is away while the page is hidden or cannot draw: it goes to the background (a touch
+// in progress is cancelled, sound stops) and comes back when neither holds.
+void WebBackend::followAway() {
+    const bool away = hidden_ || contextLost_;
+    if (away == away_) return;
+    away_ = away;
     WindowEvent e;
-    if (hidden && finger_ >= 0) {
+    if (away && finger_ >= 0) {
         finger_ = -1;
         e.type = WindowEvent::Type::TouchCancelled;
         pending_.push_back(e);
     }
-    if (hidden)
+    if (away)
         audio_.suspend();
     else
         audio_.resume();
-    e.type = hidden ? WindowEvent::Type::EnterBackground : WindowEvent::Type::EnterForeground;
+    e.type = away ? WindowEvent::Type::EnterBackground : WindowEvent::Type::EnterForeground;
     pending_.push_back(e);
     if (onVisibility_) onVisibility_();
 }

@@ -8,11 +8,14 @@
 // window's): the page's pointer events as one finger (the first pointer down is the finger
 // until it is lifted or cancelled; the pointer is captured, so a finger dragged off the canvas
 // still ends), Escape and Backspace as Back,
-// Enter, Space and the context-menu key as on the desktop; the page hidden, or a phone held
-// upright (the page covers the game with a hint to turn it), as going to the background (a
-// touch in progress is cancelled, sound stops) and shown again or turned as coming back.
-// Does not support: several fingers, the mouse wheel, text input, gamepads, quitting (a page
-// is closed by its tab).
+// Enter, Space, P, the left and right arrows and the context-menu key as on the desktop, and a
+// turn of the mouse wheel as a tap of an arrow (down or right is Right), as the desktop has it;
+// the page hidden, a phone held upright (the page covers the game with a hint to turn it), or
+// the WebGL context lost, as going to the background (a touch in progress is cancelled, sound
+// stops) and all over as coming back. A context that comes back has the renderer's objects and
+// every live texture made again in it (WebTexture::remakeAll).
+// Does not support: several fingers, text input, gamepads, quitting (a page is closed by its
+// tab).
 #pragma once
 
 #include <functional>
@@ -53,15 +56,20 @@ public:
     void pointer(int phase, int id, float cssX, float cssY, double time);
     void key(int code, bool down, double time);
     void visibility(bool hidden);
+    // Called by the page's WebGL context events.
+    void contextLost();
+    void contextRestored();
 
-    // Called right after the page is hidden or shown: a hidden page gets no animation frames,
-    // so whoever runs the loop polls the events (and keeps what was saved) from here.
+    // Called right after the game goes to the background or comes back (the page hidden or
+    // shown, its context lost or back): a hidden page gets no animation frames, so whoever runs
+    // the loop polls the events (and keeps what was saved) from here.
     void setOnVisibilityChange(std::function<void()> callback) { onVisibility_ = std::move(callback); }
 
 private:
     explicit WebBackend(int context);
     // Follows the canvas's CSS size and the device pixel ratio with the drawing buffer.
     void followCanvas();
+    void followAway();
 
     int context_;
     WebRenderer renderer_;
@@ -77,6 +85,8 @@ private:
     std::vector<WindowEvent> pending_;
     int finger_ = -1;  // the page's id of the pointer acting as the finger
     bool hidden_ = false;
+    bool contextLost_ = false;
+    bool away_ = false;  // hidden or without a context: the game was told it is in the background
     std::function<void()> onVisibility_;
 };
 

@@ -59,7 +59,19 @@ WebRenderer::PixelRect intersect(const WebRenderer::PixelRect& a, const WebRende
 
 }  // namespace
 
-WebRenderer::WebRenderer() {
+WebRenderer::WebRenderer() { build(); }
+
+WebRenderer::~WebRenderer() { release(); }
+
+void WebRenderer::remake() {
+    // The old objects went with the lost context (deleting them now only draws warnings).
+    bufferCapacity_ = 0;
+    runTexture_ = 0;
+    vertices_.clear();
+    build();
+}
+
+void WebRenderer::build() {
     program_ = glCreateProgram();
     GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader);
     GLuint fs = compile(GL_FRAGMENT_SHADER, kFragmentShader);
@@ -90,7 +102,7 @@ WebRenderer::WebRenderer() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 }
 
-WebRenderer::~WebRenderer() {
+void WebRenderer::release() {
     glDeleteTextures(1, &white_);
     glDeleteBuffers(1, &buffer_);
     glDeleteVertexArrays(1, &vertexArray_);

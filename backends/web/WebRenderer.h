@@ -28,6 +28,10 @@ public:
     WebRenderer(const WebRenderer&) = delete;
     WebRenderer& operator=(const WebRenderer&) = delete;
 
+    // The context came back after it was lost: the program, buffers and plain texture are made
+    // again in it.
+    void remake();
+
     struct PixelRect {
         int x = 0, y = 0, width = 0, height = 0;  // buffer pixels, origin bottom-left
     };
@@ -46,6 +50,9 @@ public:
     void popClip() override;
 
 private:
+    void build();
+    void release();
+
     struct GpuVertex {
         float x, y, u, v;
         std::uint8_t r, g, b, a;

@@ -156,7 +156,8 @@ RefPtr<Texture> WebText::render(const std::string& fontPath, float size, const s
                     std::uint8_t(cover * color.a / 255);
             }
     }
-    return makeRef<WebTexture>(rgba.data(), width, height, path, WebTexture::Kind::Text);
+    return makeRef<WebTexture>(rgba.data(), width, height, path, WebTexture::Kind::Text,
+                               [this, fontPath, size, text, color] { return render(fontPath, size, text, color); });
 }
 
 }  // namespace engine

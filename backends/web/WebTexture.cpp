@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,14 @@ std::vector<WebTexture*>& waiting() {
     static std::vector<WebTexture*> list;
     return list;
 }
+
+// Every WebTexture alive: what a context that came back must make again.
+std::set<WebTexture*>& live() {
+    static std::set<WebTexture*> textures;
+    return textures;
+}
+
+void* handleOf(GLuint name) { return reinterpret_cast<void*>(std::uintptr_t(name)); }
 
 // A picture drawn smaller than it is samples between it and its half-size copy. Only the one
 // copy: the frames of a sprite sheet stand 2 pixels apart, 1 in the copy, and a quarter-size
@@ -69,18 +78,21 @@ GLuint WebTexture::upload(const unsigned char* rgba, int width, int height, Kind
     return name;
 }
 
-WebTexture::WebTexture(const unsigned char* rgba, int width, int height, std::string path, Kind kind)
-    : Texture(width, height, std::move(path),
-              reinterpret_cast<void*>(std::uintptr_t(upload(rgba, width, height, kind)))) {}
+WebTexture::WebTexture(const unsigned char* rgba, int width, int height, std::string path, Kind kind, Source source)
+    : Texture(width, height, std::move(path), handleOf(upload(rgba, width, height, kind))), source_(std::move(source)) {
+    live().insert(this);
+}
 
 WebTexture::WebTexture(Waiting, int width, int height, std::string path)
-    : Texture(width, height, std::move(path),
-              reinterpret_cast<void*>(std::uintptr_t(upload(nullptr, 1, 1, Kind::Text)))) {
+    : Texture(width, height, std::move(path), handleOf(upload(nullptr, 1, 1, Kind::Text))) {
     setPending(true);
     waiting().push_back(this);
+    source_ = [fullPath = this->path(), width, height] { return RefPtr<Texture>(waitingFor(fullPath, width, height)); };
+    live().insert(this);
 }
 
 WebTexture::~WebTexture() {
+    live().erase(this);
     auto& list = waiting();
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
     GLuint name = nameOf(this);
@@ -112,6 +124,37 @@ void WebTexture::arrived() {
         it = list.erase(it);
     }
     for (const std::string& path : done) releaseDecoded(path.c_str());
+}
+
+bool WebTexture::remake() {
+    auto& list = waiting();
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    setPending(false);
+    RefPtr<Texture> fresh = source_ ? source_() : nullptr;
+    auto* copy = dynamic_cast<WebTexture*>(fresh.get());
+    // The old object went with the lost context (deleting it now only draws a warning).
+    if (!copy || copy->pixelWidth() != pixelWidth() || copy->pixelHeight() != pixelHeight()) {
+        setHandle(nullptr);
+        return false;
+    }
+    setHandle(copy->handle());
+    copy->setHandle(nullptr);  // the object is this texture's now
+    if (copy->pending()) {
+        // Decoded again by the browser: it is this texture that waits for the pixels.
+        std::replace(list.begin(), list.end(), copy, this);
+        copy->setPending(false);
+        setPending(true);
+    }
+    return true;
+}
+
+int WebTexture::remakeAll() {
+    // A copy of the set: the fresh textures join it while this runs.
+    const std::vector<WebTexture*> textures(live().begin(), live().end());
+    int failed = 0;
+    for (WebTexture* texture : textures)
+        if (!texture->remake()) ++failed;
+    return failed;
 }
 
 }  // namespace engine

@@ -33,6 +33,8 @@ public:
 
 protected:
     void setPending(bool pending) { pending_ = pending; }
+    // A backend whose drawing objects can be lost makes them again under the same texture.
+    void setHandle(void* handle) { handle_ = handle; }
 
 private:
     static std::uint64_t nextSerial() {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <set>
 
+#include "app/GameApplication.h"
 #include "batting/GameNetPractice.h"
 #include "engine/audio/Audio.h"
 #include "screens/GameMenu.h"
@@ -215,6 +216,45 @@ TEST_F(MatchSceneTest, BackFromSettingsTheMatchIsStillPaused) {
         EXPECT_FALSE(paused());
         game.advance(0.1);
         EXPECT_NE(layer->getBall()->position(), ball);
+    }
+}
+
+// A player who leaves in the middle of a ball (the phone's home key, a hidden tab) comes back
+// to the ball waiting on the pause panel, in a match and at the nets alike.
+TEST_F(MatchSceneTest, BackFromTheBackgroundTheBallWaitsOnThePausePanel) {
+    const std::function<engine::RefPtr<engine::Scene>()> scenes[] = {
+        [] { return GamePlay::scene(quickMatch(true)); },
+        [] {
+            std::shared_ptr<Match> practice = Match::createMatch();
+            practice->setFirstbat(true);
+            practice->setTeamA("India");
+            practice->setIsPractice(true);
+            return GameNetPractice::scene(practice);
+        },
+    };
+    GameApplication app;
+    for (const auto& build : scenes) {
+        game.run(build());
+        game.frame();
+        ASSERT_TRUE(waitForBall());
+        DeliveryLayer* layer = scene();
+        game.advance(0.2);
+        app.applicationDidEnterBackground();
+        app.applicationWillEnterForeground();
+        EXPECT_TRUE(paused());
+        EXPECT_TRUE(game.isOnScreen(layer->getPausePanel()));
+        const engine::Vec2 ball = layer->getBall()->position();
+        game.advance(0.5);
+        EXPECT_EQ(layer->getBall()->position(), ball);
+        game.tap(360, 470);
+        EXPECT_FALSE(paused());
+        // With the pause panel up already, going away and back leaves it as it is.
+        pressPause();
+        app.applicationDidEnterBackground();
+        app.applicationWillEnterForeground();
+        EXPECT_TRUE(paused());
+        game.tap(360, 470);
+        EXPECT_FALSE(paused());
     }
 }
 

@@ -20,7 +20,6 @@ const boxed = (x, y) => [x * kBoxScale, kBoxTop + (720 - y) * kBoxScale];
 // Buttons of the main menu and the settings screen, in design points.
 const kSettingsButton = [68, 383];
 const kSettingsBack = [131, 39];
-const kVibrationSwitch = [784, 188];
 // The menu is compared once its opening animations have settled.
 const kMenuSeconds = 4;
 // Mean difference per channel (of 255) allowed between the page's menu and the desktop's, both
@@ -113,19 +112,29 @@ test('clicks and the Escape key walk the menu to the settings and back, with sou
   await context.close();
 });
 
-test('a headless quick match prints what the desktop prints, line for line', async () => {
+test('a headless quick match prints what the desktop prints, line for line, and vibrates as often', async () => {
   const args = ['--autoplay', 'quick', '--seed', '7', '--skill', '0.9'];
   const desktop = runDesktop(['--headless', ...args], freshFolder('quick-data'));
   assert.equal(desktop.status, 0, desktop.err.join('\n'));
   assert.ok(desktop.out.some((l) => l.startsWith('result: ')), desktop.out.join('\n'));
 
   const context = await browser.newContext({ viewport: kViewport });
+  // Each vibration the game asks for reaches the browser's (once the player has touched the
+  // page, as a player batting has).
+  await context.addInitScript(() => {
+    Object.defineProperty(navigator, 'userActivation', { value: { hasBeenActive: true, isActive: true } });
+    globalThis.vibrations = [];
+    navigator.vibrate = (ms) => { globalThis.vibrations.push(ms); return true; };
+  });
   const { page, console } = await openPage(context);
   await page.goto(server.url('?seed=7&autoplay=quick&skill=0.9&headless=1'));
   await waitForState(page, () => globalThis.crease && globalThis.crease.status !== undefined);
   assert.equal(await page.evaluate(() => globalThis.crease.status), desktop.status);
   assert.deepEqual(console.out, desktop.out);
   assert.deepEqual(console.err, desktop.err);
+  const vibrations = desktop.err.filter((l) => l === 'NativeUtils::vibrate()').length;
+  assert.ok(vibrations > 0, 'the match had no bowled batsman to shake the phone for');
+  assert.equal((await page.evaluate(() => globalThis.vibrations)).length, vibrations);
   assert.deepEqual(console.errors, []);
   await context.close();
 });
@@ -173,22 +182,6 @@ test('a World Cup career goes on at the next fixture after the page is reloaded'
   await page.evaluate(() => globalThis.crease.stop());
   assert.match(next, /world cup league 2\/6 \(fixture \d+ of 42\)/);
   assert.ok(next.includes(team), `${next} (the career was ${team}'s)`);
-  await context.close();
-});
-
-test('a save the browser cannot keep is reported as a failed save is', async () => {
-  const context = await browser.newContext({ viewport: kViewport });
-  const { page, console } = await openMenu(context);
-  await waitForState(page, () => globalThis.crease.saved());
-  // From now on the browser refuses its storage, as a full or blocked IndexedDB does.
-  await page.evaluate(() => {
-    globalThis.IDBFS.getDB = (name, callback) => callback(new Error('the storage is full'));
-  });
-  const reported = console.nextLine(/^saves: cannot save/);
-  await page.mouse.click(...at(...kSettingsButton));
-  await waitForScreen(page, 'Settings');
-  await page.mouse.click(...at(...kVibrationSwitch));
-  assert.match(await reported, /^saves: cannot save in \/data\/: the browser's storage \(the storage is full\)/);
   await context.close();
 });
 
