@@ -146,7 +146,9 @@
       } else if (how === 'closed') {
         show('closed', {
           title: 'Crease is closed',
-          lines: ['Thanks for playing. Your progress is kept.'],
+          // Said only where it is true: not in memory, nor after a save that failed.
+          lines: [globalThis.creaseStorage && creaseStorage.mode === 'indexeddb' && !creaseStorage.dirty
+            ? 'Thanks for playing. Your progress is kept.' : 'Thanks for playing.'],
           button: { label: 'Play again', action: whenSaved(reload) },
         });
       }

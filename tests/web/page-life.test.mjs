@@ -186,7 +186,8 @@ test('Exit in the menu closes the game onto a screen that offers to play again',
   await waitForState(page, (f) => globalThis.crease.frames > f + 20, await page.evaluate(() => globalThis.crease.frames));
   await page.mouse.click(...at(...kExitOk));
   await pageShows(page, 'closed');
-  assert.equal(await page.evaluate(() => globalThis.crease.page.title), 'Crease is closed');
+  assert.deepEqual(await page.evaluate(() => [globalThis.crease.page.title, globalThis.crease.page.lines]),
+    ['Crease is closed', ['Thanks for playing. Your progress is kept.']]);
   assert.equal(await page.evaluate(() => globalThis.crease.status), 0);
   assert.equal(await page.evaluate(() => globalThis.creaseAudio.music), null);
   // A closed game holds the career no longer: another tab plays it at once.
