@@ -3,7 +3,11 @@
 // matches, the quarter-final, the semi-final and the final to the trophy and back to the main
 // menu, in 1/60 s frames on a fresh data folder. Reports the CPU time of one career, the game
 // time it covers ("simulated_s") and how many times faster than real time it runs
-// ("speedup"). The seed picks the team (seed 1: Scotland, seed 2: Bangladesh).
+// ("speedup"). The seed picks the team (seed 1: Scotland, seed 2: Bangladesh). The second
+// argument is 0 for the program's way (frames nobody sees are not drawn) and 1 for every frame
+// drawn into the headless backend's record, as the tests draw them and as every headless run
+// drew before; the two cases print the same lines and save the same files. The CPU time is
+// the main thread's (the saves' syncs run on helper threads).
 #include <benchmark/benchmark.h>
 
 #include <ostream>
@@ -18,10 +22,10 @@
 namespace {
 
 // One career; returns the game seconds it took, or a negative number when the player failed.
-double playCareer(std::uint64_t seed, std::ostream& out) {
+double playCareer(std::uint64_t seed, bool drawn, std::ostream& out) {
     engine::HeadlessGame::Options options;
     options.seed = seed;
-    options.frames = engine::HeadlessBackend::Frames::Unseen;
+    options.frames = drawn ? engine::HeadlessBackend::Frames::Recorded : engine::HeadlessBackend::Frames::Unseen;
     engine::HeadlessGame game(options);
     ListManager::getInstance()->clearForTests();
     GameApplication application;
@@ -48,7 +52,7 @@ void BM_WorldCupCareer(benchmark::State& state) {
     double simulated = 0;
     for (auto _ : state) {
         std::ostringstream lines;
-        const double seconds = playCareer(std::uint64_t(state.range(0)), lines);
+        const double seconds = playCareer(std::uint64_t(state.range(0)), state.range(1) != 0, lines);
         if (seconds < 0 || lines.str().find("world cup won by") == std::string::npos) {
             state.SkipWithError("the career did not reach the trophy");
             return;
@@ -58,7 +62,7 @@ void BM_WorldCupCareer(benchmark::State& state) {
     state.counters["simulated_s"] = benchmark::Counter(simulated, benchmark::Counter::kAvgIterations);
     state.counters["speedup"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_WorldCupCareer)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WorldCupCareer)->ArgNames({"seed", "drawn"})->ArgsProduct({{1, 2}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

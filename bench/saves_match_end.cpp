@@ -112,10 +112,14 @@ BENCHMARK(BM_MatchEndFrameWithTheCommitInTheBackground)
     ->UseRealTime();
 
 void BM_MatchEndAsSeparateWrites(benchmark::State& state) {
-    engine::Files::instance().setWritablePath(scratchFolder());  // elsewhere: each write goes to disk at once
-    Career career(false);
-    int match = 0;
-    for (auto _ : state) career.endMatch(++match);
+    const std::string elsewhere = scratchFolder();
+    engine::Files::instance().setWritablePath(elsewhere);  // each write goes to disk at once
+    {
+        Career career(false);
+        int match = 0;
+        for (auto _ : state) career.endMatch(++match);
+    }
+    std::filesystem::remove_all(elsewhere);
 }
 BENCHMARK(BM_MatchEndAsSeparateWrites)->Unit(benchmark::kMillisecond);
 
