@@ -508,9 +508,10 @@ const BalanceModel::Tactics& Autoplayer::tactics(DeliveryLayer& scene) {
             level = match->getPlanLevel();
             balls = match->getTotalBalls();
         }
-        const BalanceModel model;
+        // The deliveries never change while the game runs: their tables are made once.
+        if (!model_) model_ = std::make_unique<BalanceModel>();
         const BalanceModel::Person person{"built-in player", strokeSigma(), kNeedleShare * strokeSigma()};
-        tactics_ = std::make_unique<BalanceModel::Tactics>(model.tacticsFor(person, level, balls));
+        tactics_ = std::make_unique<BalanceModel::Tactics>(model_->tacticsFor(person, level, balls));
     }
     return *tactics_;
 }

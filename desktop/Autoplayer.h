@@ -191,6 +191,7 @@ private:
     double finishAt_ = 0;
 
     Ball ball_;
+    std::unique_ptr<BalanceModel> model_;
     std::unique_ptr<BalanceModel::Tactics> tactics_;
     int lastBalls_ = 0;
     int ballsPlayed_ = 0;
