@@ -24,7 +24,8 @@ enum Face { kHeadsUp = 1, kTailsUp = 2 };
 constexpr Vec2 kLeftChoice{50, 32};
 constexpr Vec2 kRightChoice{674, 32};
 
-// The match scene's pictures, loaded while the player watches the coin.
+// The match scene's pictures, and the result's after it, loaded while the player watches the
+// coin.
 const char* const kMatchPictures[] = {
     "Animation/dotball/dotball.png",
     "Animation/duck_out/frame_01.png",
@@ -66,6 +67,7 @@ const char* const kMatchPictures[] = {
     "night/bg.jpg",
     "break.jpg",
     "match_over.jpg",
+    "confetti.png",
     "helpscreen.jpg",
     "help_touch.png",
     "help.png",
