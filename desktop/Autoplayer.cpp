@@ -242,7 +242,7 @@ void Autoplayer::arrive(engine::Layer* layer) {
     gestures_.clear();
     if (auto* scene = dynamic_cast<DeliveryLayer*>(layer)) {
         ball_ = Ball{};
-        tactics_.reset();
+        tactics_ = nullptr;
         lastBalls_ = scene->getBalls();
         ballsPlayed_ = 0;
         playerRuns_ = 0;
@@ -508,10 +508,17 @@ const BalanceModel::Tactics& Autoplayer::tactics(DeliveryLayer& scene) {
             level = match->getPlanLevel();
             balls = match->getTotalBalls();
         }
-        // The deliveries never change while the game runs: their tables are made once.
+        // The deliveries never change while the game runs: their tables are made once. The aims
+        // depend on the strength only through the planner's mix, so matches of one mix and
+        // length share them.
         if (!model_) model_ = std::make_unique<BalanceModel>();
-        const BalanceModel::Person person{"built-in player", strokeSigma(), kNeedleShare * strokeSigma()};
-        tactics_ = std::make_unique<BalanceModel::Tactics>(model_->tacticsFor(person, level, balls));
+        const auto key = std::make_pair(BalanceModel::deliveryMix(level), balls);
+        auto found = tacticsByPlan_.find(key);
+        if (found == tacticsByPlan_.end()) {
+            const BalanceModel::Person person{"built-in player", strokeSigma(), kNeedleShare * strokeSigma()};
+            found = tacticsByPlan_.emplace(key, model_->tacticsFor(person, level, balls)).first;
+        }
+        tactics_ = &found->second;
     }
     return *tactics_;
 }

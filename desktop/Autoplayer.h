@@ -30,6 +30,7 @@
 #include <deque>
 #include <functional>
 #include <iosfwd>
+#include <map>
 #include <memory>
 #include <optional>
 #include <random>
@@ -192,7 +193,9 @@ private:
 
     Ball ball_;
     std::unique_ptr<BalanceModel> model_;
-    std::unique_ptr<BalanceModel::Tactics> tactics_;
+    // The aims worked out so far, by the planner's mix and the innings' balls, and this match's.
+    std::map<std::pair<std::array<double, BalanceModel::kDifficulties>, int>, BalanceModel::Tactics> tacticsByPlan_;
+    const BalanceModel::Tactics* tactics_ = nullptr;
     int lastBalls_ = 0;
     int ballsPlayed_ = 0;
     int playerRuns_ = 0;
