@@ -9,8 +9,8 @@ import os from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import {
-  comparePictures, launchBrowser, openPage, pageDir, root, startServer, stopAfterFirstFixture, waitForScreen,
-  waitForState,
+  animationFrames, comparePictures, launchBrowser, openPage, pageDir, root, startServer,
+  stopAfterFirstFixture, waitForScreen, waitForState,
 } from './harness.mjs';
 
 const kViewport = { width: 1280, height: 720 };
@@ -185,14 +185,6 @@ test('a phone held upright is asked to turn and the game stands still; on its si
   assert.equal(await page.evaluate(() => globalThis.crease.gameTime), held);
   await context.close();
 });
-
-// Resolves after the page has had this many animation frames.
-function animationFrames(page, count) {
-  return page.evaluate((n) => new Promise((resolve) => {
-    const next = () => (--n > 0 ? requestAnimationFrame(next) : resolve());
-    requestAnimationFrame(next);
-  }), count);
-}
 
 // The build's site and the same site published again with one picture of the teams pack
 // changed: the build after an update.

@@ -5,8 +5,8 @@ import os from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import {
-  comparePictures, launchBrowser, openPage, runDesktop, startServer, stopAfterFirstFixture, waitForScreen,
-  waitForState,
+  animationFrames, comparePictures, launchBrowser, openPage, pretendHidden, runDesktop, startServer,
+  stopAfterFirstFixture, waitForScreen, waitForState,
 } from './harness.mjs';
 
 // The page at the design size, one CSS pixel per design point: design (x, y) is (x, 720 - y).
@@ -184,21 +184,6 @@ test('a World Cup career goes on at the next fixture after the page is reloaded'
   assert.ok(next.includes(team), `${next} (the career was ${team}'s)`);
   await context.close();
 });
-
-// Resolves after the page has had this many animation frames.
-function animationFrames(page, count) {
-  return page.evaluate((n) => new Promise((resolve) => {
-    const next = () => (--n > 0 ? requestAnimationFrame(next) : resolve());
-    requestAnimationFrame(next);
-  }), count);
-}
-
-function pretendHidden(page, hidden) {
-  return page.evaluate((h) => {
-    Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
-    document.dispatchEvent(new Event('visibilitychange'));
-  }, hidden);
-}
 
 test('the game stands still while its page is hidden and goes on when it is shown', async () => {
   const context = await browser.newContext({ viewport: kViewport });

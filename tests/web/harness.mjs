@@ -156,3 +156,19 @@ export async function comparePictures(page, pngA, pngB) {
     return { meanDifference: diff / (n * 3), spread: Math.sqrt(sumSq / n - mean * mean) };
   }, [pngA.toString('base64'), pngB.toString('base64')]);
 }
+
+// Resolves after the page has had this many animation frames.
+export function animationFrames(page, count) {
+  return page.evaluate((n) => new Promise((resolve) => {
+    const next = () => (--n > 0 ? requestAnimationFrame(next) : resolve());
+    requestAnimationFrame(next);
+  }), count);
+}
+
+// Tells the page it is hidden or shown, as switching tabs does.
+export function pretendHidden(page, hidden) {
+  return page.evaluate((h) => {
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+}

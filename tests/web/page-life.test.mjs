@@ -7,7 +7,8 @@ import os from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import {
-  comparePictures, launchBrowser, openPage, runDesktop, startServer, waitForScreen, waitForState,
+  animationFrames, comparePictures, launchBrowser, openPage, pretendHidden, runDesktop, startServer,
+  waitForScreen, waitForState,
 } from './harness.mjs';
 import { at, kViewport, openMenu } from './page-helpers.mjs';
 
@@ -38,20 +39,6 @@ const kSameScreen = 2;
 
 function pageShows(page, kind) {
   return waitForState(page, (k) => globalThis.crease.page && globalThis.crease.page.kind === k, kind);
-}
-
-function animationFrames(page, count) {
-  return page.evaluate((n) => new Promise((resolve) => {
-    const next = () => (--n > 0 ? requestAnimationFrame(next) : resolve());
-    requestAnimationFrame(next);
-  }), count);
-}
-
-function pretendHidden(page, hidden) {
-  return page.evaluate((h) => {
-    Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
-    document.dispatchEvent(new Event('visibilitychange'));
-  }, hidden);
 }
 
 test('a refused start is shown on the page in the very lines the console and the desktop print', async () => {
