@@ -5,7 +5,7 @@
 #   engine/     includes only engine headers
 #   backends/   includes only engine and backend headers; the only folder that may include SDL
 #   testing/    the headless harness: engine headers and backends/headless only
-#   the game    (app data competition batting screens bridge) includes only engine and game
+#   the game    (app career data competition batting screens bridge) includes only engine and game
 #               headers
 #   desktop/    includes anything but tests, and no SDL header
 #   web/        the page's program: like desktop/ (whose frame drivers it shares)
@@ -28,7 +28,7 @@ if(NOT ROOT)
 endif()
 file(REAL_PATH "${ROOT}" root)
 
-set(game app data competition batting screens bridge)
+set(game app career data competition batting screens bridge)
 set(layers engine backends testing ${game} desktop web)
 set(project_folders ${layers} tests)
 set(may_engine engine)

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "career/CareerShape.h"
 #include "competition/FixtureSimulation.h"
 #include "competition/KnockoutDraw.h"
 #include "competition/Match.h"
@@ -166,7 +167,7 @@ void Match::arrangpoints() {
         return;
     }
     const int n = m->getMatchNum();
-    if (n < 1 || n > ResultList::kLeagueFixtures) {
+    if (n < 1 || n > CareerShape::kLeagueFixtures) {
         engine::logLine("A league result for fixture " + std::to_string(n) + ", which the league does not have");
         return;
     }
@@ -197,9 +198,9 @@ void Match::arrangpoints() {
     const int lastFixture = MatchSchedule::createMatchSchedule(a->getEntryKey())->getMatchNo(5);
     PlistDict matches = ResultList::matches();
     const PlistDict last = ResultList::entry(matches, std::to_string(lastFixture));
-    const PlistDict closing = ResultList::entry(matches, std::to_string(ResultList::kLeagueFixtures));
+    const PlistDict closing = ResultList::entry(matches, std::to_string(CareerShape::kLeagueFixtures));
     if (ResultList::flag(last, "Played") && !ResultList::flag(closing, "Played")) {
-        settleLeagueFixturesBelow(matches, ResultList::kLeagueFixtures + 1);
+        settleLeagueFixturesBelow(matches, CareerShape::kLeagueFixtures + 1);
         ResultList::store(matches);
         ResultList::save();
         a->commite();

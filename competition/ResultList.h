@@ -10,9 +10,6 @@
 
 class ResultList {
 public:
-    // Fixtures of the league stage are numbered 1 to this.
-    static constexpr int kLeagueFixtures = 42;
-
     // A copy of the registered "Matches" dictionary.
     static engine::PlistDict matches();
     // Registers the document again with `matches` as its "Matches". Writes no file.

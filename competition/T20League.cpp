@@ -1,4 +1,5 @@
 #include "competition/T20League.h"
+#include "career/CareerShape.h"
 
 #include <algorithm>
 
@@ -20,7 +21,7 @@ void setNextMatch(TeamData& team, int n) {
 
 }  // namespace
 
-int T20League::fixtureToPlay(int nextMatch) { return std::clamp(nextMatch, 0, kFixtures - 1); }
+int T20League::fixtureToPlay(int nextMatch) { return std::clamp(nextMatch, 0, CareerShape::kT20Fixtures - 1); }
 
 bool T20League::isReplay(int page, int nextMatch) { return page != fixtureToPlay(nextMatch); }
 
@@ -32,7 +33,7 @@ bool T20League::recordResult(Match& match) {
     if (counted != match.getT20Counted()) setNextMatch(team, team.getnextMatch() + counted - match.getT20Counted());
     match.setT20Counted(counted);
     team.commite();
-    if (!won || team.getnextMatch() < kFixtures) return false;
+    if (!won || team.getnextMatch() < CareerShape::kT20Fixtures) return false;
 
     team.setNextMatch(0);
     team.commite();

@@ -10,8 +10,6 @@ class Match;
 
 class T20League {
 public:
-    static constexpr int kFixtures = 7;
-
     // The fixture (page, from 0) the next-match number points at. A league saved when the
     // title took an eighth win can hold 7 (or 8) with the title still to win: that is the last
     // fixture.

@@ -1,4 +1,5 @@
 #include "data/CareerCheck.h"
+#include "career/CareerShape.h"
 
 #include <climits>
 #include <cmath>
@@ -19,13 +20,13 @@ using Type = PlistValue::Type;
 
 namespace {
 
-constexpr int kWorldCupTeams = 14;
-constexpr int kPoolTeams = 7;
-constexpr int kLeagueFixturesPerTeam = 6;
-constexpr int kLeagueFixtures = 42;
+using CareerShape::kLeagueFixtures;
+using CareerShape::kLeagueFixturesPerTeam;
+using CareerShape::kPoolTeams;
+using CareerShape::kWorldCupTeams;
 // A team plays six league fixtures; anything far past that is damage, not a career.
 constexpr int kMostCount = kLeagueFixtures;
-constexpr int kMostPoints = 3 * kLeagueFixtures;
+constexpr int kMostPoints = CareerShape::kPointsForWin * kLeagueFixtures;
 // The T20 league counts seven fixtures and may stand one past them until its title is shown.
 constexpr int kMostNextMatch = 8;
 constexpr double kLongestDeliverySeconds = 10.0;

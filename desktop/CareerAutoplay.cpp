@@ -1,4 +1,5 @@
 #include "desktop/CareerAutoplay.h"
+#include "career/CareerShape.h"
 
 #include <memory>
 #include <string>
@@ -75,7 +76,7 @@ std::string worldCupPlace(const Match& match) {
     for (int i = 0; i < 6; ++i)
         if (schedule->getMatchNo(i) == match.getMatchNum())
             return "world cup league " + std::to_string(i + 1) + "/6 (fixture " + std::to_string(match.getMatchNum()) +
-                   " of " + std::to_string(ResultList::kLeagueFixtures) + ")";
+                   " of " + std::to_string(CareerShape::kLeagueFixtures) + ")";
     return "world cup fixture " + std::to_string(match.getMatchNum());
 }
 
@@ -145,7 +146,7 @@ void CareerAutoplay::installWorldCup(Autoplayer& a) {
     installSharedSteps(a);
     a.on<GameMenu>([career](Autoplayer& a, GameMenu& menu) { atMenu(a, menu, *career, GameMenu::kWorldCupTile); });
     a.on<Tournament>([](Autoplayer& a, Tournament& picker) {
-        pickTeam(a, picker.view().beginButton, Tournament::kTeamCount, kWorldCupNextArrow);
+        pickTeam(a, picker.view().beginButton, CareerShape::kWorldCupTeams, kWorldCupNextArrow);
     });
     a.on<SelectOpponent>([](Autoplayer& a, SelectOpponent& picker) {
         if (a.stage() != 0 || a.onScreenFor() < kLook || picker.getPageView()->isGliding()) return;
@@ -207,8 +208,9 @@ void CareerAutoplay::installT20(Autoplayer& a) {
     auto career = std::make_shared<Career>();
     installSharedSteps(a);
     a.on<GameMenu>([career](Autoplayer& a, GameMenu& menu) { atMenu(a, menu, *career, GameMenu::kT20Tile); });
-    a.on<T20>(
-        [](Autoplayer& a, T20& picker) { pickTeam(a, picker.view().beginButton, T20::kTeamCount, kT20NextArrow); });
+    a.on<T20>([](Autoplayer& a, T20& picker) {
+        pickTeam(a, picker.view().beginButton, CareerShape::kT20Franchises, kT20NextArrow);
+    });
     a.on<SelectT20Opponent>([career](Autoplayer& a, SelectT20Opponent& picker) {
         engine::PageView& pages = *picker.getPageView();
         if (a.stage() != 0 || a.onScreenFor() < kLook || pages.isGliding() || !a.idle()) return;

@@ -1,4 +1,5 @@
 #include "screens/QuickMatch.h"
+#include "career/CareerShape.h"
 
 #include "competition/Match.h"
 #include "data/ListManager.h"
@@ -36,7 +37,9 @@ RefPtr<engine::Sprite> frameSprite(const std::string& name) {
 // Where a step from `index` lands: one place in `direction` (+1 or -1), wrapping round the
 // fourteen teams, and one more when that is the team the other side holds.
 int stepIndex(int index, int direction, int otherIndex) {
-    auto wrap = [](int i) { return ((i % QuickMatch::kTeamCount) + QuickMatch::kTeamCount) % QuickMatch::kTeamCount; };
+    auto wrap = [](int i) {
+        return ((i % CareerShape::kWorldCupTeams) + CareerShape::kWorldCupTeams) % CareerShape::kWorldCupTeams;
+    };
     int next = wrap(index + direction);
     if (next == otherIndex) next = wrap(next + direction);
     return next;
@@ -173,7 +176,7 @@ void QuickMatch::setTeamImg() {
     auto& cache = engine::SpriteFrameCache::instance();
     teamPictures.clear();
     flagPictures.clear();
-    for (int i = 0; i < kTeamCount; ++i) {
+    for (int i = 0; i < CareerShape::kWorldCupTeams; ++i) {
         const std::string stem = entryOf(flags, i);
         teamPictures.emplace_back(cache.getSpriteFrameByName(stem + "_team.png"));
         flagPictures.emplace_back(cache.getSpriteFrameByName(stem + ".png"));
@@ -189,7 +192,7 @@ void QuickMatch::showTeam(bool sideA, int index) {
     (sideA ? nameLabelA : nameLabelB)->setString(sideA ? teamAName : teamBName);
     engine::Sprite* picture = (sideA ? teamAPicture : teamBPicture).get();
     engine::Sprite* flag = (sideA ? teamAFlag : teamBFlag).get();
-    if (index >= 0 && index < kTeamCount) {
+    if (index >= 0 && index < CareerShape::kWorldCupTeams) {
         picture->setSpriteFrame(teamPictures[std::size_t(index)].get());
         flag->setSpriteFrame(flagPictures[std::size_t(index)].get());
     }

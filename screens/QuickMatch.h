@@ -18,7 +18,6 @@
 
 class QuickMatch : public engine::Layer {
 public:
-    static constexpr int kTeamCount = 14;
     // Arrow tags: side A back and forward, side B back and forward.
     enum ArrowTag { kABack = 1, kAForward = 2, kBBack = 3, kBForward = 4 };
 

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "career/CareerShape.h"
 #include "competition/Match.h"
 #include "competition/T20League.h"
 #include "engine/plist/PlistValue.h"
@@ -18,7 +19,7 @@
 
 class SelectT20Opponent : public OpponentPicker {
 public:
-    static constexpr int kPageCount = T20League::kFixtures;
+    static constexpr int kPageCount = CareerShape::kT20Fixtures;
     static constexpr float kMarkerX[kPageCount] = {537, 571, 604, 639, 672, 707, 741};
 
     static engine::RefPtr<engine::Scene> scene(const std::string& team);

@@ -1,4 +1,5 @@
 #include "screens/T20.h"
+#include "career/CareerShape.h"
 
 #include "data/ListManager.h"
 #include "data/PreferenceKeys.h"
@@ -36,11 +37,11 @@ bool T20::init() {
 
     Roster teams;
     teams.names = engine::Files::instance().readArray("TeamName.plist");
-    if (teams.names.size() < std::size_t(kTeamCount))
+    if (teams.names.size() < std::size_t(CareerShape::kT20Franchises))
         engine::logLine("T20: \"TeamName.plist\" lists " + std::to_string(teams.names.size()) +
                         " franchises instead of at least 8");
     engine::PlistDict entries = ListManager::getInstance()->GetPlistData(kTeamDocument.key);
-    for (int place = 0; place < kTeamCount && place < int(teams.names.size()); ++place) {
+    for (int place = 0; place < CareerShape::kT20Franchises && place < int(teams.names.size()); ++place) {
         engine::PlistDict entry = entries[teams.names[std::size_t(place)].asString()].asDict();
         teams.pictureStems.push_back(entry["Dress"].asString());
         teams.flagStems.push_back(entry["Flag"].asString());

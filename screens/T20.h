@@ -4,16 +4,14 @@
 // show and opens its fixture picker.
 #pragma once
 
+#include "career/CareerShape.h"
 #include "screens/TeamCarousel.h"
 
 class T20 : public TeamCarousel {
 public:
-    // The carousel holds this many franchises.
-    static constexpr int kTeamCount = 8;
-
     static engine::RefPtr<engine::Scene> scene();
 
-    T20() : TeamCarousel(kTeamCount) {}
+    T20() : TeamCarousel(CareerShape::kT20Franchises) {}
     bool init() override;
     void playClicked(engine::Ref* sender) override;
 };

@@ -4,16 +4,14 @@
 // show and opens its fixture picker.
 #pragma once
 
+#include "career/CareerShape.h"
 #include "screens/TeamCarousel.h"
 
 class Tournament : public TeamCarousel {
 public:
-    // The carousel holds this many teams, however long the "Names" list is.
-    static constexpr int kTeamCount = 14;
-
     static engine::RefPtr<engine::Scene> scene();
 
-    Tournament() : TeamCarousel(kTeamCount) {}
+    Tournament() : TeamCarousel(CareerShape::kWorldCupTeams) {}
     bool init() override;
     void playClicked(engine::Ref* sender) override;
 };
