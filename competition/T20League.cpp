@@ -1,8 +1,8 @@
 #include "competition/T20League.h"
-#include "career/CareerShape.h"
 
 #include <algorithm>
 
+#include "career/CareerShape.h"
 #include "competition/Match.h"
 #include "data/PreferenceKeys.h"
 #include "data/TeamData.h"

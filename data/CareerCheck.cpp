@@ -1,5 +1,4 @@
 #include "data/CareerCheck.h"
-#include "career/CareerShape.h"
 
 #include <climits>
 #include <cmath>
@@ -8,6 +7,8 @@
 #include <set>
 #include <sstream>
 
+#include "career/CareerShape.h"
+#include "career/DocumentField.h"
 #include "data/GameDocuments.h"
 #include "data/PreferenceKeys.h"
 #include "engine/platform/Files.h"
@@ -124,6 +125,16 @@ public:
             return false;
         }
         return true;
+    }
+    // The same checks of a value the readers read through its field.
+    bool number(const PlistDict& in, const NumberField& field, const std::string& where) {
+        return number(in, field.key, where, field.least, field.most, field.real);
+    }
+    std::optional<std::string> string(const PlistDict& in, const TextField& field, const std::string& where) {
+        return string(in, field.key, where);
+    }
+    void boolean(const PlistDict& in, const FlagField& field, const std::string& where) {
+        boolean(in, field.key, where);
     }
     // The key is absent (the game reads its default) or holds the type it is read with.
     const PlistValue* optional(const PlistDict& in, const std::string& key) {

@@ -1,11 +1,11 @@
 #include "desktop/CareerAutoplay.h"
-#include "career/CareerShape.h"
 
 #include <memory>
 #include <string>
 
 #include "app/LoadingScene.h"
 #include "batting/GamePlay.h"
+#include "career/CareerShape.h"
 #include "competition/Match.h"
 #include "competition/PointTable.h"
 #include "competition/ResultList.h"

@@ -1,6 +1,6 @@
 #include "screens/QuickMatch.h"
-#include "career/CareerShape.h"
 
+#include "career/CareerShape.h"
 #include "competition/Match.h"
 #include "data/ListManager.h"
 #include "engine/actions/Actions.h"

@@ -1,6 +1,6 @@
 #include "screens/T20.h"
-#include "career/CareerShape.h"
 
+#include "career/CareerShape.h"
 #include "data/ListManager.h"
 #include "data/PreferenceKeys.h"
 #include "engine/base/Log.h"
