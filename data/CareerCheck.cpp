@@ -1,14 +1,16 @@
 #include "data/CareerCheck.h"
 
-#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <optional>
 #include <set>
 #include <sstream>
 
+#include "career/AllTimeStatistics.h"
 #include "career/CareerShape.h"
 #include "career/DocumentField.h"
+#include "career/T20Career.h"
+#include "career/TeamEntryFields.h"
 #include "data/GameDocuments.h"
 #include "data/PreferenceKeys.h"
 #include "engine/platform/Files.h"
@@ -28,8 +30,6 @@ using CareerShape::kWorldCupTeams;
 // A team plays six league fixtures; anything far past that is damage, not a career.
 constexpr int kMostCount = kLeagueFixtures;
 constexpr int kMostPoints = CareerShape::kPointsForWin * kLeagueFixtures;
-// The T20 league counts seven fixtures and may stand one past them until its title is shown.
-constexpr int kMostNextMatch = 8;
 constexpr double kLongestDeliverySeconds = 10.0;
 
 const char* const kKnockoutKeys[] = {"QF1", "QF2", "QF3", "QF4", "SF1", "SF2", "Final"};
@@ -199,12 +199,13 @@ void checkTeams(const PlistDict& team, FileCheck& c, const Names& names, const s
             continue;
         }
         // A team with no name, flag or kit shows as nothing wherever it plays.
-        for (const char* key : {"Name", "Flag", "Dress"})
-            if (std::optional<std::string> text = c.string(*entry, key, where); text && text->empty())
-                c.fail(FileCheck::path(where, key), "is empty");
-        for (const char* key : {"BattingPower", "BowlingPower", "WinningPercentage"})
-            c.number(*entry, key, where, 0, 100, true);
-        c.number(*entry, "NextMatch", where, 0, kMostNextMatch);
+        for (const TextField& field : {TeamEntryFields::kName, TeamEntryFields::kFlag, TeamEntryFields::kDress})
+            if (std::optional<std::string> text = c.string(*entry, field, where); text && text->empty())
+                c.fail(FileCheck::path(where, field.key), "is empty");
+        for (const NumberField& field :
+             {TeamEntryFields::kBattingPower, TeamEntryFields::kBowlingPower, TeamEntryFields::kWinningPercentage})
+            c.number(*entry, field, where);
+        c.number(*entry, TeamEntryFields::kNextMatch, where);
         if (const PlistDict* worldCup = c.dict(*entry, "World Cup", where)) {
             const std::string inner = where + " / \"World Cup\"";
             for (const char* key : {"Matches", "Won", "Lost", "Tie"}) c.number(*worldCup, key, inner, 0, kMostCount);
@@ -354,20 +355,22 @@ void checkPreferences(const CareerCheck::Career& career, CareerCheck::Report& re
         if (c.optional(prefs, key)) c.boolean(prefs, key, "");
 
     c.setPart(Part::Statistics);
-    for (const char* key : {K::kTotalRuns, K::kSixes, K::kFours, K::kBowling})
-        if (c.optional(prefs, key)) c.number(prefs, key, "", 0, INT_MAX);
+    for (const NumberField& field : AllTimeStatistics::kFields)
+        if (c.optional(prefs, field.key)) c.number(prefs, field, "");
 
     c.setPart(Part::T20);
+    const FlagField& firstPlayT20 = T20Career::kFirstPlayT20;
+    const TextField& myTeamT20 = T20Career::kMyTeamT20;
     bool t20Started = false;
-    if (c.optional(prefs, K::kFirstPlayT20)) {
-        c.boolean(prefs, K::kFirstPlayT20, "");
-        t20Started = !c.optional(prefs, K::kFirstPlayT20)->asBool();
+    if (c.optional(prefs, firstPlayT20.key)) {
+        c.boolean(prefs, firstPlayT20, "");
+        t20Started = !c.optional(prefs, firstPlayT20.key)->asBool();
     }
     std::string t20Team;
-    if (c.optional(prefs, K::kMyTeamT20))
-        if (std::optional<std::string> name = c.string(prefs, K::kMyTeamT20, "")) t20Team = *name;
+    if (c.optional(prefs, myTeamT20.key))
+        if (std::optional<std::string> name = c.string(prefs, myTeamT20, "")) t20Team = *name;
     if (!t20Team.empty() && !names.t20.count(t20Team))
-        c.fail(quoted(K::kMyTeamT20), "names " + quoted(t20Team) + ", which is not a T20 franchise", K::kMyTeamT20);
+        c.fail(quoted(myTeamT20.key), "names " + quoted(t20Team) + ", which is not a T20 franchise", myTeamT20.key);
     report.t20HalfStarted = t20Started && t20Team.empty();
 
     c.setPart(Part::WorldCup);
@@ -446,8 +449,8 @@ CareerCheck::Career CareerCheck::read(const std::string& folder, bool preference
 }
 
 void CareerCheck::checkStatisticsKept(const Career& career, const PlistDict& before, Report& report) {
-    namespace K = PreferenceKeys;
-    for (const char* key : {K::kTotalRuns, K::kSixes, K::kFours, K::kBowling}) {
+    for (const NumberField& field : AllTimeStatistics::kFields) {
+        const char* key = field.key;
         auto was = before.find(key);
         if (career.preferences.count(key) || was == before.end() || was->second.type() != Type::Integer) continue;
         report.faults.push_back(
@@ -463,15 +466,14 @@ CareerCheck::Report CareerCheck::check(const Career& career) {
         report.faults.push_back({file, why, file == kPreferencesFile ? Part::Settings : Part::WorldCup, ""});
 
     Names names;
-    for (const PlistValue& name : engine::Files::instance().readArray("TeamName.plist"))
-        names.t20.insert(name.asString());
+    for (const std::string& name : T20Career::listedNames()) names.t20.insert(name);
     auto document = [&](const char* file) -> const PlistDict* {
         auto it = career.documents.find(file);
         return it == career.documents.end() ? nullptr : &it->second;
     };
     const PlistDict* team = document(kTeamDocument.file);
     std::string t20Team;
-    if (auto it = career.preferences.find(PreferenceKeys::kMyTeamT20); it != career.preferences.end())
+    if (auto it = career.preferences.find(T20Career::kMyTeamT20.key); it != career.preferences.end())
         t20Team = it->second.asString();
 
     if (const PlistDict* about = document(kAboutDocument.file)) {
