@@ -3,6 +3,8 @@
 // check checks the same field, so the shape of what is saved is written once.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "engine/plist/PlistValue.h"
@@ -18,6 +20,15 @@ struct TextField {
     const char* key;
 };
 struct FlagField {
+    const char* key;
+};
+// A list holding from `least` to `most` entries, and a dictionary of named values.
+struct ListField {
+    const char* key;
+    std::size_t least;
+    std::size_t most = SIZE_MAX;
+};
+struct DictField {
     const char* key;
 };
 
@@ -37,4 +48,12 @@ inline std::string readText(const engine::PlistDict& in, const TextField& field)
 inline bool readFlag(const engine::PlistDict& in, const FlagField& field) {
     auto it = in.find(field.key);
     return it != in.end() && it->second.asBool();
+}
+inline engine::PlistArray readList(const engine::PlistDict& in, const ListField& field) {
+    auto it = in.find(field.key);
+    return it == in.end() ? engine::PlistArray() : it->second.asArray();
+}
+inline engine::PlistDict readDict(const engine::PlistDict& in, const DictField& field) {
+    auto it = in.find(field.key);
+    return it == in.end() ? engine::PlistDict() : it->second.asDict();
 }

@@ -9,8 +9,14 @@
 #include "career/AllTimeStatistics.h"
 #include "career/CareerShape.h"
 #include "career/DocumentField.h"
+#include "career/ResultFields.h"
+#include "career/ScheduleFields.h"
 #include "career/T20Career.h"
 #include "career/TeamEntryFields.h"
+#include "career/TeamNamesFields.h"
+#include "career/WorldCupPreferenceFields.h"
+#include "career/WorldCupRecordFields.h"
+#include "career/WorldCupStage.h"
 #include "data/GameDocuments.h"
 #include "data/PreferenceKeys.h"
 #include "engine/platform/Files.h"
@@ -24,15 +30,9 @@ using Type = PlistValue::Type;
 namespace {
 
 using CareerShape::kLeagueFixtures;
-using CareerShape::kLeagueFixturesPerTeam;
 using CareerShape::kPoolTeams;
-using CareerShape::kWorldCupTeams;
-// A team plays six league fixtures; anything far past that is damage, not a career.
-constexpr int kMostCount = kLeagueFixtures;
-constexpr int kMostPoints = CareerShape::kPointsForWin * kLeagueFixtures;
 constexpr double kLongestDeliverySeconds = 10.0;
 
-const char* const kKnockoutKeys[] = {"QF1", "QF2", "QF3", "QF4", "SF1", "SF2", "Final"};
 const char* const kDeliveryTimes[] = {
     "halfBallTime", "ballTimeFull", "catchTime1",  "catchTime2",    "catchHitTime", "noRunTime1",   "noRunTime2",
     "noRunHitTime", "preRunTime1",  "preRunTime2", "preRunHitTime", "sixTime1",     "sixTime2",     "sixHitTime",
@@ -136,6 +136,15 @@ public:
     void boolean(const PlistDict& in, const FlagField& field, const std::string& where) {
         boolean(in, field.key, where);
     }
+    const PlistArray* array(const PlistDict& in, const ListField& field, const std::string& where) {
+        return array(in, field.key, where, field.least, field.most);
+    }
+    const PlistDict* dict(const PlistDict& in, const DictField& field, const std::string& where) {
+        return dict(in, field.key, where);
+    }
+    const PlistValue* optional(const PlistDict& in, const NumberField& field) { return optional(in, field.key); }
+    const PlistValue* optional(const PlistDict& in, const TextField& field) { return optional(in, field.key); }
+    const PlistValue* optional(const PlistDict& in, const FlagField& field) { return optional(in, field.key); }
     // The key is absent (the game reads its default) or holds the type it is read with.
     const PlistValue* optional(const PlistDict& in, const std::string& key) {
         auto it = in.find(key);
@@ -159,12 +168,12 @@ struct Names {
 };
 
 void checkAbout(const PlistDict& about, const PlistDict* team, FileCheck& c, Names& names) {
-    const PlistArray* list = c.array(about, "Names", "", kWorldCupTeams);
-    const PlistArray* flags = c.array(about, "Flags", "", kWorldCupTeams);
+    const PlistArray* list = c.array(about, TeamNamesFields::kNames, "");
+    const PlistArray* flags = c.array(about, TeamNamesFields::kFlags, "");
     if (!list) return;
     for (std::size_t i = 0; i < list->size(); ++i) {
         const PlistValue& name = (*list)[i];
-        const std::string where = "\"Names\" entry " + std::to_string(i + 1);
+        const std::string where = quoted(TeamNamesFields::kNames.key) + " entry " + std::to_string(i + 1);
         if (name.type() != Type::String || name.asString().empty()) {
             c.fail(where, "is not a team name");
             continue;
@@ -175,12 +184,12 @@ void checkAbout(const PlistDict& about, const PlistDict* team, FileCheck& c, Nam
         names.worldCup.push_back(text);
     }
     if (flags && flags->size() != list->size())
-        c.fail("\"Flags\"",
+        c.fail(quoted(TeamNamesFields::kFlags.key),
                "holds " + std::to_string(flags->size()) + " entries for " + std::to_string(list->size()) + " teams");
     if (flags)
         for (std::size_t i = 0; i < flags->size(); ++i)
             if ((*flags)[i].type() != Type::String)
-                c.fail("\"Flags\" entry " + std::to_string(i + 1), "is not a string");
+                c.fail(quoted(TeamNamesFields::kFlags.key) + " entry " + std::to_string(i + 1), "is not a string");
 }
 
 void checkTeams(const PlistDict& team, FileCheck& c, const Names& names, const std::string& t20Team) {
@@ -206,10 +215,11 @@ void checkTeams(const PlistDict& team, FileCheck& c, const Names& names, const s
              {TeamEntryFields::kBattingPower, TeamEntryFields::kBowlingPower, TeamEntryFields::kWinningPercentage})
             c.number(*entry, field, where);
         c.number(*entry, TeamEntryFields::kNextMatch, where);
-        if (const PlistDict* worldCup = c.dict(*entry, "World Cup", where)) {
-            const std::string inner = where + " / \"World Cup\"";
-            for (const char* key : {"Matches", "Won", "Lost", "Tie"}) c.number(*worldCup, key, inner, 0, kMostCount);
-            c.number(*worldCup, "Points", inner, 0, kMostPoints);
+        namespace R = WorldCupRecordFields;
+        if (const PlistDict* worldCup = c.dict(*entry, R::kRecord, where)) {
+            const std::string inner = FileCheck::path(where, R::kRecord.key);
+            for (const NumberField& field : {R::kMatches, R::kWon, R::kLost, R::kTie, R::kPoints})
+                c.number(*worldCup, field, inner);
         }
     }
     c.setPart(CareerCheck::Part::WorldCup);
@@ -222,12 +232,15 @@ void checkKnownTeam(FileCheck& c, const Names& names, const std::optional<std::s
 }
 
 void checkSchedule(const PlistDict& schedule, FileCheck& c, const Names& names) {
-    const PlistDict* teams = c.dict(schedule, "Teams", "");
-    const PlistDict* pool = teams ? c.dict(*teams, "Pool", "\"Teams\"") : nullptr;
+    namespace S = ScheduleFields;
+    const std::string teamsAt = quoted(S::kTeams.key);
+    const std::string poolAt = FileCheck::path(teamsAt, S::kPool.key);
+    const PlistDict* teams = c.dict(schedule, S::kTeams, "");
+    const PlistDict* pool = teams ? c.dict(*teams, S::kPool, teamsAt) : nullptr;
     std::set<std::string> seen;
-    for (const char* side : {"A", "B"}) {
-        const std::string where = std::string("\"Teams\" / \"Pool\" / \"") + side + "\"";
-        const PlistDict* teamsOfPool = pool ? c.dict(*pool, side, "\"Teams\" / \"Pool\"") : nullptr;
+    for (const DictField& side : S::kPools) {
+        const std::string where = FileCheck::path(poolAt, side.key);
+        const PlistDict* teamsOfPool = pool ? c.dict(*pool, side, poolAt) : nullptr;
         if (!teamsOfPool) continue;
         if (teamsOfPool->size() != kPoolTeams)
             c.fail(where, "holds " + std::to_string(teamsOfPool->size()) + " teams, not " + std::to_string(kPoolTeams));
@@ -240,76 +253,75 @@ void checkSchedule(const PlistDict& schedule, FileCheck& c, const Names& names) 
                 c.fail(at, "is not a schedule entry");
                 continue;
             }
-            if (const PlistArray* fixtures =
-                    c.array(*entry, "Match", at, kLeagueFixturesPerTeam, kLeagueFixturesPerTeam)) {
+            if (const PlistArray* fixtures = c.array(*entry, S::kLeagueFixtures, at)) {
                 for (std::size_t i = 0; i < fixtures->size(); ++i) {
-                    const std::string f = at + " / \"Match\" entry " + std::to_string(i + 1);
+                    const std::string f =
+                        FileCheck::path(at, S::kLeagueFixtures.key) + " entry " + std::to_string(i + 1);
                     const PlistDict* fixture = (*fixtures)[i].dict();
                     if (!fixture) {
                         c.fail(f, "is not a fixture");
                         continue;
                     }
-                    checkKnownTeam(c, names, c.string(*fixture, "Name", f), f + " / \"Name\"", false);
-                    c.string(*fixture, "Date", f);
-                    c.string(*fixture, "Venue", f);
-                    c.number(*fixture, "Time", f, 0, 24, true);
-                    c.number(*fixture, "Match", f, 1, kLeagueFixtures);
+                    checkKnownTeam(c, names, c.string(*fixture, S::kOpponent, f), FileCheck::path(f, S::kOpponent.key),
+                                   false);
+                    c.string(*fixture, S::kDate, f);
+                    c.string(*fixture, S::kVenue, f);
+                    c.number(*fixture, S::kTime, f);
+                    c.number(*fixture, S::kFixtureNumber, f);
                 }
             }
-            const std::pair<const char*, int> stages[] = {{"QuarterFinal", 3}, {"SemiFinal", 1}, {"Final", 0}};
-            for (const auto& [stage, most] : stages)
-                if (c.optional(*entry, stage)) c.number(*entry, stage, at, 0, most);
+            for (const KnockoutRound& round : KnockoutRounds::kRounds)
+                if (c.optional(*entry, round.scheduleList)) c.number(*entry, S::roundIndex(round), at);
         }
     }
-    const std::pair<const char*, int> lists[] = {{"QuarterFinal", 4}, {"SemiFinal", 2}, {"Final", 1}};
-    int key = 0;
-    for (const auto& [stage, count] : lists) {
-        const PlistArray* list = c.array(schedule, stage, "", std::size_t(count), std::size_t(count));
-        for (int i = 0; i < count; ++i, ++key) {
-            const PlistDict* fixture = list ? (*list)[std::size_t(i)].dict() : nullptr;
-            const std::string f = quoted(stage) + " entry " + std::to_string(i + 1);
+    for (const KnockoutRound& round : KnockoutRounds::kRounds) {
+        const PlistArray* list = c.array(schedule, S::roundList(round), "");
+        for (std::size_t i = 0; i < round.matches(); ++i) {
+            const PlistDict* fixture = list ? (*list)[i].dict() : nullptr;
+            const std::string f = quoted(round.scheduleList) + " entry " + std::to_string(i + 1);
             if (!list) continue;
             if (!fixture) {
                 c.fail(f, "is not a fixture");
                 continue;
             }
-            checkKnownTeam(c, names, c.string(*fixture, "TeamA", f), f + " / \"TeamA\"", true);
-            checkKnownTeam(c, names, c.string(*fixture, "TeamB", f), f + " / \"TeamB\"", true);
-            c.number(*fixture, "Time", f, 0, 24, true);
-            c.string(*fixture, "Venue", f);
-            std::optional<std::string> match = c.string(*fixture, "Match", f);
-            if (match && *match != kKnockoutKeys[key])
-                c.fail(f + " / \"Match\"", "is " + quoted(*match) + ", not " + quoted(kKnockoutKeys[key]));
+            for (const TextField& side : {S::kTeamA, S::kTeamB})
+                checkKnownTeam(c, names, c.string(*fixture, side, f), FileCheck::path(f, side.key), true);
+            c.number(*fixture, S::kTime, f);
+            c.string(*fixture, S::kVenue, f);
+            const std::string expected = round.resultKeys[i];
+            std::optional<std::string> match = c.string(*fixture, S::kResultKey, f);
+            if (match && *match != expected)
+                c.fail(FileCheck::path(f, S::kResultKey.key), "is " + quoted(*match) + ", not " + quoted(expected));
         }
     }
 }
 
 void checkResults(const PlistDict& matchList, FileCheck& c, const Names& names) {
-    const PlistDict* matches = c.dict(matchList, "Matches", "");
+    namespace R = ResultFields;
+    const PlistDict* matches = c.dict(matchList, R::kMatches, "");
     if (!matches) return;
     auto checkEntry = [&](const std::string& key, bool league) {
-        const std::string where = "\"Matches\" / " + quoted(key);
+        const std::string where = FileCheck::path(quoted(R::kMatches.key), key);
         auto it = matches->find(key);
         const PlistDict* entry = it == matches->end() ? nullptr : it->second.dict();
         if (!entry) {
             c.fail(where, it == matches->end() ? "is missing" : "is not a result entry");
             return;
         }
-        c.boolean(*entry, "Played", where);
+        c.boolean(*entry, R::kPlayed, where);
         // A played match always names its winner (or says there was none).
-        const std::optional<std::string> winner = c.string(*entry, "Winner", where);
-        const PlistValue* played = c.optional(*entry, "Played");
+        const std::optional<std::string> winner = c.string(*entry, R::kWinner, where);
+        const PlistValue* played = c.optional(*entry, R::kPlayed);
         if (winner && winner->empty() && played && played->type() == Type::Boolean && played->asBool())
-            c.fail(where + " / \"Winner\"", "is empty for a match that was played");
-        if (league || c.optional(*entry, "TeamA"))
-            checkKnownTeam(c, names, c.string(*entry, "TeamA", where), where + " / \"TeamA\"", !league);
-        if (league || c.optional(*entry, "TeamB"))
-            checkKnownTeam(c, names, c.string(*entry, "TeamB", where), where + " / \"TeamB\"", !league);
-        if (league || c.optional(*entry, "Tie")) c.boolean(*entry, "Tie", where);
-        if (c.optional(*entry, "Status")) c.boolean(*entry, "Status", where);
+            c.fail(FileCheck::path(where, R::kWinner.key), "is empty for a match that was played");
+        for (const TextField& side : {R::kTeamA, R::kTeamB})
+            if (league || c.optional(*entry, side))
+                checkKnownTeam(c, names, c.string(*entry, side, where), FileCheck::path(where, side.key), !league);
+        if (league || c.optional(*entry, R::kTie)) c.boolean(*entry, R::kTie, where);
+        if (c.optional(*entry, R::kStatus)) c.boolean(*entry, R::kStatus, where);
     };
-    for (int n = 1; n <= kLeagueFixtures; ++n) checkEntry(std::to_string(n), true);
-    for (const char* key : kKnockoutKeys) checkEntry(key, false);
+    for (int n = 1; n <= kLeagueFixtures; ++n) checkEntry(R::leagueKey(n), true);
+    for (const char* key : KnockoutRounds::kResultKeys) checkEntry(key, false);
 }
 
 void checkBowling(const PlistDict& bowling, FileCheck& c) {
@@ -374,49 +386,50 @@ void checkPreferences(const CareerCheck::Career& career, CareerCheck::Report& re
     report.t20HalfStarted = t20Started && t20Team.empty();
 
     c.setPart(Part::WorldCup);
+    namespace W = WorldCupPreferenceFields;
     int firstPlay = 0;
-    if (c.optional(prefs, K::kFirstPlay) && c.number(prefs, K::kFirstPlay, "", 0, 1))
-        firstPlay = c.optional(prefs, K::kFirstPlay)->asInt();
+    if (c.optional(prefs, W::kUnderWay) && c.number(prefs, W::kUnderWay, ""))
+        firstPlay = c.optional(prefs, W::kUnderWay)->asInt();
     std::string myTeam;
-    if (c.optional(prefs, K::kMyTeam))
-        if (std::optional<std::string> name = c.string(prefs, K::kMyTeam, "")) myTeam = *name;
+    if (c.optional(prefs, W::kMyTeam))
+        if (std::optional<std::string> name = c.string(prefs, W::kMyTeam, "")) myTeam = *name;
     if (!myTeam.empty() && !names.worldCupSet.count(myTeam))
-        c.fail(quoted(K::kMyTeam), "names " + quoted(myTeam) + ", which is not a World Cup team", K::kMyTeam);
+        c.fail(quoted(W::kMyTeam.key), "names " + quoted(myTeam) + ", which is not a World Cup team", W::kMyTeam.key);
     report.worldCupHalfStarted = firstPlay == 1 && myTeam.empty();
 
-    const char* const stageKeys[] = {K::kIsQuaterFinal, K::kIsSemiFinal, K::kIsFinal};
-    bool reached[3] = {};
-    for (int n = 0; n <= 5; ++n)
-        if (c.optional(prefs, K::levelKey(n))) c.boolean(prefs, K::levelKey(n), "");
-    for (int s = 0; s < 3; ++s)
-        if (const PlistValue* v = c.optional(prefs, stageKeys[s])) {
-            c.boolean(prefs, stageKeys[s], "");
+    constexpr std::size_t kRounds = std::size(KnockoutRounds::kRounds);
+    bool reached[kRounds] = {};
+    for (const FlagField& open : W::kOpen)
+        if (c.optional(prefs, open)) c.boolean(prefs, open, "");
+    for (std::size_t s = 0; s < kRounds; ++s)
+        if (const PlistValue* v = c.optional(prefs, KnockoutRounds::kRounds[s].reached)) {
+            c.boolean(prefs, KnockoutRounds::kRounds[s].reached, "");
             reached[s] = v->type() == Type::Boolean && v->asBool();
         }
     if (firstPlay != 1 || myTeam.empty()) return;  // no World Cup career: the stages mean nothing
     // The furthest stage reached must hold a drawn match of the player's team.
     auto it = career.documents.find(kMatchListDocument.file);
     const PlistDict* matches = nullptr;
-    if (it != career.documents.end() && it->second.count("Matches")) matches = it->second.at("Matches").dict();
-    const std::vector<std::vector<const char*>> stageMatches = {
-        {"QF1", "QF2", "QF3", "QF4"}, {"SF1", "SF2"}, {"Final"}};
-    for (int s = 2; s >= 0; --s) {
+    if (it != career.documents.end() && it->second.count(ResultFields::kMatches.key))
+        matches = it->second.at(ResultFields::kMatches.key).dict();
+    for (std::size_t s = kRounds; s-- > 0;) {
         if (!reached[s]) continue;
-        for (int earlier = 0; earlier < s; ++earlier)
+        const char* key = KnockoutRounds::kRounds[s].reached.key;
+        for (std::size_t earlier = 0; earlier < s; ++earlier)
             if (!reached[earlier])
-                c.fail(quoted(stageKeys[s]), std::string("is set without ") + quoted(stageKeys[earlier]), stageKeys[s]);
+                c.fail(quoted(key),
+                       std::string("is set without ") + quoted(KnockoutRounds::kRounds[earlier].reached.key), key);
         if (!matches) break;
         bool drawn = false;
-        for (const char* key : stageMatches[std::size_t(s)]) {
-            auto m = matches->find(key);
+        for (const char* resultKey : KnockoutRounds::kRounds[s].resultKeys) {
+            auto m = matches->find(resultKey);
             const PlistDict* entry = m == matches->end() ? nullptr : m->second.dict();
             if (!entry) continue;
-            for (const char* side : {"TeamA", "TeamB"})
-                drawn = drawn || (entry->count(side) && entry->at(side).asString() == myTeam);
+            for (const TextField& side : {ResultFields::kTeamA, ResultFields::kTeamB})
+                drawn = drawn || readText(*entry, side) == myTeam;
         }
         if (!drawn)
-            c.fail(quoted(stageKeys[s]),
-                   "is set but MatchList.plist has no match of " + quoted(myTeam) + " at that stage", stageKeys[s]);
+            c.fail(quoted(key), "is set but MatchList.plist has no match of " + quoted(myTeam) + " at that stage", key);
         break;
     }
 }
