@@ -31,6 +31,8 @@ public:
     // League fixture n (0 to 5) of the player's team is open.
     bool isOpen(int fixture) const;
     bool reached(const KnockoutRound& round) const;
+    // The quarter-finals are reached: the bracket, not the fixture picker, is the career's screen.
+    bool inKnockouts() const { return reached(KnockoutRounds::kRounds[0]); }
     // Won once the final's result names the player's team; else the furthest round reached.
     WorldCupStage stage() const;
 

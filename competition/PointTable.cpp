@@ -5,11 +5,8 @@
 #include <utility>
 
 #include "competition/Standings.h"
-#include "data/ListManager.h"
-#include "data/PreferenceKeys.h"
 #include "engine/director/Director.h"
 #include "engine/director/EventListener.h"
-#include "engine/platform/Preferences.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
@@ -18,7 +15,6 @@
 #include "screens/SelectOpponent.h"
 
 using engine::Label;
-using engine::PlistDict;
 using engine::PlistValue;
 using engine::RefPtr;
 using engine::Sprite;
@@ -47,8 +43,10 @@ constexpr float kNameSize = 32.0f;
 // the order of the titles below, each at its column's x.
 const std::array<const char*, 5> kColumnTitles{"Tie", "Match", "Lost", "Won", "Points"};
 const std::array<float, 5> kColumnX{526.0f, 322.0f, 723.0f, 927.0f, 1134.0f};
-// The "World Cup" key shown in each column, same order as the titles.
-const std::array<const char*, 5> kColumnKeys{"Tie", "Matches", "Lost", "Won", "Points"};
+// The number of the record shown in each column, same order as the titles.
+const std::array<int WorldCupRecord::*, 5> kColumnNumbers{&WorldCupRecord::tie, &WorldCupRecord::matches,
+                                                          &WorldCupRecord::lost, &WorldCupRecord::won,
+                                                          &WorldCupRecord::points};
 
 // The two header pictures, touched to switch groups; edges included.
 const engine::Rect kFirstHeaderArea{0.0f, 485.0f, 636.0f, 115.0f};
@@ -73,11 +71,7 @@ PointTable::~PointTable() { engine::TextureCache::instance().removeAllTextures()
 bool PointTable::init() {
     if (!Layer::init()) return false;
 
-    ListManager* registry = ListManager::getInstance();
-    const PlistDict about = registry->GetPlistData(kAboutDocument.key);
-    teamNames = about.count("Names") ? about.at("Names").asArray() : engine::PlistArray{};
-    teamFlags = about.count("Flags") ? about.at("Flags").asArray() : engine::PlistArray{};
-    teamDocument = registry->GetPlistData(kTeamDocument.key);
+    career = WorldCupCareer::read();
     columnTitles.assign(kColumnTitles.begin(), kColumnTitles.end());
 
     if (RefPtr<Sprite> background = Sprite::create("point_screen.jpg")) {
@@ -117,9 +111,7 @@ void PointTable::setTexture() {
         groupIndices[group].clear();
         groupFlagSprites[group].clear();
         for (int index : indices) {
-            const std::string flag = static_cast<std::size_t>(index) < teamFlags.size()
-                                         ? teamFlags[static_cast<std::size_t>(index)].asString()
-                                         : std::string();
+            const std::string flag = career.nations().flag(index);
             groupFlagSprites[group].push_back(Sprite::createWithSpriteFrameName(flag + " (2).png"));
             groupIndices[group].push_back(index);
         }
@@ -129,22 +121,15 @@ void PointTable::setTexture() {
 void PointTable::sortPoints() {
     gVA.clear();
     gVB.clear();
-    const PlistDict teams = ListManager::getInstance()->GetPlistData(kTeamDocument.key);
     for (int group : {0, 1}) {
         std::vector<PlistValue>& standings = group == 0 ? gVA : gVB;
         sortedIndices[group].clear();
         sortedFlagSprites[group].clear();
-        groupEntries[group].clear();
-        for (std::size_t position : Standings::ascendingOrder(teams, teamNames, groupIndices[group])) {
+        for (std::size_t position : Standings::ascendingOrder(career, groupIndices[group])) {
             const int index = groupIndices[group][position];
-            const std::string name = static_cast<std::size_t>(index) < teamNames.size()
-                                         ? teamNames[static_cast<std::size_t>(index)].asString()
-                                         : std::string();
             sortedIndices[group].push_back(index);
             sortedFlagSprites[group].push_back(groupFlagSprites[group][position]);
-            auto entry = teams.find(name);
-            groupEntries[group][name] = entry == teams.end() ? PlistValue(PlistDict{}) : entry->second;
-            standings.emplace_back(name);
+            standings.emplace_back(career.nations().name(index));
         }
     }
 }
@@ -172,12 +157,12 @@ void PointTable::addGroupView(int group) {
     view->setInnerContainerSize({width, kInnerHeight});
     view->setPosition(0.0f, 0.0f);
 
-    const std::string myTeam = engine::Preferences::instance().getString(PreferenceKeys::kMyTeam);
+    const std::string& myTeam = career.myTeam();
     int myRow = -1;
     for (std::size_t row = 0; row < sortedIndices[group].size(); ++row) {
         const float y = 100.0f * static_cast<float>(row);
         const int index = sortedIndices[group][row];
-        const std::string name = teamNames[static_cast<std::size_t>(index)].asString();
+        const std::string name = career.nations().name(index);
         // The player's row is edged in gold.
         const bool mine = !myTeam.empty() && name == myTeam;
         if (mine) myRow = static_cast<int>(row);
@@ -196,12 +181,10 @@ void PointTable::addGroupView(int group) {
         const float nameWidth = teamName->contentSize().width;
         if (nameWidth > kNameWidth) teamName->setScale(kNameWidth / nameWidth);
         view->addChild(teamName, 3);
-        const PlistDict record = Standings::worldCupRecord(groupEntries[group], name);
-        for (std::size_t column = 0; column < kColumnKeys.size(); ++column) {
-            auto value = record.find(kColumnKeys[column]);
-            const int number = value == record.end() ? 0 : value->second.asInt();
-            view->addChild(columnLabel(std::to_string(number), kColumnX[column], y + 150.0f), 3);
-        }
+        const WorldCupRecord record = career.record(name);
+        for (std::size_t column = 0; column < kColumnNumbers.size(); ++column)
+            view->addChild(columnLabel(std::to_string(record.*kColumnNumbers[column]), kColumnX[column], y + 150.0f),
+                           3);
     }
     // The view opens on the top rows; a player's row below them is scrolled up into sight,
     // clear of the footer.
@@ -231,10 +214,9 @@ void PointTable::addFooter() {
 }
 
 int PointTable::playersGroup() const {
-    const std::string myTeam = engine::Preferences::instance().getString(PreferenceKeys::kMyTeam);
     for (int index : groupIndices[1])
-        if (static_cast<std::size_t>(index) < teamNames.size() &&
-            teamNames[static_cast<std::size_t>(index)].asString() == myTeam)
+        if (static_cast<std::size_t>(index) < career.nations().names().size() &&
+            career.nations().name(index) == career.myTeam())
             return 1;
     return 0;
 }
@@ -257,8 +239,7 @@ void PointTable::touchesEnded(const std::vector<engine::Touch*>& touches) {
 }
 
 void PointTable::keyBackClicked(engine::Ref*) {
-    const std::string team = engine::Preferences::instance().getString(PreferenceKeys::kMyTeam);
-    engine::Director::instance().replaceScene(SelectOpponent::scene(team));
+    engine::Director::instance().replaceScene(SelectOpponent::scene(WorldCupCareer::read().myTeam()));
 }
 
 engine::ScrollView* PointTable::groupView(int group) const {

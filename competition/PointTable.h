@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "career/WorldCupCareer.h"
 #include "engine/base/Ref.h"
 #include "engine/plist/PlistValue.h"
 #include "engine/scene/Layer.h"
@@ -52,15 +53,13 @@ private:
     int playersGroup() const;
     void touchesEnded(const std::vector<engine::Touch*>& touches);
 
-    engine::PlistArray teamNames;
-    engine::PlistArray teamFlags;
-    engine::PlistDict teamDocument;
+    // As it was when the table was built.
+    WorldCupCareer career;
     // [0] the first group, [1] the second.
     std::vector<int> groupIndices[2];
     std::vector<engine::RefPtr<engine::Sprite>> groupFlagSprites[2];
     std::vector<int> sortedIndices[2];
     std::vector<engine::RefPtr<engine::Sprite>> sortedFlagSprites[2];
-    engine::PlistDict groupEntries[2];
     std::vector<std::string> columnTitles;
     std::vector<engine::RefPtr<engine::Label>> columnLabels;
     engine::RefPtr<engine::ScrollView> firstGroupView;

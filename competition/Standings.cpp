@@ -1,25 +1,6 @@
 #include "competition/Standings.h"
 
-#include "data/ListManager.h"
-
-using engine::PlistArray;
-using engine::PlistDict;
 using engine::PlistValue;
-
-namespace {
-
-std::string nameAt(const PlistArray& names, int index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= names.size()) return "";
-    return names[static_cast<std::size_t>(index)].asString();
-}
-
-int pointsOf(const PlistDict& teamDocument, const std::string& name) {
-    PlistDict record = Standings::worldCupRecord(teamDocument, name);
-    auto it = record.find("Points");
-    return it == record.end() ? 0 : it->second.asInt();
-}
-
-}  // namespace
 
 const std::vector<int>& Standings::firstGroup() {
     static const std::vector<int> group{4, 7, 8, 9, 10, 11, 12};
@@ -31,21 +12,12 @@ const std::vector<int>& Standings::secondGroup() {
     return group;
 }
 
-PlistDict Standings::worldCupRecord(const PlistDict& teamDocument, const std::string& name) {
-    auto team = teamDocument.find(name);
-    if (team == teamDocument.end() || !team->second.dict()) return {};
-    const PlistDict& entry = *team->second.dict();
-    auto worldCup = entry.find("World Cup");
-    return worldCup == entry.end() ? PlistDict{} : worldCup->second.asDict();
-}
-
-std::vector<std::size_t> Standings::ascendingOrder(const PlistDict& teamDocument, const PlistArray& names,
-                                                   const std::vector<int>& group) {
+std::vector<std::size_t> Standings::ascendingOrder(const WorldCupCareer& career, const std::vector<int>& group) {
     std::vector<std::size_t> remaining;
     std::vector<int> points;
     for (std::size_t i = 0; i < group.size(); ++i) {
         remaining.push_back(i);
-        points.push_back(pointsOf(teamDocument, nameAt(names, group[i])));
+        points.push_back(career.record(career.nations().name(group[i])).points);
     }
     // Repeatedly take the lowest; ">=" lets a later team on the same points be taken first.
     std::vector<std::size_t> order;
@@ -65,12 +37,8 @@ std::vector<std::size_t> Standings::ascendingOrder(const PlistDict& teamDocument
 }
 
 std::vector<PlistValue> Standings::ascendingNames(const std::vector<int>& group) {
-    ListManager* registry = ListManager::getInstance();
-    const PlistDict teams = registry->GetPlistData(kTeamDocument.key);
-    const PlistDict about = registry->GetPlistData(kAboutDocument.key);
-    auto namesIt = about.find("Names");
-    const PlistArray names = namesIt == about.end() ? PlistArray{} : namesIt->second.asArray();
+    const WorldCupCareer career = WorldCupCareer::read();
     std::vector<PlistValue> out;
-    for (std::size_t position : ascendingOrder(teams, names, group)) out.emplace_back(nameAt(names, group[position]));
+    for (std::size_t position : ascendingOrder(career, group)) out.emplace_back(career.nations().name(group[position]));
     return out;
 }

@@ -1,6 +1,8 @@
 #include "data/MatchSchedule.h"
 
+#include "career/WorldCupDraw.h"
 #include "competition/Match.h"
+#include "competition/WorldCupMatches.h"
 #include "data/ListManager.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
@@ -55,18 +57,8 @@ int MatchSchedule::getMatchNo(int i) { return matchNo = valueOf(fixtureAt(i), "M
 std::string MatchSchedule::getDayNight(int i) { return dayNight = getMatchTime(i) < 12.0f ? "Day" : "Night"; }
 
 std::vector<std::shared_ptr<Match>> MatchSchedule::getTeamSchedule() {
-    for (std::size_t i = 0; i < fixtures.size(); ++i) {
-        int index = static_cast<int>(i);
-        std::shared_ptr<Match> match = Match::createMatch();
-        match->setTeamA(teamName);
-        match->setTeamB(getOppositeName(index));
-        match->setDayNight(getDayNight(index));
-        match->setOver(5);
-        match->setTime(getMatchTime(index));
-        match->setVenue(getMatchVenue(index));
-        match->setMatchnum(getMatchNo(index));
-        teamMatches.push_back(std::move(match));
-    }
+    for (std::size_t i = 0; i < fixtures.size(); ++i)
+        teamMatches.push_back(WorldCupMatches::league(teamName, LeagueFixture::read(fixtureAt(int(i)))));
     return teamMatches;
 }
 
@@ -96,23 +88,13 @@ void MatchSchedule::setSpecialMatchNum(const std::string& key, int n) {
 }
 
 std::shared_ptr<Match> MatchSchedule::getSpecialMatchSchedule(const std::string& key) const {
-    int i = getSpecialMatchNum(key);
-    PlistArray list = valueOf(ListManager::getInstance()->GetPlistData(kScheduleDocument.key), key).asArray();
-    PlistDict fixture;
-    if (i >= 0 && static_cast<std::size_t>(i) < list.size()) {
-        fixture = list[static_cast<std::size_t>(i)].asDict();
-    } else {
-        engine::logLine("schedule: " + key + " has no entry " + std::to_string(i) + " for " + teamName);
+    const KnockoutRound* round = KnockoutRounds::ofList(key);
+    if (!round) {
+        engine::logLine("schedule: \"" + key + "\" is no knockout round");
+        return Match::createMatch();
     }
-    std::shared_ptr<Match> match = Match::createMatch();
-    match->setTeamA(teamName);
-    match->setTeamB(valueOf(fixture, "TeamB").asString());
-    match->setDayNight("Night");
-    match->setOver(5);
-    match->setTime(valueOf(fixture, "Time").asFloat());
-    match->setVenue(valueOf(fixture, "Venue").asString());
-    match->setSpecialMatch(valueOf(fixture, "Match").asString());
-    return match;
+    const WorldCupDraw draw = WorldCupDraw::read(ListManager::getInstance()->GetPlistData(kScheduleDocument.key));
+    return WorldCupMatches::knockout(draw, teamName, *round);
 }
 
 void MatchSchedule::setSpecialMatch(const std::string& key, const std::string& opponent) {

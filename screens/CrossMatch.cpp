@@ -5,14 +5,11 @@
 
 #include <tuple>
 
+#include "competition/WorldCupMatches.h"
 #include "data/CareerReset.h"
-#include "data/ListManager.h"
-#include "data/MatchSchedule.h"
-#include "data/PreferenceKeys.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/director/EventListener.h"
-#include "engine/platform/Preferences.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "screens/GameMenu.h"
 #include "screens/ScreenParts.h"
@@ -33,9 +30,17 @@ constexpr float kPlateBelow = 54.0f;
 constexpr float kNameSize = 24.0f;
 constexpr float kNameWidth = 112.0f;  // the plate's inside
 
-engine::PlistDict drawnFixture(const std::string& fixture) {
-    engine::PlistDict matches = ListManager::getInstance()->GetPlistData(kMatchListDocument.key)["Matches"].asDict();
-    return matches[fixture].asDict();
+const KnockoutRound& kQuarterFinals = KnockoutRounds::kRounds[0];
+const KnockoutRound& kSemiFinals = KnockoutRounds::kRounds[1];
+const KnockoutRound& kFinal = KnockoutRounds::kRounds[2];
+
+// The round as the player reads it.
+const char* titleOf(const KnockoutRound& round) {
+    switch (round.stage) {
+        case WorldCupStage::QuarterFinal: return "The Quarter-Finals";
+        case WorldCupStage::SemiFinal: return "The Semi-Finals";
+        default: return "The Final";
+    }
 }
 
 }  // namespace
@@ -53,10 +58,7 @@ bool CrossMatch::init() {
     if (!Layer::init()) return false;
     visibleSize = engine::Director::instance().visibleSize();
 
-    const auto& prefs = engine::Preferences::instance();
-    quarterFinalStage = prefs.getBool(PreferenceKeys::kIsQuaterFinal);
-    semiFinalStage = prefs.getBool(PreferenceKeys::kIsSemiFinal);
-    finalStage = prefs.getBool(PreferenceKeys::kIsFinal);
+    career = WorldCupCareer::read();
 
     if (RefPtr<Sprite> background = Sprite::create("bg.jpg")) {
         background->setPosition(640, 360);
@@ -99,7 +101,7 @@ bool CrossMatch::init() {
         addSlot({968, y}, 0);
         rightSlots.push_back(addTeamSlot({968, y}, 0));
     }
-    if (semiFinalStage) setTextureSemi();
+    if (career.reached(kSemiFinals)) setTextureSemi();
     leftSlots.clear();
     rightSlots.clear();
 
@@ -115,7 +117,7 @@ bool CrossMatch::init() {
         menu.get());
     addChild(menu, 0);
 
-    if (finalStage) {
+    if (career.reached(kFinal)) {
         leftSlots.push_back(addTeamSlot({517, 334}, 0));
         rightSlots.push_back(addTeamSlot({762, 334}, 0));
         setTextureFinal();
@@ -148,7 +150,8 @@ RefPtr<Sprite> CrossMatch::addTeamSlot(Vec2 at, int z) {
 }
 
 void CrossMatch::dress(Sprite* slot, const std::string& fixture, const char* side) {
-    const std::string team = drawnFixture(fixture)[side].asString();
+    const WorldCupResults::Result& drawn = career.results()[fixture];
+    const std::string team = std::string(side) == "TeamA" ? drawn.teamA : drawn.teamB;
     if (team.empty()) {
         engine::logLine("bracket: " + fixture + " has no " + side + " drawn");
         return;
@@ -164,7 +167,7 @@ void CrossMatch::dress(Sprite* slot, const std::string& fixture, const char* sid
 
 void CrossMatch::nameSlot(Sprite* slot, const std::string& team) {
     // The player's team is marked as its row on the points table is: in gold.
-    const bool mine = team == engine::Preferences::instance().getString(PreferenceKeys::kMyTeam);
+    const bool mine = team == career.myTeam();
     const Vec2 at = slot->position();
     RefPtr<Sprite> plate = frameSprite(mine ? "bracket_name_mine.png" : "bracket_name.png");
     plate->setPosition(at.x, at.y - kPlateBelow);
@@ -211,37 +214,29 @@ void CrossMatch::setTextureFinal() {
 }
 
 std::shared_ptr<Match> CrossMatch::playerMatch(std::string* why) const {
-    const std::string team = engine::Preferences::instance().getString(PreferenceKeys::kMyTeam);
-    std::shared_ptr<MatchSchedule> schedule = MatchSchedule::createMatchSchedule(team);
-    std::shared_ptr<Match> match;
-    const char* stageName = "";
     // The latest stage first: the earlier flags stay set.
-    if (finalStage) {
-        match = schedule->getSpecialMatchSchedule("Final");
-        match->setIsFinal(true);
-        stageName = "The Final";
-    } else if (semiFinalStage) {
-        match = schedule->getSpecialMatchSchedule("SemiFinal");
-        match->setIsSemiFinal(true);
-        stageName = "The Semi-Finals";
-    } else if (quarterFinalStage) {
-        match = schedule->getSpecialMatchSchedule("QuarterFinal");
-        match->setIsQuaterFinal(true);
-        stageName = "The Quarter-Finals";
-    } else {
+    const KnockoutRound* round = nullptr;
+    for (const KnockoutRound* stage : {&kFinal, &kSemiFinals, &kQuarterFinals})
+        if (!round && career.reached(*stage)) round = stage;
+    if (!round) {
         engine::logLine("bracket: no knockout stage reached, no match to start");
         if (why) *why = "No Knockout Match To Play";
         return nullptr;
     }
+    const WorldCupCareer now = WorldCupCareer::read();
+    const std::string& team = now.myTeam();
+    std::shared_ptr<Match> match = WorldCupMatches::knockout(now.draw(), team, *round);
+    match->setIsFinal(round == &kFinal);
+    match->setIsSemiFinal(round == &kSemiFinals);
+    match->setIsQuaterFinal(round == &kQuarterFinals);
     match->setIsWcup(true);
 
     // The draw makes the player's team one side of its own pairing. A stage drawn from the
     // table without it would otherwise start a match against a stranger's opponent and record
     // the player as the winner of someone else's fixture.
-    engine::PlistDict drawn = drawnFixture(match->getSpecialMatch());
-    if (team.empty() || (drawn["TeamA"].asString() != team && drawn["TeamB"].asString() != team)) {
+    if (!now.results()[match->getSpecialMatch()].between(team)) {
         engine::logLine("bracket: " + team + " is not drawn in " + match->getSpecialMatch());
-        if (why) *why = (team.empty() ? std::string("Your Team") : team) + " Is Not In " + stageName;
+        if (why) *why = (team.empty() ? std::string("Your Team") : team) + " Is Not In " + titleOf(*round);
         return nullptr;
     }
     return match;

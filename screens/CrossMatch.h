@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "career/WorldCupCareer.h"
 #include "competition/Match.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
@@ -67,9 +68,8 @@ private:
     void showNotice(const std::string& why);
 
     engine::Size visibleSize;
-    bool quarterFinalStage = false;
-    bool semiFinalStage = false;
-    bool finalStage = false;
+    // As it was when the bracket was built.
+    WorldCupCareer career;
     std::vector<engine::RefPtr<engine::Sprite>> leftSlots;
     std::vector<engine::RefPtr<engine::Sprite>> rightSlots;
     std::vector<engine::RefPtr<engine::Sprite>> lines;

@@ -5,6 +5,7 @@
 #include "batting/NetPractice.h"
 #include "bridge/LeaderboardConfig.h"
 #include "bridge/NativeUtils.h"
+#include "career/WorldCupCareer.h"
 #include "data/CareerReset.h"
 #include "data/PreferenceKeys.h"
 #include "engine/actions/Actions.h"
@@ -421,7 +422,7 @@ void GameMenu::practice() {
 }
 
 void GameMenu::tournament() {
-    if (Preferences::instance().getInt(PreferenceKeys::kFirstPlay, 0) == 0)
+    if (!WorldCupCareer::read().underWay())
         Director::instance().replaceScene(Tournament::scene());
     else
         resumeOrReset();
@@ -500,18 +501,19 @@ void GameMenu::resumeOrResetClicked(engine::Ref* sender) {
         CareerReset::restartT20();
         t20Dialog = false;
     } else if (tag == kRestart) {
-        prefs.setInt(PreferenceKeys::kFirstPlay, 0);
-        prefs.setString(PreferenceKeys::kMyTeam, "");
+        WorldCupCareer::read().leave();
         Director::instance().replaceScene(Tournament::scene());
         resetData();
     } else if (tag == kResume && t20Dialog) {
         Director::instance().replaceScene(SelectT20Opponent::scene(prefs.getString(PreferenceKeys::kMyTeamT20)));
         t20Dialog = false;
     } else if (tag == kResume) {
-        if (prefs.getBool(PreferenceKeys::kIsQuaterFinal, false))
+        // Once the knockouts are reached the bracket shows where the career stands.
+        const WorldCupCareer career = WorldCupCareer::read();
+        if (career.inKnockouts())
             Director::instance().replaceScene(CrossMatch::scene());
         else
-            Director::instance().replaceScene(SelectOpponent::scene(prefs.getString(PreferenceKeys::kMyTeam)));
+            Director::instance().replaceScene(SelectOpponent::scene(career.myTeam()));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "screens/QuickMatch.h"
 
 #include "career/CareerShape.h"
+#include "career/WorldCupCareer.h"
 #include "competition/Match.h"
 #include "data/ListManager.h"
 #include "engine/actions/Actions.h"
@@ -60,9 +61,7 @@ QuickMatch::~QuickMatch() { engine::TextureCache::instance().removeAllTextures()
 bool QuickMatch::init() {
     if (!Layer::init()) return false;
 
-    engine::PlistDict about = ListManager::getInstance()->GetPlistData(kAboutDocument.key);
-    names = about["Names"].asArray();
-    flags = about["Flags"].asArray();
+    nations = WorldCupCareer::read().nations();
 
     if (RefPtr<engine::Sprite> background = engine::Sprite::create("quick_match.jpg")) {
         background->setPosition(640, 360);
@@ -165,8 +164,8 @@ void QuickMatch::sickBar() {
     engine::PlistDict teams = ListManager::getInstance()->GetPlistData(kTeamDocument.key);
     battingScale.clear();
     bowlingScale.clear();
-    for (const engine::PlistValue& name : names) {
-        engine::PlistDict entry = teams[name.asString()].asDict();
+    for (const std::string& name : nations.names()) {
+        engine::PlistDict entry = teams[name].asDict();
         battingScale.push_back(entry["BattingPower"].asFloat() / 100.0f);
         bowlingScale.push_back(entry["BowlingPower"].asFloat() / 100.0f);
     }
@@ -177,18 +176,14 @@ void QuickMatch::setTeamImg() {
     teamPictures.clear();
     flagPictures.clear();
     for (int i = 0; i < CareerShape::kWorldCupTeams; ++i) {
-        const std::string stem = entryOf(flags, i);
+        const std::string stem = nations.flag(i);
         teamPictures.emplace_back(cache.getSpriteFrameByName(stem + "_team.png"));
         flagPictures.emplace_back(cache.getSpriteFrameByName(stem + ".png"));
     }
 }
 
-std::string QuickMatch::entryOf(const engine::PlistArray& list, int index) const {
-    return index >= 0 && index < int(list.size()) ? list[std::size_t(index)].asString() : std::string();
-}
-
 void QuickMatch::showTeam(bool sideA, int index) {
-    (sideA ? teamAName : teamBName) = entryOf(names, index);
+    (sideA ? teamAName : teamBName) = nations.name(index);
     (sideA ? nameLabelA : nameLabelB)->setString(sideA ? teamAName : teamBName);
     engine::Sprite* picture = (sideA ? teamAPicture : teamBPicture).get();
     engine::Sprite* flag = (sideA ? teamAFlag : teamBFlag).get();
@@ -276,8 +271,8 @@ void QuickMatch::playclk() {
 
 void QuickMatch::goo() {
     std::shared_ptr<Match> match = Match::createMatch();
-    match->setTeamA(entryOf(names, teamAIndex));
-    match->setTeamB(entryOf(names, teamBIndex));
+    match->setTeamA(nations.name(teamAIndex));
+    match->setTeamB(nations.name(teamBIndex));
     engine::Director::instance().replaceScene(QuickMatchDetails::scene(match));
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "career/WorldCupNations.h"
 #include "engine/director/Touch.h"
 #include "engine/platform/Input.h"
 #include "engine/plist/PlistValue.h"
@@ -57,12 +58,10 @@ public:
 private:
     void step(int arrowTag);
     void showTeam(bool sideA, int index);
-    std::string entryOf(const engine::PlistArray& list, int index) const;
     void touchesBegan(const std::vector<engine::Touch*>& touches);
     void keyReleased(engine::KeyCode key);
 
-    engine::PlistArray names;
-    engine::PlistArray flags;
+    WorldCupNations nations;
     int teamAIndex = 0;
     int teamBIndex = 1;
     std::string teamAName;

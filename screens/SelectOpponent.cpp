@@ -2,13 +2,11 @@
 
 #include <algorithm>
 
-#include "data/ListManager.h"
-#include "data/MatchSchedule.h"
-#include "data/PreferenceKeys.h"
+#include "career/WorldCupCareer.h"
+#include "competition/WorldCupMatches.h"
 #include "data/TeamData.h"
 #include "engine/base/Log.h"
 #include "engine/director/DesignSize.h"
-#include "engine/platform/Preferences.h"
 #include "screens/Tournament.h"
 
 engine::RefPtr<engine::Scene> SelectOpponent::scene(const std::string& team) {
@@ -18,18 +16,18 @@ engine::RefPtr<engine::Scene> SelectOpponent::scene(const std::string& team) {
 bool SelectOpponent::init() {
     if (!Layer::init()) return false;
 
-    auto& prefs = engine::Preferences::instance();
-    prefs.setBool(PreferenceKeys::kLevel0, true);
-    prefs.setString(PreferenceKeys::kMyTeam, myTeam);
+    WorldCupCareer career = WorldCupCareer::read();
+    career.enter(myTeam);
 
-    fixtures = MatchSchedule::createMatchSchedule(myTeam)->getTeamSchedule();
+    for (const LeagueFixture& fixture : career.leagueFixtures())
+        fixtures.push_back(WorldCupMatches::league(myTeam, fixture));
     if (fixtures.size() != std::size_t(kPageCount))
         engine::logLine("fixture picker: \"" + myTeam + "\" has " + std::to_string(fixtures.size()) +
                         " league fixtures instead of 6");
     // A page per fixture, at most six.
     fixtures.resize(std::min(fixtures.size(), std::size_t(kPageCount)));
 
-    unLokedLevel();
+    unLokedLevel(career);
 
     std::vector<FixturePages::Opponent> pages;
     for (int i = 0; i < int(fixtures.size()); ++i) {
@@ -38,7 +36,7 @@ bool SelectOpponent::init() {
         page.name = opponent->getTeamName();
         page.pictureFrame = opponent->getFlag() + "_team.png";
         page.flagFrame = opponent->getFlag() + ".png";
-        page.locked = !prefs.getBool(PreferenceKeys::levelKey(i));
+        page.locked = !career.isOpen(i);
         page.tag = i;
         pages.push_back(page);
     }
@@ -60,15 +58,11 @@ bool SelectOpponent::init() {
     return build(look, std::move(pages), std::max(0, int(fixtures.size()) - 1 - lockedCount));
 }
 
-void SelectOpponent::unLokedLevel() {
-    engine::PlistDict results = ListManager::getInstance()->GetPlistData(kMatchListDocument.key)["Matches"].asDict();
-    auto& prefs = engine::Preferences::instance();
+void SelectOpponent::unLokedLevel(WorldCupCareer& career) {
     for (int i = 0; i + 1 < int(fixtures.size()); ++i) {
         const std::string key = std::to_string(fixtures[std::size_t(i)]->getMatchNum());
-        auto found = results.find(key);
-        if (found == results.end()) engine::logLine("fixture picker: no result entry \"" + key + "\"");
-        const std::string winner = found == results.end() ? std::string() : found->second.asDict()["Winner"].asString();
-        prefs.setBool(PreferenceKeys::levelKey(i + 1), winner == myTeam);
+        if (!career.results().has(key)) engine::logLine("fixture picker: no result entry \"" + key + "\"");
+        career.setOpen(i + 1, career.results()[key].winner == myTeam);
     }
 }
 

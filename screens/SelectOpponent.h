@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "career/WorldCupCareer.h"
 #include "competition/Match.h"
 #include "screens/OpponentPicker.h"
 
@@ -24,8 +25,9 @@ public:
 
     bool init() override;
 
-    // Rewrites "LEVEL1" to "LEVEL5" from the recorded winners of the fixtures before them.
-    void unLokedLevel();
+    // Opens fixtures 1 to 5 of the career (rewriting "LEVEL1" to "LEVEL5") from the recorded
+    // winners of the fixtures before them.
+    void unLokedLevel(WorldCupCareer& career);
 
     // --- what the tests and the built-in player read ------------------------------------------
     const std::string& getTeam() const { return myTeam; }

@@ -1,9 +1,7 @@
 #include "screens/Tournament.h"
 
-#include "data/ListManager.h"
-#include "data/PreferenceKeys.h"
+#include "career/WorldCupCareer.h"
 #include "engine/director/Director.h"
-#include "engine/platform/Preferences.h"
 #include "screens/ScreenParts.h"
 #include "screens/SelectOpponent.h"
 
@@ -29,17 +27,17 @@ bool Tournament::init() {
     look.previousHalf = {0, 109, 640, 469};
     look.nextHalf = {640, 109, 640, 469};
 
-    engine::PlistDict about = ListManager::getInstance()->GetPlistData(kAboutDocument.key);
+    const WorldCupNations nations = WorldCupCareer::read().nations();
     Roster teams;
-    teams.names = about["Names"].asArray();
+    for (const std::string& name : nations.names()) teams.names.push_back(engine::PlistValue(name));
     // One stem names both pictures of a national team.
-    for (const engine::PlistValue& stem : about["Flags"].asArray()) teams.pictureStems.push_back(stem.asString());
+    teams.pictureStems = nations.flags();
     teams.flagStems = teams.pictureStems;
     return build(look, std::move(teams));
 }
 
 void Tournament::playClicked(engine::Ref*) {
     ScreenParts::playClick();
-    engine::Preferences::instance().setInt(PreferenceKeys::kFirstPlay, 1);
+    WorldCupCareer::read().begin();
     engine::Director::instance().replaceScene(SelectOpponent::scene(chosenTeam()));
 }

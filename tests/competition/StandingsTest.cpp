@@ -33,8 +33,7 @@ protected:
     // The group's indices (into "Names"), fewest points first.
     static std::vector<int> ascendingIndices(const std::vector<int>& group) {
         std::vector<int> out;
-        for (std::size_t position : Standings::ascendingOrder(
-                 document(kTeamDocument.key), document(kAboutDocument.key).at("Names").asArray(), group))
+        for (std::size_t position : Standings::ascendingOrder(WorldCupCareer::read(), group))
             out.push_back(group[position]);
         return out;
     }
