@@ -5,6 +5,7 @@
 #include <sstream>
 #include <vector>
 
+#include "career/T20Career.h"
 #include "data/CareerCheck.h"
 #include "data/GameDocuments.h"
 #include "data/ShippedDocument.h"
@@ -16,7 +17,7 @@
 namespace {
 
 constexpr const char* kManifest = "manifest.txt";
-constexpr const char* kFranchises = "TeamName.plist";
+constexpr const char* kFranchises = T20Career::kFranchiseList;
 
 struct Listed {
     std::string kind;

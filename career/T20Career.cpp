@@ -29,11 +29,6 @@ T20Career T20Career::readFor(const std::string& franchise) {
     league.known_ = !franchise.empty() && teams.count(franchise);
     league.entry_ = entryOf(teams, franchise);
     league.nextMatch_ = readInt(league.entry_, TeamEntryFields::kNextMatch);
-    for (const std::string& name : listedNames()) {
-        const PlistDict entry = entryOf(teams, name);
-        league.franchises_.push_back(
-            {name, readText(entry, TeamEntryFields::kDress), readText(entry, TeamEntryFields::kFlag)});
-    }
     return league;
 }
 
@@ -43,11 +38,22 @@ std::vector<std::string> T20Career::listedNames() {
     return names;
 }
 
-std::vector<T20Career::Fixture> T20Career::opponents() const {
+std::vector<T20Career::Franchise> T20Career::readFranchises() {
+    const PlistDict teams = ListManager::getInstance()->GetPlistData(kTeamDocument.key);
+    std::vector<Franchise> franchises;
+    for (const std::string& name : listedNames()) {
+        const PlistDict entry = entryOf(teams, name);
+        franchises.push_back({name, readText(entry, TeamEntryFields::kDress), readText(entry, TeamEntryFields::kFlag)});
+    }
+    return franchises;
+}
+
+std::vector<T20Career::Fixture> T20Career::readOpponents() const {
+    const std::vector<Franchise> franchises = readFranchises();
     std::vector<Fixture> fixtures;
-    for (int place = 0; place < int(franchises_.size()); ++place)
-        if (franchises_[std::size_t(place)].name != franchise_)
-            fixtures.push_back({franchises_[std::size_t(place)], place});
+    for (int place = 0; place < int(franchises.size()); ++place)
+        if (franchises[std::size_t(place)].name != franchise_)
+            fixtures.push_back({franchises[std::size_t(place)], place});
     return fixtures;
 }
 

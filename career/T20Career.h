@@ -1,9 +1,10 @@
 // The T20 franchise league as the player's career holds it: whether a league is under way,
-// the player's franchise and its next-match number, the franchises in the order the shipped
-// list ("TeamName.plist") gives them with the kit and badge their "team" entries name, and the
-// fixtures that order makes. It is read in one go from the preference store, the registered
-// "team" document and the list; each change goes back through the same keys and documents,
-// and the "team" document to Team.plist through the save path every document takes.
+// the player's franchise and its next-match number, read in one go from the preference store
+// and the registered "team" document; and the franchises in the order the shipped list
+// ("TeamName.plist") gives them, with the kit and badge their "team" entries name, and the
+// fixtures that order makes, read from the list when asked for. Each change goes back through
+// the same keys and documents, and the "team" document to Team.plist through the save path
+// every document takes.
 #pragma once
 
 #include <string>
@@ -38,6 +39,8 @@ public:
     static T20Career readFor(const std::string& franchise);
     // Every name of the shipped list, in its order.
     static std::vector<std::string> listedNames();
+    // Every listed franchise, in list order; a name the team document lacks has no kit or badge.
+    static std::vector<Franchise> readFranchises();
 
     bool underWay() const { return underWay_; }
     const std::string& franchise() const { return franchise_; }
@@ -45,11 +48,9 @@ public:
     bool franchiseKnown() const { return known_; }
     // The league fixtures the franchise has counted; 0 when it has no entry.
     int nextMatch() const { return nextMatch_; }
-    // Every listed franchise, in list order; a name the team document lacks has no kit or badge.
-    const std::vector<Franchise>& franchises() const { return franchises_; }
-    // Every other listed franchise, in list order: the league's fixtures are the first
-    // CareerShape::kT20Fixtures of them.
-    std::vector<Fixture> opponents() const;
+    // Every listed franchise but this league's, in list order: the league's fixtures are the
+    // first CareerShape::kT20Fixtures of them.
+    std::vector<Fixture> readOpponents() const;
 
     // The player begins a league with `franchise`: under way, and the franchise stored.
     static void begin(const std::string& franchise);
@@ -71,5 +72,4 @@ private:
     std::string franchise_;
     int nextMatch_ = 0;
     engine::PlistDict entry_;  // the franchise's entry as read
-    std::vector<Franchise> franchises_;
 };

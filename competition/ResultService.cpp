@@ -1,11 +1,11 @@
 #include "competition/ResultService.h"
 
-#include <limits>
 #include <memory>
 #include <string>
 
 #include "bridge/LeaderboardConfig.h"
 #include "bridge/NativeUtils.h"
+#include "career/AllTimeStatistics.h"
 #include "competition/T20League.h"
 #include "data/PreferenceKeys.h"
 #include "data/TeamData.h"
@@ -20,24 +20,12 @@ const char* const kNoWinner = "NO Winner";
 // The mark of a T20 league fixture.
 const char* const kT20League = "IPL";
 
-// Adds to a lifetime total, which stops at the largest number it can hold rather than wrapping
-// round to a negative one. Returns the new total.
-int addToTotal(engine::Preferences& prefs, const char* key, int amount) {
-    int total = 0;
-    if (__builtin_add_overflow(prefs.getInt(key, 0), amount, &total))
-        total = amount < 0 ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
-    prefs.setInt(key, total);
-    return total;
-}
-
 // The all-time statistics count the player's own play; the leaderboard gets the run total.
 void addToStatistics(const ResultService::Play& play) {
-    engine::Preferences& prefs = engine::Preferences::instance();
-    const int totalRuns = addToTotal(prefs, PreferenceKeys::kTotalRuns, play.teamA.runs);
-    addToTotal(prefs, PreferenceKeys::kSixes, play.sixes);
-    addToTotal(prefs, PreferenceKeys::kFours, play.fours);
-    addToTotal(prefs, PreferenceKeys::kBowling, play.wicketsTaken);
-    if (NativeUtils::isSignedIn()) NativeUtils::submitScore(kLeaderboardIdentifier, long(totalRuns));
+    AllTimeStatistics statistics = AllTimeStatistics::read();
+    statistics.add({play.teamA.runs, play.sixes, play.fours, play.wicketsTaken});
+    statistics.write();
+    if (NativeUtils::isSignedIn()) NativeUtils::submitScore(kLeaderboardIdentifier, long(statistics.runs));
 }
 
 // The winner, on the record and on both team records' current-match status. The margin is in

@@ -1,13 +1,12 @@
 #include "data/CareerReset.h"
 
-#include <memory>
 #include <string>
 
+#include "career/T20Career.h"
 #include "data/GameDocuments.h"
 #include "data/ListManager.h"
 #include "data/PreferenceKeys.h"
 #include "data/ShippedDocument.h"
-#include "data/TeamData.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
@@ -16,16 +15,6 @@ using engine::Files;
 using engine::Preferences;
 
 namespace {
-
-// The stored T20 franchise's record, with permission to set its next match; null when no T20
-// career has a team the document knows.
-std::shared_ptr<TeamData> storedT20Team() {
-    std::string name = Preferences::instance().getString(PreferenceKeys::kMyTeamT20);
-    if (name.empty() || !ListManager::getInstance()->GetPlistData(kTeamDocument.key).count(name)) return nullptr;
-    std::shared_ptr<TeamData> team = TeamData::createTeamData(name);
-    team->setCurrentMatchStatus(true);
-    return team;
-}
 
 void reinstallShippedDocument(const GameDocument& document) {
     Files& files = Files::instance();
@@ -43,11 +32,9 @@ void reinstallShippedDocument(const GameDocument& document) {
 }  // namespace
 
 void CareerReset::resetData() {
-    // The record holds a copy of the franchise's entry from before the reset.
-    std::shared_ptr<TeamData> t20 = storedT20Team();
-    int nextMatch = t20 ? t20->getnextMatch() : 0;
+    // The league holds a copy of the franchise's entry from before the reset.
+    const T20Career t20 = T20Career::read();
 
-    ListManager::getInstance();
     for (const GameDocument& document : kGameDocuments) reinstallShippedDocument(document);
 
     Preferences& preferences = Preferences::instance();
@@ -58,18 +45,15 @@ void CareerReset::resetData() {
     preferences.setInt(PreferenceKeys::kFirstPlay, 0);
     preferences.setString(PreferenceKeys::kMyTeam, "");
 
-    if (!t20) return;
-    // Puts the franchise's whole pre-reset entry back over the shipped one, then saves.
-    t20->setNextMatch(nextMatch);
-    t20->commite();
+    // The franchise's whole pre-reset entry goes back over the shipped one, saved.
+    t20.putBack();
 }
 
 void CareerReset::restartT20() {
-    if (std::shared_ptr<TeamData> t20 = storedT20Team()) {
-        t20->setNextMatch(0);
-        t20->commite();
+    T20Career t20 = T20Career::read();
+    if (t20.franchiseKnown()) {
+        t20.setNextMatch(0);
+        T20Career::saveTeams();
     }
-    Preferences& preferences = Preferences::instance();
-    preferences.setBool(PreferenceKeys::kFirstPlayT20, true);
-    preferences.setString(PreferenceKeys::kMyTeamT20, "");
+    T20Career::close();
 }

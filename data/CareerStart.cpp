@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "career/T20Career.h"
 #include "data/CareerCheck.h"
 #include "data/CareerReset.h"
 #include "data/GameDocuments.h"
@@ -146,12 +147,12 @@ void mend(const CareerCheck::Career& career, const CareerCheck::Report& report,
           const std::set<std::string>& damagedFiles, const engine::PlistDict& before) {
     using Part = CareerCheck::Part;
     ListManager* registry = ListManager::getInstance();
+    // A damaged team document may still hold a sound entry of the T20 franchise.
+    const std::string t20 = T20Career::read().franchise();
     for (const GameDocument& doc : kGameDocuments) {
         if (!damagedFiles.count(doc.file)) continue;
         std::string why;
         engine::PlistDict shipped = ShippedDocument::read(doc, why).value_or(engine::PlistDict{});
-        // A damaged team document may still hold a sound entry of the T20 franchise.
-        const std::string t20 = Preferences::instance().getString(PreferenceKeys::kMyTeamT20);
         auto read = career.documents.find(doc.file);
         if (std::string(doc.key) == kTeamDocument.key && !report.damages(Part::T20) && !t20.empty() &&
             read != career.documents.end() && read->second.count(t20))
@@ -162,8 +163,7 @@ void mend(const CareerCheck::Career& career, const CareerCheck::Report& report,
 
     Preferences& prefs = Preferences::instance();
     if (report.damages(Part::T20)) {
-        prefs.setBool(PreferenceKeys::kFirstPlayT20, true);
-        prefs.setString(PreferenceKeys::kMyTeamT20, "");
+        T20Career::close();
         engine::logLine("career: the T20 career starts again");
     }
     if (report.damages(Part::WorldCup)) {
@@ -194,9 +194,9 @@ void endHalfStartedCareers() {
         engine::logLine("career: a World Cup was begun but its team never chosen; it counts as no career");
         prefs.setInt(PreferenceKeys::kFirstPlay, 0);
     }
-    if (!prefs.getBool(PreferenceKeys::kFirstPlayT20, true) && prefs.getString(PreferenceKeys::kMyTeamT20).empty()) {
+    if (const T20Career t20 = T20Career::read(); t20.underWay() && t20.franchise().empty()) {
         engine::logLine("career: a T20 league was begun but its team never chosen; it counts as no career");
-        prefs.setBool(PreferenceKeys::kFirstPlayT20, true);
+        prefs.setBool(T20Career::kFirstPlayT20.key, true);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdint>
 
+#include "career/TeamEntryFields.h"
 #include "data/ListManager.h"
 #include "engine/platform/Files.h"
 
@@ -33,13 +34,12 @@ void TeamData::initialise(const std::string& name) {
     entry = valueOf(ListManager::getInstance()->GetPlistData(kTeamDocument.key), name).asDict();
 }
 
-std::string TeamData::getTeamName() { return teamName = valueOf(entry, "Name").asString(); }
-std::string TeamData::getFlag() { return flag = valueOf(entry, "Flag").asString(); }
-std::string TeamData::getDress() { return dress = valueOf(entry, "Dress").asString(); }
-int TeamData::getBatingStrength() { return battingStrength = valueOf(entry, "BattingPower").asInt(); }
-int TeamData::getBallingStrngth() { return bowlingStrength = valueOf(entry, "BowlingPower").asInt(); }
-int TeamData::getWinningRatio() { return winningRatio = valueOf(entry, "WinningPercentage").asInt(); }
-int TeamData::getnextMatch() const { return valueOf(entry, "NextMatch").asInt(); }
+std::string TeamData::getTeamName() { return teamName = readText(entry, TeamEntryFields::kName); }
+std::string TeamData::getFlag() { return flag = readText(entry, TeamEntryFields::kFlag); }
+std::string TeamData::getDress() { return dress = readText(entry, TeamEntryFields::kDress); }
+int TeamData::getBatingStrength() { return battingStrength = readInt(entry, TeamEntryFields::kBattingPower); }
+int TeamData::getBallingStrngth() { return bowlingStrength = readInt(entry, TeamEntryFields::kBowlingPower); }
+int TeamData::getWinningRatio() { return winningRatio = readInt(entry, TeamEntryFields::kWinningPercentage); }
 
 int TeamData::worldCupCounter(const char* key) const {
     const PlistDict* worldCup = valueOf(entry, kWorldCup).dict();
@@ -66,12 +66,6 @@ void TeamData::setNumWin(int delta) { addToWorldCupCounter("Won", delta); }
 void TeamData::setNumLost(int delta) { addToWorldCupCounter("Lost", delta); }
 void TeamData::setNumTie(int delta) { addToWorldCupCounter("Tie", delta); }
 void TeamData::setPoints(int delta) { addToWorldCupCounter("Points", delta); }
-
-void TeamData::setNextMatch(int n) {
-    if (!currentMatchStatus) return;
-    entry["NextMatch"] = PlistValue(n);
-    writeData();
-}
 
 // A record made for no team has no place in the document: storing it under the empty name
 // would only add a stray entry that the next save makes permanent.

@@ -1,5 +1,6 @@
-// One team's entry of the "team" document (strengths, picture names, World Cup statistics,
-// T20 next-match number) as a record the game reads and changes. The record works on its own
+// One team's entry of the "team" document (strengths, picture names, World Cup statistics)
+// as a record the game reads and changes; a franchise's next T20 match is the league's
+// (T20Career). The record works on its own
 // copy of the entry, taken when it is created: it does not see changes made through another
 // record of the same team afterwards, and its own changes reach the registry only through
 // writeData (which every setter calls) and the disk only through commite.
@@ -29,7 +30,6 @@ public:
     int getBatingStrength();
     int getBallingStrngth();
     int getWinningRatio();
-    int getnextMatch() const;
     int getNumPlay() const;
     int getNumWin() const;
     int getNumLost() const;
@@ -46,9 +46,7 @@ public:
     void setNumLost(int delta);
     void setNumTie(int delta);
     void setPoints(int delta);
-    // Only while the current-match status is true (the side won, or a reset carries the T20
-    // position over): "NextMatch" = n and the entry goes into the registry.
-    void setNextMatch(int n);
+    // Whether the side won the match just played, as the result screens read it.
     void setCurrentMatchStatus(bool status) { currentMatchStatus = status; }
 
     // Puts the record's entry into the registered "team" document under the name it was

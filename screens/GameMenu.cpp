@@ -5,9 +5,9 @@
 #include "batting/NetPractice.h"
 #include "bridge/LeaderboardConfig.h"
 #include "bridge/NativeUtils.h"
+#include "career/T20Career.h"
 #include "career/WorldCupCareer.h"
 #include "data/CareerReset.h"
-#include "data/PreferenceKeys.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
@@ -15,7 +15,6 @@
 #include "engine/director/EventListener.h"
 #include "engine/director/Transition.h"
 #include "engine/platform/Files.h"
-#include "engine/platform/Preferences.h"
 #include "engine/scene/Animation.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
@@ -32,7 +31,6 @@
 #include "screens/Tournament.h"
 
 using engine::Director;
-using engine::Preferences;
 using engine::RefPtr;
 using engine::Sprite;
 using engine::Vec2;
@@ -430,7 +428,7 @@ void GameMenu::tournament() {
 
 void GameMenu::iplMatch() {
     NativeUtils::appTracker("IPL clicked");
-    if (Preferences::instance().getBool(PreferenceKeys::kFirstPlayT20, true)) {
+    if (!T20Career::read().underWay()) {
         Director::instance().replaceScene(T20::scene());
     } else {
         t20Dialog = true;
@@ -494,7 +492,6 @@ void GameMenu::closeResumeOrReset() {
 void GameMenu::resumeOrResetClicked(engine::Ref* sender) {
     NativeUtils::appTracker("World Cup clicked");
     playClick();
-    auto& prefs = Preferences::instance();
     const int tag = static_cast<engine::Node*>(sender)->tag();
     if (tag == kRestart && t20Dialog) {
         Director::instance().replaceScene(T20::scene());
@@ -505,7 +502,7 @@ void GameMenu::resumeOrResetClicked(engine::Ref* sender) {
         Director::instance().replaceScene(Tournament::scene());
         resetData();
     } else if (tag == kResume && t20Dialog) {
-        Director::instance().replaceScene(SelectT20Opponent::scene(prefs.getString(PreferenceKeys::kMyTeamT20)));
+        Director::instance().replaceScene(SelectT20Opponent::scene(T20Career::read().franchise()));
         t20Dialog = false;
     } else if (tag == kResume) {
         // Once the knockouts are reached the bracket shows where the career stands.

@@ -2,12 +2,9 @@
 
 #include <algorithm>
 
-#include "data/ListManager.h"
 #include "data/PreferenceKeys.h"
-#include "data/TeamData.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
-#include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 #include "screens/T20.h"
 
@@ -22,32 +19,29 @@ bool SelectT20Opponent::init() {
     const float h = visible.height;
 
     fixture = Match::createMatch();
-    names = engine::Files::instance().readArray("TeamName.plist");
-    engine::PlistDict teams = ListManager::getInstance()->GetPlistData(kTeamDocument.key);
+    league = T20Career::readFor(myTeam);
 
-    auto& prefs = engine::Preferences::instance();
-    prefs.setBool(PreferenceKeys::kLevel0, true);
-    prefs.setString(PreferenceKeys::kMyTeamT20, myTeam);
+    engine::Preferences::instance().setBool(PreferenceKeys::kLevel0, true);
+    T20Career::storeFranchise(myTeam);
 
-    opponents.clear();
-    for (int i = 0; i < int(names.size()); ++i)
-        if (names[std::size_t(i)].asString() != myTeam) opponents.push_back(i);
-    if (opponents.size() != std::size_t(kPageCount))
-        engine::logLine("T20 fixtures: " + std::to_string(opponents.size()) + " opponents for \"" + myTeam +
+    fixtures = league.readOpponents();
+    if (fixtures.size() != std::size_t(kPageCount))
+        engine::logLine("T20 fixtures: " + std::to_string(fixtures.size()) + " opponents for \"" + myTeam +
                         "\" instead of 7");
-    opponents.resize(std::min(opponents.size(), std::size_t(kPageCount)));
+    fixtures.resize(std::min(fixtures.size(), std::size_t(kPageCount)));
 
-    const int toPlay = T20League::fixtureToPlay(teams[myTeam].asDict()["NextMatch"].asInt());
+    const int toPlay = T20League::fixtureToPlay(league.nextMatch());
+    opponents.clear();
     std::vector<FixturePages::Opponent> pages;
-    for (int i = 0; i < int(opponents.size()); ++i) {
+    for (const T20Career::Fixture& leagueFixture : fixtures) {
         FixturePages::Opponent page;
-        page.name = names[std::size_t(opponents[std::size_t(i)])].asString();
-        engine::PlistDict entry = teams[page.name].asDict();
-        page.pictureFrame = entry["Dress"].asString() + "_team.png";
-        page.flagFrame = entry["Flag"].asString() + ".png";
-        page.locked = i > toPlay;
-        page.tag = opponents[std::size_t(i)];
+        page.name = leagueFixture.opponent.name;
+        page.pictureFrame = leagueFixture.opponent.kit + "_team.png";
+        page.flagFrame = leagueFixture.opponent.badge + ".png";
+        page.locked = int(pages.size()) > toPlay;
+        page.tag = leagueFixture.listPlace;
         pages.push_back(page);
+        opponents.push_back(leagueFixture.listPlace);
     }
 
     Look look;
@@ -76,10 +70,10 @@ bool SelectT20Opponent::init() {
 }
 
 std::shared_ptr<Match> SelectT20Opponent::fixtureOn(int page) {
-    const int opponent = opponents.at(std::size_t(page));
+    const std::string& opponent = fixtures.at(std::size_t(page)).opponent.name;
     fixture->setTeamA(myTeam);
-    fixture->setisPlayed(T20League::isReplay(page, fixture->getTeamA()->getnextMatch()));
-    fixture->setTeamB(names[std::size_t(opponent)].asString());
+    fixture->setisPlayed(T20League::isReplay(page, league.nextMatch()));
+    fixture->setTeamB(opponent);
     return fixture;
 }
 

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "career/CareerShape.h"
+#include "career/T20Career.h"
 #include "competition/Match.h"
 #include "competition/T20League.h"
-#include "engine/plist/PlistValue.h"
 #include "screens/OpponentPicker.h"
 
 class SelectT20Opponent : public OpponentPicker {
@@ -40,6 +40,7 @@ protected:
 private:
     const std::string myTeam;
     std::shared_ptr<Match> fixture;
-    engine::PlistArray names;
+    T20Career league;
+    std::vector<T20Career::Fixture> fixtures;  // one a page
     std::vector<int> opponents;
 };

@@ -2,13 +2,12 @@
 
 #include <string>
 
-#include "data/PreferenceKeys.h"
+#include "career/AllTimeStatistics.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/audio/Audio.h"
 #include "engine/director/Director.h"
 #include "engine/director/EventListener.h"
 #include "engine/director/Transition.h"
-#include "engine/platform/Preferences.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
@@ -45,10 +44,11 @@ bool StatsClass::init() {
             addChild(sprite);
         }
     }
-    showStatistic(PreferenceKeys::kTotalRuns, {316.0f, 130.0f});
-    showStatistic(PreferenceKeys::kSixes, {316.0f, 370.0f});
-    showStatistic(PreferenceKeys::kFours, {955.0f, 370.0f});
-    showStatistic(PreferenceKeys::kBowling, {955.0f, 130.0f});
+    const AllTimeStatistics statistics = AllTimeStatistics::read();
+    showStatistic(statistics.runs, {316.0f, 130.0f});
+    showStatistic(statistics.sixes, {316.0f, 370.0f});
+    showStatistic(statistics.fours, {955.0f, 370.0f});
+    showStatistic(statistics.wickets, {955.0f, 130.0f});
 
     // The back button goes home with a fade; the device back key goes at once.
     auto back = engine::MenuItemImage::createWithSpriteFrameNames(
@@ -70,8 +70,7 @@ bool StatsClass::init() {
     return true;
 }
 
-void StatsClass::showStatistic(const char* key, Vec2 position) {
-    int value = engine::Preferences::instance().getInt(key, 0);
+void StatsClass::showStatistic(int value, Vec2 position) {
     RefPtr<engine::Label> label = engine::Label::createWithTTF(std::to_string(value), "fonts/Teko-Regular.ttf", 60.0f);
     label->setPosition(position);
     addChild(label);

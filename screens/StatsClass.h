@@ -1,5 +1,5 @@
-// StatsClass: the player's career totals (runs, sixes, fours, wickets) as stored in the
-// preferences, read each time the screen is built. The main menu replaces itself with it; it
+// StatsClass: the player's all-time statistics (runs, sixes, fours, wickets), read each time
+// the screen is built. The main menu replaces itself with it; it
 // goes back by building a new main menu.
 #pragma once
 
@@ -14,5 +14,5 @@ public:
     void keyBackClicked(engine::Ref* sender);
 
 private:
-    void showStatistic(const char* key, engine::Vec2 position);
+    void showStatistic(int value, engine::Vec2 position);
 };

@@ -1,12 +1,9 @@
 #include "screens/T20.h"
 
 #include "career/CareerShape.h"
-#include "data/ListManager.h"
-#include "data/PreferenceKeys.h"
+#include "career/T20Career.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
-#include "engine/platform/Files.h"
-#include "engine/platform/Preferences.h"
 #include "screens/ScreenParts.h"
 #include "screens/SelectT20Opponent.h"
 
@@ -35,16 +32,15 @@ bool T20::init() {
     look.previousHalf = {0, h * 0.151f, w * 0.5f, h * 0.651f};
     look.nextHalf = {w * 0.5f, h * 0.151f, w * 0.5f, h * 0.651f};
 
+    const std::vector<T20Career::Franchise> franchises = T20Career::readFranchises();
+    if (franchises.size() < std::size_t(CareerShape::kT20Franchises))
+        engine::logLine(std::string("T20: \"") + T20Career::kFranchiseList + "\" lists " +
+                        std::to_string(franchises.size()) + " franchises instead of at least 8");
     Roster teams;
-    teams.names = engine::Files::instance().readArray("TeamName.plist");
-    if (teams.names.size() < std::size_t(CareerShape::kT20Franchises))
-        engine::logLine("T20: \"TeamName.plist\" lists " + std::to_string(teams.names.size()) +
-                        " franchises instead of at least 8");
-    engine::PlistDict entries = ListManager::getInstance()->GetPlistData(kTeamDocument.key);
-    for (int place = 0; place < CareerShape::kT20Franchises && place < int(teams.names.size()); ++place) {
-        engine::PlistDict entry = entries[teams.names[std::size_t(place)].asString()].asDict();
-        teams.pictureStems.push_back(entry["Dress"].asString());
-        teams.flagStems.push_back(entry["Flag"].asString());
+    for (const T20Career::Franchise& franchise : franchises) teams.names.push_back(engine::PlistValue(franchise.name));
+    for (int place = 0; place < CareerShape::kT20Franchises && place < int(franchises.size()); ++place) {
+        teams.pictureStems.push_back(franchises[std::size_t(place)].kit);
+        teams.flagStems.push_back(franchises[std::size_t(place)].badge);
     }
     return build(look, std::move(teams));
 }
@@ -52,8 +48,6 @@ bool T20::init() {
 void T20::playClicked(engine::Ref*) {
     ScreenParts::playClick();
     const std::string team = chosenTeam();
-    auto& prefs = engine::Preferences::instance();
-    prefs.setBool(PreferenceKeys::kFirstPlayT20, false);
-    prefs.setString(PreferenceKeys::kMyTeamT20, team);
+    T20Career::begin(team);
     engine::Director::instance().replaceScene(SelectT20Opponent::scene(team));
 }

@@ -1,7 +1,6 @@
-// T20: the T20 league team picker. The team carousel over the eight franchises of
-// "TeamName.plist", each with the kit ("Dress") and badge ("Flag") its "team" entry names,
-// laid out on fractions of the visible size. Begin starts the league with the franchise on
-// show and opens its fixture picker.
+// T20: the T20 league team picker. The team carousel over the league's eight franchises
+// (T20Career), each with its kit and badge, laid out on fractions of the visible size. Begin starts the league with the
+// franchise on show and opens its fixture picker.
 #pragma once
 
 #include "career/CareerShape.h"

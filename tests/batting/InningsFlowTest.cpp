@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "bridge/LeaderboardConfig.h"
+#include "career/T20Career.h"
 #include "competition/ResultList.h"
 #include "data/MatchSchedule.h"
 #include "data/TeamData.h"
@@ -272,12 +273,8 @@ TEST_F(InningsFlowTest, T20FixturesAdvanceOnlyOnAWinThatIsNoReplay) {
         SCOPED_TRACE(c.name);
         prefs().setBool(PreferenceKeys::kFirstPlayT20, false);
         prefs().setString(PreferenceKeys::kMyTeamT20, "Coral Cyclones");
-        {
-            std::shared_ptr<TeamData> team = TeamData::createTeamData("Coral Cyclones");
-            team->setCurrentMatchStatus(true);
-            team->setNextMatch(c.nextBefore);
-            team->commite();
-        }
+        T20Career::readFor("Coral Cyclones").setNextMatch(c.nextBefore);
+        T20Career::saveTeams();
         std::shared_ptr<Match> match = quickMatch(true, 1, "Coral Cyclones", "Ember Bulls");
         match->setSpecialMatch("IPL");
         match->setDayNight("Night");
@@ -287,7 +284,7 @@ TEST_F(InningsFlowTest, T20FixturesAdvanceOnlyOnAWinThatIsNoReplay) {
         else
             playMatch(match, times(6, R::DotBall), {R::Six});
 
-        EXPECT_EQ(TeamData::createTeamData("Coral Cyclones")->getnextMatch(), c.nextAfter);
+        EXPECT_EQ(T20Career::readFor("Coral Cyclones").nextMatch(), c.nextAfter);
         engine::PlistDict onDisk = engine::readPlistFile(game.writablePath() + "Team.plist").root.asDict();
         EXPECT_EQ(onDisk["Coral Cyclones"].asDict()["NextMatch"].asInt(), c.nextAfter);
         if (c.trophy) {

@@ -80,11 +80,12 @@ TEST_F(SavedCareersTest, ASavedLeagueAndItsStatisticsLoadAsSavedAndGoBackUnchang
         EXPECT_EQ(league.franchise(), career.franchise);
         EXPECT_EQ(league.franchiseKnown(), career.underWay);
         EXPECT_EQ(league.nextMatch(), career.nextMatch);
-        ASSERT_EQ(league.franchises().size(), 8u);
-        EXPECT_EQ(league.franchises()[5].name, "Lotus Kings");
-        EXPECT_EQ(league.franchises()[5].kit, "lotuskings");
-        EXPECT_EQ(league.franchises()[5].badge, "lotuskings");
-        EXPECT_EQ(league.opponents().size(), career.underWay ? 7u : 8u);
+        const std::vector<T20Career::Franchise> franchises = T20Career::readFranchises();
+        ASSERT_EQ(franchises.size(), 8u);
+        EXPECT_EQ(franchises[5].name, "Lotus Kings");
+        EXPECT_EQ(franchises[5].kit, "lotuskings");
+        EXPECT_EQ(franchises[5].badge, "lotuskings");
+        EXPECT_EQ(league.readOpponents().size(), career.underWay ? 7u : 8u);
         EXPECT_EQ(AllTimeStatistics::read(), career.statistics);
 
         const std::string teamsBefore = data.read("Team.plist");

@@ -26,9 +26,10 @@ TEST_F(T20CareerTest, ReadsTheFranchisesInListOrderWithTheirKitAndBadge) {
     EXPECT_EQ(league.franchise(), "");
     EXPECT_FALSE(league.franchiseKnown());
     const engine::PlistArray listed = engine::Files::instance().readArray("TeamName.plist");
-    ASSERT_EQ(league.franchises().size(), listed.size());
+    const std::vector<T20Career::Franchise> franchises = T20Career::readFranchises();
+    ASSERT_EQ(franchises.size(), listed.size());
     for (std::size_t i = 0; i < listed.size(); ++i) {
-        const T20Career::Franchise& franchise = league.franchises()[i];
+        const T20Career::Franchise& franchise = franchises[i];
         EXPECT_EQ(franchise.name, listed[i].asString());
         EXPECT_EQ(franchise.kit, at(registered(), {franchise.name, "Dress"}).asString());
         EXPECT_EQ(franchise.badge, at(registered(), {franchise.name, "Flag"}).asString());
@@ -41,15 +42,15 @@ TEST_F(T20CareerTest, TheOpponentsAreTheOtherFranchisesInListOrderWhereverThePla
     for (const char* team : {"Coral Cyclones", "Ember Bulls", "Jade Mavericks"}) {
         SCOPED_TRACE(team);
         T20Career::begin(team);
-        const T20Career league = T20Career::read();
-        const std::vector<T20Career::Fixture> fixtures = league.opponents();
+        const std::vector<T20Career::Franchise> franchises = T20Career::readFranchises();
+        const std::vector<T20Career::Fixture> fixtures = T20Career::read().readOpponents();
         ASSERT_EQ(fixtures.size(), 7u);
         int place = 0;
         for (const T20Career::Fixture& fixture : fixtures) {
-            if (league.franchises()[std::size_t(place)].name == team) ++place;
+            if (franchises[std::size_t(place)].name == team) ++place;
             EXPECT_EQ(fixture.listPlace, place);
-            EXPECT_EQ(fixture.opponent.name, league.franchises()[std::size_t(place)].name);
-            EXPECT_EQ(fixture.opponent.kit, league.franchises()[std::size_t(place)].kit);
+            EXPECT_EQ(fixture.opponent.name, franchises[std::size_t(place)].name);
+            EXPECT_EQ(fixture.opponent.kit, franchises[std::size_t(place)].kit);
             ++place;
         }
     }

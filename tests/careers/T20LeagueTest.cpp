@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "batting/GamePlay.h"
+#include "career/T20Career.h"
 #include "engine/platform/Files.h"
 #include "screens/GameMenu.h"
 #include "screens/GameOver.h"
@@ -33,10 +34,8 @@ protected:
 
     // The franchise has counted this many league fixtures.
     static void setNextMatch(const std::string& team, int n) {
-        auto record = TeamData::createTeamData(team);
-        record->setCurrentMatchStatus(true);
-        record->setNextMatch(n);
-        record->commite();
+        T20Career::readFor(team).setNextMatch(n);
+        T20Career::saveTeams();
     }
     static int nextMatch(const std::string& team) {
         return ListManager::getInstance()->GetPlistData(kTeamDocument.key)[team].asDict()["NextMatch"].asInt();

@@ -11,6 +11,7 @@
 #include "CareerFixture.h"
 #include "bridge/LeaderboardConfig.h"
 #include "bridge/desktop/DesktopServices.h"
+#include "career/T20Career.h"
 #include "competition/ResultService.h"
 
 using engine::PlistDict;
@@ -88,10 +89,8 @@ public:
         engine::Preferences& prefs = engine::Preferences::instance();
         prefs.setBool(PreferenceKeys::kFirstPlayT20, false);
         prefs.setString(PreferenceKeys::kMyTeamT20, kT20Team);
-        std::shared_ptr<TeamData> team = TeamData::createTeamData(kT20Team);
-        team->setCurrentMatchStatus(true);
-        team->setNextMatch(nextMatch);
-        team->commite();
+        T20Career::readFor(kT20Team).setNextMatch(nextMatch);
+        T20Career::saveTeams();
 
         std::shared_ptr<Match> match = Match::createMatch();
         match->setTeamA(kT20Team);
@@ -336,7 +335,7 @@ INSTANTIATE_TEST_SUITE_P(
                            kT20Team,
                            9,
                            [](const Match&) {
-                               EXPECT_EQ(TeamData::createTeamData(kT20Team)->getnextMatch(), 3);
+                               EXPECT_EQ(T20Career::readFor(kT20Team).nextMatch(), 3);
                                EXPECT_EQ(T::onDisk("Team.plist"), T::document(kTeamDocument.key));
                            }},
                       Case{"T20FixtureLost",
@@ -346,7 +345,7 @@ INSTANTIATE_TEST_SUITE_P(
                            {Screen::Result, true},
                            "Ember Bulls",
                            9,
-                           [](const Match&) { EXPECT_EQ(TeamData::createTeamData(kT20Team)->getnextMatch(), 2); }},
+                           [](const Match&) { EXPECT_EQ(T20Career::readFor(kT20Team).nextMatch(), 2); }},
                       Case{"T20Title",
                            [] { return T::t20Match(6); },
                            kWonChasing,
@@ -355,7 +354,7 @@ INSTANTIATE_TEST_SUITE_P(
                            kT20Team,
                            7,
                            [](const Match&) {
-                               EXPECT_EQ(TeamData::createTeamData(kT20Team)->getnextMatch(), 0);
+                               EXPECT_EQ(T20Career::readFor(kT20Team).nextMatch(), 0);
                                EXPECT_TRUE(T::preference(PreferenceKeys::kFirstPlayT20));
                                EXPECT_EQ(engine::Preferences::instance().getString(PreferenceKeys::kMyTeamT20, "x"),
                                          "");

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "career/T20Career.h"
 #include "data/CareerReset.h"
 #include "data/PreferenceKeys.h"
 #include "data/TeamData.h"
@@ -46,10 +47,8 @@ protected:
         india->setNumWin(6);
         india->setPoints(18);
         if (!t20Team.empty()) {
-            auto t20 = TeamData::createTeamData(t20Team);
-            t20->setCurrentMatchStatus(true);
-            t20->setNextMatch(4);
-            t20->setNumPlay(2);  // anything in the franchise's entry is carried over
+            T20Career::readFor(t20Team).setNextMatch(4);
+            TeamData::createTeamData(t20Team)->setNumPlay(2);  // anything in the franchise's entry is carried over
         }
         TeamData::createTeamData("")->commite();
 

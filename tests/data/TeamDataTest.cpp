@@ -71,18 +71,6 @@ TEST_F(TeamDataTest, CountersStopAtNothingAndAtTheLargestIntInsteadOfWrapping) {
     EXPECT_EQ(india->gettotalPoints(), 0);
 }
 
-TEST_F(TeamDataTest, NextMatchChangesOnlyWithTheCurrentMatchStatus) {
-    auto falcons = TeamData::createTeamData("Saffron Falcons");
-    falcons->setNextMatch(5);
-    EXPECT_EQ(falcons->getnextMatch(), 0);
-    EXPECT_EQ(at(registered(), {"Saffron Falcons", "NextMatch"}).asInt(), 0);
-
-    falcons->setCurrentMatchStatus(true);
-    falcons->setNextMatch(5);
-    EXPECT_EQ(falcons->getnextMatch(), 5);
-    EXPECT_EQ(at(registered(), {"Saffron Falcons", "NextMatch"}).asInt(), 5);
-}
-
 TEST_F(TeamDataTest, StaleRecordsOfOneTeamOverwriteEachOther) {
     auto first = TeamData::createTeamData("Ireland");
     auto second = TeamData::createTeamData("Ireland");

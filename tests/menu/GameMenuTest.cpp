@@ -11,6 +11,7 @@
 
 #include "batting/NetPractice.h"
 #include "bridge/LeaderboardConfig.h"
+#include "career/T20Career.h"
 #include "competition/Match.h"
 #include "data/ListManager.h"
 #include "data/TeamData.h"
@@ -601,10 +602,8 @@ protected:
         prefs.setInt("TOTALRUNS", 321);
         auto india = TeamData::createTeamData("India");
         india->setNumWin(3);
-        auto bulls = TeamData::createTeamData("Ember Bulls");
-        bulls->setCurrentMatchStatus(true);
-        bulls->setNextMatch(3);
-        bulls->commite();
+        T20Career::readFor("Ember Bulls").setNextMatch(3);
+        T20Career::saveTeams();
         EXPECT_EQ(savedWins("India"), 3);
     }
 

@@ -11,6 +11,7 @@
 
 #include "batting/GamePlay.h"
 #include "bridge/desktop/DesktopServices.h"
+#include "career/T20Career.h"
 #include "competition/Match.h"
 #include "competition/PointTable.h"
 #include "data/ListManager.h"
@@ -325,10 +326,8 @@ protected:
         india->setNumPlay(6);
         india->setNumWin(6);
         india->setPoints(18);
-        std::shared_ptr<TeamData> franchise = TeamData::createTeamData("Lotus Kings");
-        franchise->setCurrentMatchStatus(true);
-        franchise->setNextMatch(3);
-        franchise->commite();
+        T20Career::readFor("Lotus Kings").setNextMatch(3);
+        T20Career::saveTeams();
     }
 
     void pressContinue() {
@@ -381,7 +380,7 @@ TEST_F(TrophyScene, AWorldCupTitleShowsTheTrophyAndContinueEndsTheCareer) {
     EXPECT_EQ(TeamData::createTeamData("India")->getNumWin(), 0);
     EXPECT_EQ(saved("MatchList.plist"), contents(engine::Files::instance().fullPath("MatchList.plist")));
     // The T20 career and the lifetime statistics carry on.
-    EXPECT_EQ(TeamData::createTeamData("Lotus Kings")->getnextMatch(), 3);
+    EXPECT_EQ(T20Career::readFor("Lotus Kings").nextMatch(), 3);
     EXPECT_EQ(prefs.getString(PreferenceKeys::kMyTeamT20), "Lotus Kings");
     EXPECT_EQ(prefs.getInt(PreferenceKeys::kTotalRuns), 321);
 }
