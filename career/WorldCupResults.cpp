@@ -1,22 +1,30 @@
 #include "career/WorldCupResults.h"
 
-#include "career/ResultFields.h"
+#include <utility>
 
+#include "career/ResultFields.h"
+#include "data/ListManager.h"
+#include "engine/platform/Files.h"
+
+using engine::PlistDict;
+using engine::PlistValue;
 namespace F = ResultFields;
 
-WorldCupResults WorldCupResults::read(const engine::PlistDict& matchList) {
+WorldCupResults::Result WorldCupResults::readResult(const PlistDict& entry) {
+    Result result;
+    result.teamA = readText(entry, F::kTeamA);
+    result.teamB = readText(entry, F::kTeamB);
+    result.winner = readText(entry, F::kWinner);
+    result.played = readFlag(entry, F::kPlayed);
+    result.tie = readFlag(entry, F::kTie);
+    result.status = readFlag(entry, F::kStatus);
+    return result;
+}
+
+WorldCupResults WorldCupResults::read(const PlistDict& matchList) {
     WorldCupResults out;
-    const engine::PlistDict matches = readDict(matchList, F::kMatches);
-    for (const auto& [key, value] : matches) {
-        const engine::PlistDict entry = value.asDict();
-        Result& result = out.results[key];
-        result.teamA = readText(entry, F::kTeamA);
-        result.teamB = readText(entry, F::kTeamB);
-        result.winner = readText(entry, F::kWinner);
-        result.played = readFlag(entry, F::kPlayed);
-        result.tie = readFlag(entry, F::kTie);
-        result.status = readFlag(entry, F::kStatus);
-    }
+    out.matches = readDict(matchList, F::kMatches);
+    for (const auto& [key, value] : std::as_const(out.matches)) out.results[key] = readResult(value.asDict());
     return out;
 }
 
@@ -27,3 +35,37 @@ const WorldCupResults::Result& WorldCupResults::operator[](const std::string& ke
 }
 
 const WorldCupResults::Result& WorldCupResults::league(int number) const { return (*this)[F::leagueKey(number)]; }
+
+void WorldCupResults::reread(const std::string& key) { results[key] = readResult(matches[key].asDict()); }
+
+void WorldCupResults::setText(const std::string& key, const TextField& field, const std::string& value) {
+    PlistDict entry = matches[key].asDict();
+    entry[field.key] = PlistValue(value);
+    matches[key] = PlistValue(std::move(entry));
+    reread(key);
+}
+
+void WorldCupResults::setFlag(const std::string& key, const FlagField& field, bool value) {
+    PlistDict entry = matches[key].asDict();
+    entry[field.key] = PlistValue(value);
+    matches[key] = PlistValue(std::move(entry));
+    reread(key);
+}
+
+void WorldCupResults::restore(const std::string& key, const PlistDict& entry) {
+    matches[key] = PlistValue(entry);
+    reread(key);
+}
+
+void WorldCupResults::store() const {
+    ListManager* registry = ListManager::getInstance();
+    PlistDict document = registry->GetPlistData(kMatchListDocument.key);
+    document[F::kMatches.key] = PlistValue(matches);
+    registry->resetMap(document, kMatchListDocument.key);
+}
+
+void WorldCupResults::save() {
+    engine::Files& files = engine::Files::instance();
+    files.writeDictionary(ListManager::getInstance()->GetPlistData(kMatchListDocument.key),
+                          files.writablePath() + kMatchListDocument.file);
+}

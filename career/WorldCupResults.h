@@ -1,11 +1,15 @@
 // The World Cup's result list ("matchlist" document) as read: the entry of every fixture by its
 // key ("1" to "42", then the knockout rounds' result keys). An absent value reads as "" or
-// false, an absent entry as one never played.
+// false, an absent entry as one never played. A result is changed here and in the copy of the
+// document it was read from, value by value as the list has always been written (an absent
+// entry is begun with the values set); store() registers that copy and save() writes the
+// registered document to its file.
 #pragma once
 
 #include <map>
 #include <string>
 
+#include "career/DocumentField.h"
 #include "engine/plist/PlistValue.h"
 
 class WorldCupResults {
@@ -29,6 +33,20 @@ public:
     const Result& operator[](const std::string& key) const;
     const Result& league(int number) const;
 
+    void setText(const std::string& key, const TextField& field, const std::string& value);
+    void setFlag(const std::string& key, const FlagField& field, bool value);
+    // The entry under the key as given (a draw taken back puts the shipped one).
+    void restore(const std::string& key, const engine::PlistDict& entry);
+
+    // Registers the changed list as the "matchlist" document's "Matches"; writes no file.
+    void store() const;
+    // Writes the registered "matchlist" to MatchList.plist in the writable folder.
+    static void save();
+
 private:
+    static Result readResult(const engine::PlistDict& entry);
+    void reread(const std::string& key);
+
+    engine::PlistDict matches;
     std::map<std::string, Result> results;
 };

@@ -8,12 +8,12 @@
 #include <string>
 
 #include "career/CareerShape.h"
+#include "career/ResultFields.h"
+#include "career/WorldCupCareer.h"
 #include "competition/FixtureSimulation.h"
 #include "competition/KnockoutDraw.h"
 #include "competition/Match.h"
-#include "competition/ResultList.h"
-#include "data/MatchSchedule.h"
-#include "data/PreferenceKeys.h"
+#include "data/ListManager.h"
 #include "data/TeamData.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -21,11 +21,16 @@
 
 using engine::PlistDict;
 using engine::PlistValue;
+namespace R = ResultFields;
 
 namespace {
 
 // The winner written for the player's own tied league match and for a simulated knockout tie.
 const char* const kNoWinner = "No";
+
+WorldCupResults registeredResults() {
+    return WorldCupResults::read(ListManager::getInstance()->GetPlistData(kMatchListDocument.key));
+}
 
 struct SimulatedFixture {
     std::shared_ptr<TeamData> first;   // the entry's "TeamA"
@@ -35,10 +40,10 @@ struct SimulatedFixture {
 
 // One random draw decides the fixture between the entry's two teams, from their statistics
 // as the registry holds them now.
-SimulatedFixture simulateFixture(const PlistDict& entry) {
+SimulatedFixture simulateFixture(const WorldCupResults::Result& entry) {
     SimulatedFixture fixture;
-    fixture.first = TeamData::createTeamData(ResultList::text(entry, "TeamA"));
-    fixture.second = TeamData::createTeamData(ResultList::text(entry, "TeamB"));
+    fixture.first = TeamData::createTeamData(entry.teamA);
+    fixture.second = TeamData::createTeamData(entry.teamB);
     fixture.result = simulatedResult(simulationWeight(fixture.first->getWinningRatio()),
                                      simulationWeight(fixture.second->getWinningRatio()), engine::random32());
     return fixture;
@@ -46,14 +51,14 @@ SimulatedFixture simulateFixture(const PlistDict& entry) {
 
 // Decides a league fixture nobody played and counts it in both teams' statistics; each
 // team's change reaches the registry at once, so its next fixture sees it.
-void settleLeagueFixture(PlistDict& entry) {
-    SimulatedFixture fixture = simulateFixture(entry);
-    const std::string first = ResultList::text(entry, "TeamA");
-    const std::string second = ResultList::text(entry, "TeamB");
-    entry["Played"] = PlistValue(true);
+void settleLeagueFixture(WorldCupResults& results, const std::string& key) {
+    const std::string first = results[key].teamA;
+    const std::string second = results[key].teamB;
+    SimulatedFixture fixture = simulateFixture(results[key]);
+    results.setFlag(key, R::kPlayed, true);
     if (fixture.result == FixtureResult::Tie) {
-        entry["Winner"] = PlistValue(first + "&" + second);
-        entry["Tie"] = PlistValue(true);
+        results.setText(key, R::kWinner, first + "&" + second);
+        results.setFlag(key, R::kTie, true);
         for (TeamData* team : {fixture.first.get(), fixture.second.get()}) {
             team->setNumPlay(1);
             team->setNumTie(1);
@@ -64,8 +69,8 @@ void settleLeagueFixture(PlistDict& entry) {
     const bool firstWins = fixture.result == FixtureResult::FirstTeamWins;
     TeamData* winner = firstWins ? fixture.first.get() : fixture.second.get();
     TeamData* loser = firstWins ? fixture.second.get() : fixture.first.get();
-    entry["Winner"] = PlistValue(firstWins ? first : second);
-    entry["Status"] = PlistValue(true);
+    results.setText(key, R::kWinner, firstWins ? first : second);
+    results.setFlag(key, R::kStatus, true);
     winner->setNumPlay(1);
     winner->setNumWin(1);
     winner->setPoints(3);
@@ -74,18 +79,14 @@ void settleLeagueFixture(PlistDict& entry) {
 }
 
 // Decides, in ascending order, every unplayed league fixture numbered below `limit`.
-void settleLeagueFixturesBelow(PlistDict& matches, int limit) {
+void settleLeagueFixturesBelow(WorldCupResults& results, int limit) {
     for (int k = 1; k < limit; ++k) {
-        const std::string key = std::to_string(k);
-        auto it = matches.find(key);
-        if (it == matches.end()) {
+        const std::string key = R::leagueKey(k);
+        if (!results.has(key)) {
             engine::logLine("League fixture " + key + " has no entry in the result list");
             continue;
         }
-        PlistDict entry = it->second.asDict();
-        if (ResultList::flag(entry, "Played")) continue;
-        settleLeagueFixture(entry);
-        it->second = PlistValue(std::move(entry));
+        if (!results[key].played) settleLeagueFixture(results, key);
     }
 }
 
@@ -108,8 +109,22 @@ void takeBackTie(TeamData* team) {
     team->setNumPlay(-1);
 }
 
-bool isPlayersTeam(const std::string& winner) {
-    return !winner.empty() && winner == engine::Preferences::instance().getString(PreferenceKeys::kMyTeam);
+bool isPlayersTeam(const std::string& winner) { return !winner.empty() && winner == WorldCupCareer::read().myTeam(); }
+
+// The knockout round of the record: the final, a semi-final or a quarter-final, else none.
+const KnockoutRound* roundOf(const Match& m) {
+    if (m.getIsFinal()) return KnockoutRounds::of(WorldCupStage::Final);
+    if (m.getIsSemiFinal()) return KnockoutRounds::of(WorldCupStage::SemiFinal);
+    if (m.getIsQuaterFinal()) return KnockoutRounds::of(WorldCupStage::QuarterFinal);
+    return nullptr;
+}
+
+void drawRound(Match& drawer, const KnockoutRound& round) {
+    switch (round.stage) {
+        case WorldCupStage::QuarterFinal: drawer.quaterFinalTeams(); break;
+        case WorldCupStage::SemiFinal: drawer.semiFinalTeams(); break;
+        default: drawer.finalTeams(); break;
+    }
 }
 
 }  // namespace
@@ -117,44 +132,36 @@ bool isPlayersTeam(const std::string& winner) {
 void Match::gameOver(Match* m) {
     reviewedMatch = m;
     if (!m || !m->getIsWcup()) return;
+    const KnockoutRound* round = roundOf(*m);
+    if (!round) {
+        arrangpoints();
+        return;
+    }
 
-    // A knockout match: its result, then the rest of its stage by simulation, then the next
+    // A knockout match: its result, then the rest of its round by simulation, then the next
     // draw when the player's team went through. A replay that loses what was won takes that
     // draw back.
-    auto knockoutStep = [m](const std::string& key, std::initializer_list<const char*> stage, void (Match::*nextDraw)(),
-                            const char* nextStage, const char* reachedKey) {
-        PlistDict matches = ResultList::matches();
-        if (!matches.count(key)) {
-            engine::logLine("A knockout result for \"" + key + "\", which the result list does not hold");
-            return;
-        }
-        PlistDict entry = ResultList::entry(matches, key);
-        entry["Winner"] = PlistValue(m->getWinnerTeam());
-        entry["Played"] = PlistValue(true);
-        entry["Status"] = PlistValue(true);
-        matches[key] = PlistValue(std::move(entry));
-        ResultList::store(matches);
-        for (const char* other : stage) m->pointAI(std::string(other));
-        ResultList::save();
-        if (!nextDraw) return;
-        engine::Preferences& preferences = engine::Preferences::instance();
-        if (isPlayersTeam(m->getWinnerTeam())) {
-            (m->*nextDraw)();
-            preferences.setBool(reachedKey, true);
-        } else if (preferences.getBool(reachedKey)) {
-            KnockoutDraw::withdraw(nextStage);
-        }
-    };
-
-    if (m->getIsFinal()) {
-        knockoutStep("Final", {}, nullptr, nullptr, nullptr);
-    } else if (m->getIsSemiFinal()) {
-        knockoutStep(m->getSpecialMatch(), {"SF1", "SF2"}, &Match::finalTeams, "Final", PreferenceKeys::kIsFinal);
-    } else if (m->getIsQuaterFinal()) {
-        knockoutStep(m->getSpecialMatch(), {"QF1", "QF2", "QF3", "QF4"}, &Match::semiFinalTeams, "SemiFinal",
-                     PreferenceKeys::kIsSemiFinal);
-    } else {
-        arrangpoints();
+    const std::string key = round->stage == WorldCupStage::Final ? round->resultKeys[0] : m->getSpecialMatch();
+    WorldCupResults results = registeredResults();
+    if (!results.has(key)) {
+        engine::logLine("A knockout result for \"" + key + "\", which the result list does not hold");
+        return;
+    }
+    results.setText(key, R::kWinner, m->getWinnerTeam());
+    results.setFlag(key, R::kPlayed, true);
+    results.setFlag(key, R::kStatus, true);
+    results.store();
+    if (round->stage != WorldCupStage::Final)
+        for (const char* other : round->resultKeys) m->pointAI(std::string(other));
+    WorldCupResults::save();
+    if (round->stage == WorldCupStage::Final) return;
+    const KnockoutRound& next = *(round + 1);
+    engine::Preferences& preferences = engine::Preferences::instance();
+    if (isPlayersTeam(m->getWinnerTeam())) {
+        drawRound(*m, next);
+        preferences.setBool(next.reached.key, true);
+    } else if (preferences.getBool(next.reached.key)) {
+        KnockoutDraw::withdraw(next.scheduleList);
     }
 }
 
@@ -195,36 +202,39 @@ void Match::arrangpoints() {
 
     // The player's sixth fixture closes the league stage: whatever is still unplayed, up to
     // and including the last fixture, is decided between its own two teams.
-    const int lastFixture = MatchSchedule::createMatchSchedule(a->getEntryKey())->getMatchNo(5);
-    PlistDict matches = ResultList::matches();
-    const PlistDict last = ResultList::entry(matches, std::to_string(lastFixture));
-    const PlistDict closing = ResultList::entry(matches, std::to_string(CareerShape::kLeagueFixtures));
-    if (ResultList::flag(last, "Played") && !ResultList::flag(closing, "Played")) {
-        settleLeagueFixturesBelow(matches, CareerShape::kLeagueFixtures + 1);
-        ResultList::store(matches);
-        ResultList::save();
+    const WorldCupCareer career = WorldCupCareer::read();
+    const WorldCupDraw::Entry* entry = career.draw().entryOf(a->getEntryKey());
+    const std::size_t lastIndex = CareerShape::kLeagueFixturesPerTeam - 1;
+    const int lastFixture = entry && entry->fixtures.size() > lastIndex ? entry->fixtures[lastIndex].number : 0;
+    WorldCupResults results = career.results();
+    const WorldCupResults::Result last = results.league(lastFixture);
+    if (last.played && !results.league(CareerShape::kLeagueFixtures).played) {
+        settleLeagueFixturesBelow(results, CareerShape::kLeagueFixtures + 1);
+        results.store();
+        WorldCupResults::save();
         a->commite();
     }
 
     engine::Preferences& preferences = engine::Preferences::instance();
-    if (ResultList::flag(last, "Played") && isPlayersTeam(ResultList::text(last, "Winner"))) {
-        quaterFinalTeams();
-        preferences.setBool(PreferenceKeys::kIsQuaterFinal, true);
-    } else if (n == lastFixture && preferences.getBool(PreferenceKeys::kIsQuaterFinal)) {
+    const KnockoutRound& quarterFinals = KnockoutRounds::kRounds[0];
+    if (last.played && isPlayersTeam(last.winner)) {
+        drawRound(*this, quarterFinals);
+        preferences.setBool(quarterFinals.reached.key, true);
+    } else if (n == lastFixture && preferences.getBool(quarterFinals.reached.key)) {
         // The sixth fixture won before, replayed and not won: no quarter-final after all.
-        KnockoutDraw::withdraw("QuarterFinal");
+        KnockoutDraw::withdraw(quarterFinals.scheduleList);
     }
 }
 
 void Match::chekFrReplay(int n) {
     Match* m = reviewedMatch ? reviewedMatch : this;
-    const PlistDict entry = ResultList::entry(ResultList::matches(), std::to_string(n));
-    if (!ResultList::flag(entry, "Played")) return;
+    const WorldCupResults::Result entry = registeredResults().league(n);
+    if (!entry.played) return;
     std::shared_ptr<TeamData> a = m->getTeamA();
     std::shared_ptr<TeamData> b = m->getTeamB();
     if (!a || !b) return;
 
-    const std::string winner = ResultList::text(entry, "Winner");
+    const std::string& winner = entry.winner;
     if (winner == b->getTeamName()) {
         a->setNumLost(-1);
         a->setNumPlay(-1);
@@ -238,7 +248,7 @@ void Match::chekFrReplay(int n) {
         b->setNumLost(-1);
         b->setPoints(0);
         b->setNumPlay(-1);
-    } else if (ResultList::flag(entry, "Tie") || winner == kNoWinner) {
+    } else if (entry.tie || winner == kNoWinner) {
         // A simulated tie carries the "Tie" mark; the player's own tie is stored as "No".
         takeBackTie(a.get());
         takeBackTie(b.get());
@@ -247,35 +257,31 @@ void Match::chekFrReplay(int n) {
 
 void Match::pointAI(int n) {
     Match* m = reviewedMatch ? reviewedMatch : this;
-    PlistDict matches = ResultList::matches();
-    settleLeagueFixturesBelow(matches, n);
+    WorldCupResults results = registeredResults();
+    settleLeagueFixturesBelow(results, n);
 
-    const std::string key = std::to_string(n);
-    PlistDict entry = ResultList::entry(matches, key);
-    entry["Winner"] = PlistValue(m->getWinnerTeam());
-    entry["Status"] = PlistValue(!m->getIsTie());
-    entry["Played"] = PlistValue(true);
-    matches[key] = PlistValue(std::move(entry));
-    ResultList::store(matches);
-    ResultList::save();
+    const std::string key = R::leagueKey(n);
+    results.setText(key, R::kWinner, m->getWinnerTeam());
+    results.setFlag(key, R::kStatus, !m->getIsTie());
+    results.setFlag(key, R::kPlayed, true);
+    results.store();
+    WorldCupResults::save();
     if (m->getTeamA()) m->getTeamA()->commite();
 }
 
 void Match::pointAI(const std::string& key) {
-    PlistDict matches = ResultList::matches();
-    PlistDict entry = ResultList::entry(matches, key);
-    if (ResultList::flag(entry, "Played")) return;
-    SimulatedFixture fixture = simulateFixture(entry);
-    entry["Played"] = PlistValue(true);
+    WorldCupResults results = registeredResults();
+    if (results[key].played) return;
+    SimulatedFixture fixture = simulateFixture(results[key]);
+    results.setFlag(key, R::kPlayed, true);
     if (fixture.result == FixtureResult::Tie) {
-        entry["Winner"] = PlistValue(kNoWinner);
-        entry["Status"] = PlistValue(false);
-        entry["Tie"] = PlistValue(true);
+        results.setText(key, R::kWinner, kNoWinner);
+        results.setFlag(key, R::kStatus, false);
+        results.setFlag(key, R::kTie, true);
     } else {
         const bool firstWins = fixture.result == FixtureResult::FirstTeamWins;
-        entry["Winner"] = PlistValue(ResultList::text(entry, firstWins ? "TeamA" : "TeamB"));
-        entry["Status"] = PlistValue(true);
+        results.setText(key, R::kWinner, firstWins ? results[key].teamA : results[key].teamB);
+        results.setFlag(key, R::kStatus, true);
     }
-    matches[key] = PlistValue(std::move(entry));
-    ResultList::store(matches);
+    results.store();
 }

@@ -6,12 +6,11 @@
 #include "bridge/LeaderboardConfig.h"
 #include "bridge/NativeUtils.h"
 #include "career/AllTimeStatistics.h"
+#include "career/WorldCupCareer.h"
 #include "competition/T20League.h"
-#include "data/PreferenceKeys.h"
 #include "data/TeamData.h"
 #include "data/TimingHelp.h"
 #include "engine/base/Log.h"
-#include "engine/platform/Preferences.h"
 
 namespace {
 
@@ -70,8 +69,7 @@ ResultService::Next ResultService::record(Match& match, const Play& play) {
     decideWinner(match, play.teamA, play.teamB);
 
     // A won final is the World Cup's end: the trophy, with no knockout update.
-    const std::string myTeam = engine::Preferences::instance().getString(PreferenceKeys::kMyTeam, "");
-    if (match.getIsFinal() && match.getWinnerTeam() == myTeam) return {Screen::Trophy, false};
+    if (match.getIsFinal() && match.getWinnerTeam() == WorldCupCareer::read().myTeam()) return {Screen::Trophy, false};
     if (match.getIsWcup()) {
         match.gameOver(&match);
         return {Screen::Result, false};

@@ -1,7 +1,6 @@
-// One team's view of the "schedule" document: its pool, its six league fixtures (turned into
-// Match records for the fixture picker), and its knockout fixtures, which the knockout draws
-// write and the bracket screen reads. The league fixtures are copied when the view is made;
-// the knockout operations work on the registered document directly.
+// One team's view of the World Cup's draw (WorldCupDraw): its pool, its six league fixtures
+// (turned into Match records), and its knockout fixtures. The league fixtures are copied when
+// the view is made; the knockout operations read and write the registered document.
 //
 // Ownership: views are created by createMatchSchedule and held by std::shared_ptr. The Match
 // records a view builds are shared: the view keeps its list, the caller keeps what it needs.
@@ -11,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/plist/PlistValue.h"
+#include "career/WorldCupFixture.h"
 
 class Match;
 
@@ -54,7 +53,7 @@ public:
 
 private:
     MatchSchedule() = default;
-    engine::PlistDict fixtureAt(int i) const;
+    LeagueFixture fixtureAt(int i) const;
 
     float matchTime = 0.0f;
     std::string oppositeName;
@@ -63,8 +62,7 @@ private:
     std::string matchDate;
     std::string dayNight;
     std::string teamName;
-    engine::PlistArray fixtures;
-    engine::PlistDict teamEntry;
+    std::vector<LeagueFixture> fixtures;
     std::vector<std::shared_ptr<Match>> teamMatches;
     int matchNo = 0;
 };

@@ -8,7 +8,6 @@
 #include "career/CareerShape.h"
 #include "competition/Match.h"
 #include "competition/PointTable.h"
-#include "competition/ResultList.h"
 #include "data/MatchSchedule.h"
 #include "data/TeamData.h"
 #include "desktop/Autoplayer.h"

@@ -7,7 +7,8 @@
 
 #include "bridge/LeaderboardConfig.h"
 #include "career/T20Career.h"
-#include "competition/ResultList.h"
+#include "career/WorldCupCareer.h"
+#include "data/ListManager.h"
 #include "data/MatchSchedule.h"
 #include "data/TeamData.h"
 #include "screens/GameOver.h"
@@ -309,19 +310,20 @@ TEST_F(InningsFlowTest, WorldCupMatchesGoToTheLeagueUnlessTheFinalIsWon) {
     const std::string fixture = std::to_string(league->getMatchNum());
     playMatch(league, win, times(6, R::DotBall));
     EXPECT_TRUE(game.layer<GameOver>());
-    engine::PlistDict entry = ResultList::entry(ResultList::matches(), fixture);
-    EXPECT_TRUE(ResultList::flag(entry, "Played"));
-    EXPECT_EQ(ResultList::text(entry, "Winner"), "India");
+    const WorldCupResults::Result result = WorldCupCareer::read().results()[fixture];
+    EXPECT_TRUE(result.played);
+    EXPECT_EQ(result.winner, "India");
 
     std::shared_ptr<Match> theFinal = quickMatch(true, 5, "India", "England");
     theFinal->setIsWcup(true);
     theFinal->setIsFinal(true);
     theFinal->setSpecialMatch("Final");
     theFinal->setOver(1);
-    const engine::PlistDict before = ResultList::matches();
+    auto results = [] { return ListManager::getInstance()->GetPlistData(kMatchListDocument.key); };
+    const engine::PlistDict before = results();
     playMatch(theFinal, win, times(6, R::DotBall));
     EXPECT_TRUE(game.layer<WinningScene>());
-    EXPECT_EQ(ResultList::matches(), before);
+    EXPECT_EQ(results(), before);
 }
 
 }  // namespace

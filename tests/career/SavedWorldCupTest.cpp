@@ -137,4 +137,29 @@ TEST_F(SavedWorldCupTest, ATitleWonAndBegunAgain) {
     EXPECT_EQ(won.nations().flags().size(), 14u);
 }
 
+// What the model writes back, with nothing changed, is what was saved, byte for byte.
+TEST_F(SavedWorldCupTest, WrittenBackFromTheModelEachFileStaysAsSaved) {
+    for (const char* name : {"mid-career", "lost", "won"}) {
+        SCOPED_TRACE(name);
+        ListManager::getInstance()->clearForTests();
+        fs::remove_all(folder.path());
+        fs::create_directory(folder.path());
+        WorldCupCareer career = load(name);
+        {
+            engine::Saves::Batch event;
+            WorldCupResults results = career.results();
+            results.store();
+            WorldCupResults::save();
+            WorldCupDraw draw = career.draw();
+            draw.store();
+            WorldCupDraw::save();
+            career.enter(career.myTeam());
+            for (int i = 0; i < 6; ++i) career.setOpen(i, career.isOpen(i));
+        }
+        EXPECT_EQ(bytesOf(folder.file("MatchList.plist")), bytesOf(kSaved + name + "/MatchList.plist"));
+        EXPECT_EQ(bytesOf(folder.file("Schedule.plist")), bytesOf(kSaved + "Schedule.plist"));
+        EXPECT_EQ(bytesOf(folder.file("preferences.plist")), bytesOf(kSaved + name + "/preferences.plist"));
+    }
+}
+
 }  // namespace
