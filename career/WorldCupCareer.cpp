@@ -48,9 +48,9 @@ std::optional<KnockoutFixture> WorldCupCareer::knockoutFixture(const KnockoutRou
     return draw_.knockoutFixture(myTeam_, round);
 }
 
-void WorldCupCareer::begin() {
-    Preferences::instance().setInt(P::kUnderWay.key, 1);
-    underWay_ = true;
+void WorldCupCareer::setUnderWay(bool underWay) {
+    Preferences::instance().setInt(P::kUnderWay.key, underWay ? 1 : 0);
+    underWay_ = underWay;
 }
 
 void WorldCupCareer::enter(const std::string& team) {
@@ -66,9 +66,16 @@ void WorldCupCareer::setOpen(int fixture, bool open) {
 }
 
 void WorldCupCareer::leave() {
-    Preferences& prefs = Preferences::instance();
-    prefs.setInt(P::kUnderWay.key, 0);
-    prefs.setString(P::kMyTeam.key, "");
-    underWay_ = false;
+    setUnderWay(false);
+    Preferences::instance().setString(P::kMyTeam.key, "");
     myTeam_.clear();
+}
+
+void WorldCupCareer::reset() {
+    for (int fixture = 1; fixture < int(open_.size()); ++fixture) setOpen(fixture, false);
+    for (std::size_t round = 0; round < reached_.size(); ++round) {
+        Preferences::instance().setBool(KnockoutRounds::kRounds[round].reached.key, false);
+        reached_[round] = false;
+    }
+    leave();
 }

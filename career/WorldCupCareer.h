@@ -46,13 +46,16 @@ public:
     std::vector<LeagueFixture> leagueFixtures() const;
     std::optional<KnockoutFixture> knockoutFixture(const KnockoutRound& round) const;
 
-    // The team picker's Begin: a career is under way.
-    void begin();
+    // The team picker's Begin sets it; a career begun whose team was never chosen is ended.
+    void setUnderWay(bool underWay);
     // The fixture picker opens on the team: it is the player's, and its first fixture is open.
     void enter(const std::string& team);
     void setOpen(int fixture, bool open);
     // The menu's new World Cup: no career and no team (the documents are left as they are).
     void leave();
+    // The career is over (the documents go back as shipped beside it): no career, no team, no
+    // fixture open past the first and no round reached.
+    void reset();
 
 private:
     bool underWay_ = false;

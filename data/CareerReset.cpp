@@ -3,16 +3,14 @@
 #include <string>
 
 #include "career/T20Career.h"
+#include "career/WorldCupCareer.h"
 #include "data/GameDocuments.h"
 #include "data/ListManager.h"
-#include "data/PreferenceKeys.h"
 #include "data/ShippedDocument.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
-#include "engine/platform/Preferences.h"
 
 using engine::Files;
-using engine::Preferences;
 
 namespace {
 
@@ -37,13 +35,7 @@ void CareerReset::resetData() {
 
     for (const GameDocument& document : kGameDocuments) reinstallShippedDocument(document);
 
-    Preferences& preferences = Preferences::instance();
-    for (int n = 1; n <= 5; ++n) preferences.setBool(PreferenceKeys::levelKey(n), false);
-    preferences.setBool(PreferenceKeys::kIsQuaterFinal, false);
-    preferences.setBool(PreferenceKeys::kIsSemiFinal, false);
-    preferences.setBool(PreferenceKeys::kIsFinal, false);
-    preferences.setInt(PreferenceKeys::kFirstPlay, 0);
-    preferences.setString(PreferenceKeys::kMyTeam, "");
+    WorldCupCareer::read().reset();
 
     // The franchise's whole pre-reset entry goes back over the shipped one, saved.
     t20.putBack();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "career/T20Career.h"
+#include "career/WorldCupCareer.h"
 #include "data/CareerCheck.h"
 #include "data/CareerReset.h"
 #include "data/GameDocuments.h"
@@ -190,9 +191,9 @@ void mend(const CareerCheck::Career& career, const CareerCheck::Report& report,
 
 void endHalfStartedCareers() {
     Preferences& prefs = Preferences::instance();
-    if (prefs.getInt(PreferenceKeys::kFirstPlay, 0) == 1 && prefs.getString(PreferenceKeys::kMyTeam).empty()) {
+    if (WorldCupCareer career = WorldCupCareer::read(); career.underWay() && career.myTeam().empty()) {
         engine::logLine("career: a World Cup was begun but its team never chosen; it counts as no career");
-        prefs.setInt(PreferenceKeys::kFirstPlay, 0);
+        career.setUnderWay(false);
     }
     if (const T20Career t20 = T20Career::read(); t20.underWay() && t20.franchise().empty()) {
         engine::logLine("career: a T20 league was begun but its team never chosen; it counts as no career");

@@ -2,13 +2,12 @@
 
 #include "batting/GamePlay.h"
 #include "bridge/NativeUtils.h"
+#include "career/WorldCupCareer.h"
 #include "competition/PointTable.h"
-#include "data/PreferenceKeys.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/platform/Files.h"
-#include "engine/platform/Preferences.h"
 #include "engine/scene/TextureCache.h"
 #include "screens/CrossMatch.h"
 #include "screens/GameMenu.h"
@@ -144,7 +143,7 @@ void GameOver::buttonsClicked(engine::Ref* sender) {
         case kReplay: director.replaceScene(GamePlay::scene(match)); break;
         case kContinue:
             engine::Audio::instance().playBackgroundMusic("sounds/Gamebgmusic.mp3", true);
-            if (engine::Preferences::instance().getBool(PreferenceKeys::kIsQuaterFinal, false))
+            if (WorldCupCareer::read().inKnockouts())
                 director.replaceScene(CrossMatch::scene());
             else
                 director.replaceScene(PointTable::scene());

@@ -38,6 +38,6 @@ bool Tournament::init() {
 
 void Tournament::playClicked(engine::Ref*) {
     ScreenParts::playClick();
-    WorldCupCareer::read().begin();
+    WorldCupCareer::read().setUnderWay(true);
     engine::Director::instance().replaceScene(SelectOpponent::scene(chosenTeam()));
 }
