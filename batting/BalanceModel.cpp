@@ -5,6 +5,8 @@
 #include <random>
 
 #include "batting/Over.h"
+#include "career/TeamEntryFields.h"
+#include "career/WorldCupNations.h"
 #include "data/ListManager.h"
 #include "engine/base/Random.h"
 
@@ -249,17 +251,15 @@ BalanceModel::Case BalanceModel::play(const Person& person, int level, int match
 }
 
 std::vector<int> BalanceModel::quickMatchLevels() {
-    const auto field = [](const engine::PlistDict& dict, const std::string& key) {
-        const auto found = dict.find(key);
-        return found == dict.end() ? engine::PlistValue{} : found->second;
-    };
     ListManager* lists = ListManager::getInstance();
     const engine::PlistDict teams = lists->GetPlistData(kTeamDocument.key);
     std::vector<int> levels;
-    for (const engine::PlistValue& name : field(lists->GetPlistData(kAboutDocument.key), "Names").asArray()) {
-        const engine::PlistDict team = field(teams, name.asString()).asDict();
-        levels.push_back(field(team, "BowlingPower").asInt());
-        levels.push_back(field(team, "BattingPower").asInt());
+    const WorldCupNations nations = WorldCupNations::read(lists->GetPlistData(kAboutDocument.key));
+    for (const std::string& name : nations.names()) {
+        auto found = teams.find(name);
+        const engine::PlistDict team = found == teams.end() ? engine::PlistDict() : found->second.asDict();
+        levels.push_back(readInt(team, TeamEntryFields::kBowlingPower));
+        levels.push_back(readInt(team, TeamEntryFields::kBattingPower));
     }
     return levels;
 }

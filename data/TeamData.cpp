@@ -5,15 +5,15 @@
 #include <cstdint>
 
 #include "career/TeamEntryFields.h"
+#include "career/WorldCupRecordFields.h"
 #include "data/ListManager.h"
 #include "engine/platform/Files.h"
 
 using engine::PlistDict;
 using engine::PlistValue;
+namespace W = WorldCupRecordFields;
 
 namespace {
-
-const char* const kWorldCup = "World Cup";
 
 const PlistValue& valueOf(const PlistDict& dict, const std::string& key) {
     static const PlistValue missing;
@@ -41,31 +41,31 @@ int TeamData::getBatingStrength() { return battingStrength = readInt(entry, Team
 int TeamData::getBallingStrngth() { return bowlingStrength = readInt(entry, TeamEntryFields::kBowlingPower); }
 int TeamData::getWinningRatio() { return winningRatio = readInt(entry, TeamEntryFields::kWinningPercentage); }
 
-int TeamData::worldCupCounter(const char* key) const {
-    const PlistDict* worldCup = valueOf(entry, kWorldCup).dict();
-    return worldCup ? valueOf(*worldCup, key).asInt() : 0;
+int TeamData::worldCupCounter(const NumberField& counter) const {
+    const PlistDict* worldCup = valueOf(entry, W::kRecord.key).dict();
+    return worldCup ? readInt(*worldCup, counter) : 0;
 }
 
-int TeamData::getNumPlay() const { return worldCupCounter("Matches"); }
-int TeamData::getNumWin() const { return worldCupCounter("Won"); }
-int TeamData::getNumLost() const { return worldCupCounter("Lost"); }
-int TeamData::getNumTie() const { return worldCupCounter("Tie"); }
-int TeamData::gettotalPoints() const { return worldCupCounter("Points"); }
+int TeamData::getNumPlay() const { return worldCupCounter(W::kMatches); }
+int TeamData::getNumWin() const { return worldCupCounter(W::kWon); }
+int TeamData::getNumLost() const { return worldCupCounter(W::kLost); }
+int TeamData::getNumTie() const { return worldCupCounter(W::kTie); }
+int TeamData::gettotalPoints() const { return worldCupCounter(W::kPoints); }
 
-void TeamData::addToWorldCupCounter(const char* key, int delta) {
-    PlistDict worldCup = valueOf(entry, kWorldCup).asDict();
+void TeamData::addToWorldCupCounter(const NumberField& counter, int delta) {
+    PlistDict worldCup = readDict(entry, W::kRecord);
     // A count is never below nothing and never wraps: it stops at 0 and at the largest int.
-    const std::int64_t sum = std::int64_t(valueOf(worldCup, key).asInt()) + delta;
-    worldCup[key] = PlistValue(int(std::clamp<std::int64_t>(sum, 0, INT_MAX)));
-    entry[kWorldCup] = PlistValue(std::move(worldCup));
+    const std::int64_t sum = std::int64_t(readInt(worldCup, counter)) + delta;
+    worldCup[counter.key] = PlistValue(int(std::clamp<std::int64_t>(sum, 0, INT_MAX)));
+    entry[W::kRecord.key] = PlistValue(std::move(worldCup));
     writeData();
 }
 
-void TeamData::setNumPlay(int delta) { addToWorldCupCounter("Matches", delta); }
-void TeamData::setNumWin(int delta) { addToWorldCupCounter("Won", delta); }
-void TeamData::setNumLost(int delta) { addToWorldCupCounter("Lost", delta); }
-void TeamData::setNumTie(int delta) { addToWorldCupCounter("Tie", delta); }
-void TeamData::setPoints(int delta) { addToWorldCupCounter("Points", delta); }
+void TeamData::setNumPlay(int delta) { addToWorldCupCounter(W::kMatches, delta); }
+void TeamData::setNumWin(int delta) { addToWorldCupCounter(W::kWon, delta); }
+void TeamData::setNumLost(int delta) { addToWorldCupCounter(W::kLost, delta); }
+void TeamData::setNumTie(int delta) { addToWorldCupCounter(W::kTie, delta); }
+void TeamData::setPoints(int delta) { addToWorldCupCounter(W::kPoints, delta); }
 
 // A record made for no team has no place in the document: storing it under the empty name
 // would only add a stray entry that the next save makes permanent.

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "career/DocumentField.h"
 #include "engine/plist/PlistValue.h"
 
 class TeamData {
@@ -58,8 +59,8 @@ public:
 
 private:
     TeamData() = default;
-    int worldCupCounter(const char* key) const;
-    void addToWorldCupCounter(const char* key, int delta);
+    int worldCupCounter(const NumberField& counter) const;
+    void addToWorldCupCounter(const NumberField& counter, int delta);
 
     int battingStrength = 0;
     int bowlingStrength = 0;

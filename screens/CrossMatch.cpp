@@ -5,6 +5,7 @@
 
 #include <tuple>
 
+#include "career/ResultFields.h"
 #include "competition/WorldCupMatches.h"
 #include "data/CareerReset.h"
 #include "engine/base/Log.h"
@@ -33,6 +34,14 @@ constexpr float kNameWidth = 112.0f;  // the plate's inside
 const KnockoutRound& kQuarterFinals = KnockoutRounds::kRounds[0];
 const KnockoutRound& kSemiFinals = KnockoutRounds::kRounds[1];
 const KnockoutRound& kFinal = KnockoutRounds::kRounds[2];
+
+// A bracket slot: a side of a knockout result.
+struct Slot {
+    const char* fixture;
+    const TextField& side;
+};
+const TextField& kA = ResultFields::kTeamA;
+const TextField& kB = ResultFields::kTeamB;
 
 // The round as the player reads it.
 const char* titleOf(const KnockoutRound& round) {
@@ -149,11 +158,11 @@ RefPtr<Sprite> CrossMatch::addTeamSlot(Vec2 at, int z) {
     return slot;
 }
 
-void CrossMatch::dress(Sprite* slot, const std::string& fixture, const char* side) {
+void CrossMatch::dress(Sprite* slot, const std::string& fixture, const TextField& side) {
     const WorldCupResults::Result& drawn = career.results()[fixture];
-    const std::string team = std::string(side) == "TeamA" ? drawn.teamA : drawn.teamB;
+    const std::string team = &side == &ResultFields::kTeamA ? drawn.teamA : drawn.teamB;
     if (team.empty()) {
-        engine::logLine("bracket: " + fixture + " has no " + side + " drawn");
+        engine::logLine("bracket: " + fixture + " has no " + side.key + " drawn");
         return;
     }
     engine::SpriteFrame* badge = engine::SpriteFrameCache::instance().getSpriteFrameByName(pictureName(team));
@@ -187,30 +196,32 @@ void CrossMatch::nameSlot(Sprite* slot, const std::string& team) {
 }
 
 void CrossMatch::setTexture() {
-    const char* const kLeft[][2] = {{"QF1", "TeamA"}, {"QF1", "TeamB"}, {"QF3", "TeamA"}, {"QF3", "TeamB"}};
-    const char* const kRight[][2] = {{"QF2", "TeamA"}, {"QF2", "TeamB"}, {"QF4", "TeamA"}, {"QF4", "TeamB"}};
+    const auto qf = kQuarterFinals.resultKeys;
+    const Slot kLeft[] = {{qf[0], kA}, {qf[0], kB}, {qf[2], kA}, {qf[2], kB}};
+    const Slot kRight[] = {{qf[1], kA}, {qf[1], kB}, {qf[3], kA}, {qf[3], kB}};
     // Row by row, the left slot then the right one.
     for (std::size_t i = 0; i < leftSlots.size() && i < 4; ++i) {
-        dress(leftSlots[i].get(), kLeft[i][0], kLeft[i][1]);
-        dress(rightSlots[i].get(), kRight[i][0], kRight[i][1]);
+        dress(leftSlots[i].get(), kLeft[i].fixture, kLeft[i].side);
+        dress(rightSlots[i].get(), kRight[i].fixture, kRight[i].side);
     }
 }
 
 void CrossMatch::setTextureSemi() {
     // On the right, the second semi-final's team B stands above its team A.
-    const char* const kLeft[][2] = {{"SF1", "TeamA"}, {"SF1", "TeamB"}};
-    const char* const kRight[][2] = {{"SF2", "TeamB"}, {"SF2", "TeamA"}};
+    const auto sf = kSemiFinals.resultKeys;
+    const Slot kLeft[] = {{sf[0], kA}, {sf[0], kB}};
+    const Slot kRight[] = {{sf[1], kB}, {sf[1], kA}};
     for (std::size_t i = 0; i < leftSlots.size() && i < 2; ++i) {
-        dress(leftSlots[i].get(), kLeft[i][0], kLeft[i][1]);
-        dress(rightSlots[i].get(), kRight[i][0], kRight[i][1]);
+        dress(leftSlots[i].get(), kLeft[i].fixture, kLeft[i].side);
+        dress(rightSlots[i].get(), kRight[i].fixture, kRight[i].side);
     }
 }
 
 void CrossMatch::setTextureFinal() {
     // The final's team A stands on the right.
     if (leftSlots.empty() || rightSlots.empty()) return;
-    dress(leftSlots[0].get(), "Final", "TeamB");
-    dress(rightSlots[0].get(), "Final", "TeamA");
+    dress(leftSlots[0].get(), kFinal.resultKeys[0], kB);
+    dress(rightSlots[0].get(), kFinal.resultKeys[0], kA);
 }
 
 std::shared_ptr<Match> CrossMatch::playerMatch(std::string* why) const {

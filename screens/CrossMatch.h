@@ -63,7 +63,7 @@ private:
     engine::RefPtr<engine::Sprite> addTeamSlot(engine::Vec2 at, int z);
     // One slot takes the badge of "Matches" / fixture / side; a pairing not drawn yet (or a
     // badge the sheets lack) leaves the plain slot, with a log line.
-    void dress(engine::Sprite* slot, const std::string& fixture, const char* side);
+    void dress(engine::Sprite* slot, const std::string& fixture, const TextField& side);
     void nameSlot(engine::Sprite* slot, const std::string& team);
     void showNotice(const std::string& why);
 
