@@ -28,19 +28,21 @@ namespace {
 // Each side of a later stage is the seeded favourite of one pairing of the stage before (its
 // feeder); when the player's team won that pairing without being its favourite, it takes the
 // favourite's place, so a knockout win always leads to the next match. Its place in the
-// round's list is the pairing's own place in the round's result keys.
+// round's list is the pairing's own place in the round's result keys, and a feeder is a place
+// in the round before's.
 struct Pairing {
     int firstGroupPlace;
     int secondGroupPlace;
-    const char* firstFeeder = nullptr;
-    const char* secondFeeder = nullptr;
+    int firstFeeder = -1;
+    int secondFeeder = -1;
 };
 
 // The team of one side: the seeded one, or the player's team when it won the feeding pairing.
-std::string sideOf(const std::string& seeded, const char* feeder, const WorldCupResults& results,
+std::string sideOf(const std::string& seeded, const KnockoutRound& round, int feeder, const WorldCupResults& results,
                    const std::string& myTeam) {
-    if (!feeder || myTeam.empty()) return seeded;
-    return results[feeder].wonBy(myTeam) ? myTeam : seeded;
+    if (feeder < 0 || myTeam.empty()) return seeded;
+    const KnockoutRound& before = *(&round - 1);
+    return results[before.resultKeys[std::size_t(feeder)]].wonBy(myTeam) ? myTeam : seeded;
 }
 
 void drawStage(WorldCupStage stage, const std::vector<Pairing>& pairings) {
@@ -55,9 +57,9 @@ void drawStage(WorldCupStage stage, const std::vector<Pairing>& pairings) {
     for (std::size_t i = 0; i < pairings.size(); ++i) {
         const Pairing& pairing = pairings[i];
         const std::string key = round.resultKeys[i];
-        const std::string f = sideOf(first.at(static_cast<std::size_t>(pairing.firstGroupPlace)).asString(),
+        const std::string f = sideOf(first.at(static_cast<std::size_t>(pairing.firstGroupPlace)).asString(), round,
                                      pairing.firstFeeder, results, myTeam);
-        const std::string s = sideOf(second.at(static_cast<std::size_t>(pairing.secondGroupPlace)).asString(),
+        const std::string s = sideOf(second.at(static_cast<std::size_t>(pairing.secondGroupPlace)).asString(), round,
                                      pairing.secondFeeder, results, myTeam);
         draw.setRoundIndex(s, round, int(i));
         draw.setRoundIndex(f, round, int(i));
@@ -79,9 +81,9 @@ void drawStage(WorldCupStage stage, const std::vector<Pairing>& pairings) {
 
 void Match::quaterFinalTeams() { drawStage(WorldCupStage::QuarterFinal, {{6, 3}, {5, 4}, {4, 5}, {3, 6}}); }
 
-void Match::semiFinalTeams() { drawStage(WorldCupStage::SemiFinal, {{6, 5, "QF1", "QF3"}, {5, 6, "QF2", "QF4"}}); }
+void Match::semiFinalTeams() { drawStage(WorldCupStage::SemiFinal, {{6, 5, 0, 2}, {5, 6, 1, 3}}); }
 
-void Match::finalTeams() { drawStage(WorldCupStage::Final, {{6, 6, "SF1", "SF2"}}); }
+void Match::finalTeams() { drawStage(WorldCupStage::Final, {{6, 6, 0, 1}}); }
 
 void KnockoutDraw::withdraw(const std::string& stage) {
     engine::Files& files = engine::Files::instance();
