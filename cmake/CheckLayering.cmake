@@ -8,7 +8,7 @@
 #   the game    (app career data competition batting screens bridge) includes only engine and game
 #               headers
 #   desktop/    includes anything but tests, and no SDL header
-#   web/        the page's program: like desktop/ (whose frame drivers it shares)
+#   web/        the page's program: like desktop/ (whose host and frame drivers it shares)
 #
 # An include is judged by the file the compiler would open for it: a quoted name is looked up
 # beside the including file first, then (quoted or not) in the include directories. Those are

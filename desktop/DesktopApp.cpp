@@ -6,26 +6,17 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
-#include <iostream>
 #include <thread>
 
-#include "app/GameApplication.h"
 #include "app/LoadingScene.h"
 #include "app/ResourceCheck.h"
 #include "backends/headless/HeadlessBackend.h"
 #include "backends/sdl/SdlBackend.h"
-#include "bridge/NativeUtils.h"
-#include "data/CareerStart.h"
 #include "desktop/DeviceServices.h"
-#include "desktop/FrameDrivers.h"
-#include "desktop/Printable.h"
-#include "engine/audio/Audio.h"
+#include "desktop/GameHost.h"
 #include "engine/base/Log.h"
-#include "engine/base/Random.h"
 #include "engine/director/Director.h"
 #include "engine/platform/Files.h"
-#include "engine/platform/Preferences.h"
-#include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/TextureCache.h"
 #include "engine/storage/FolderLock.h"
 #include "engine/storage/Saves.h"
@@ -36,14 +27,12 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Frame times add up in floating point; a moment due within this is due now.
-constexpr double kTimeTolerance = 1e-5;
 // A frame that took within this of the frame interval counts as exactly one interval. A steady
 // frame rate then moves the game on by the same step every frame (a recording writes them as one
 // line), and game time runs at most 3% off the clock's, which nothing in the game reads.
 constexpr double kFrameSnap = 0.0005;
 
-void say(const std::string& line) { std::cerr << "crease: " << printable(line) << '\n'; }
+void say(const std::string& line) { GameHost::say(line); }
 
 bool isFolder(const fs::path& p) {
     std::error_code ec;
@@ -98,7 +87,7 @@ bool DesktopApp::resolveFolders(int& status) {
         fs::path dir = fs::absolute(*options_.resourceDir, ec);
         if (ec || !isFolder(dir)) {
             say("--resources: '" + *options_.resourceDir + "' is not a folder");
-            status = kExitUsage;
+            status = GameHost::kExitUsage;
             return false;
         }
         resourceDir_ = dir.lexically_normal().string();
@@ -114,7 +103,7 @@ bool DesktopApp::resolveFolders(int& status) {
             resourceDir_ = CREASE_RESOURCE_DIR;
         else {
             say("cannot find the game's resources (try --resources DIR)");
-            status = kExitFailure;
+            status = GameHost::kExitFailure;
             return false;
         }
     }
@@ -123,7 +112,7 @@ bool DesktopApp::resolveFolders(int& status) {
         fs::path dir = fs::absolute(*options_.dataDir, ec);
         if (ec) {
             say("--data-dir: '" + *options_.dataDir + "' cannot be used");
-            status = kExitUsage;
+            status = GameHost::kExitUsage;
             return false;
         }
         dataDir_ = dir.lexically_normal().string();
@@ -132,7 +121,7 @@ bool DesktopApp::resolveFolders(int& status) {
         std::string pattern = (fs::temp_directory_path(ec) / "crease-autoplay-XXXXXX").string();
         if (ec || !mkdtemp(pattern.data())) {
             say("cannot make a temporary data folder for the built-in player (use --data-dir DIR)");
-            status = kExitFailure;
+            status = GameHost::kExitFailure;
             return false;
         }
         dataDir_ = pattern;
@@ -149,13 +138,13 @@ bool DesktopApp::resolveFolders(int& status) {
             dataDir_ = (fs::path(home) / ".local" / "share" / "crease").string();
         else {
             say("no home folder to keep progress in (set HOME or use --data-dir DIR)");
-            status = kExitFailure;
+            status = GameHost::kExitFailure;
             return false;
         }
     }
     if (fs::exists(dataDir_, ec) && !isFolder(dataDir_)) {
         say("the data folder " + dataDir_ + " is a file, not a folder");
-        status = options_.dataDir ? kExitUsage : kExitFailure;
+        status = options_.dataDir ? GameHost::kExitUsage : GameHost::kExitFailure;
         return false;
     }
     return true;
@@ -176,27 +165,14 @@ std::unique_ptr<engine::Backend> DesktopApp::openBackend() {
     return sdl;
 }
 
-void DesktopApp::requestScreenshot(const std::string& file, bool exitAfter) {
-    pendingScreenshots_.push_back(file);
-    engine::Director::instance().captureScreen(file, [this, exitAfter](bool ok, const std::string& path) {
-        auto pending = std::find(pendingScreenshots_.begin(), pendingScreenshots_.end(), path);
-        if (pending != pendingScreenshots_.end()) pendingScreenshots_.erase(pending);
-        if (!ok) {
-            say("cannot write the screenshot " + path);
-            failed_ = true;
-        }
-        if (exitAfter) screenshotDone_ = true;
-    });
-}
-
 int DesktopApp::run() {
-    int status = kExitOk;
+    int status = GameHost::kExitOk;
     if (!resolveFolders(status)) return status;
     auto& files = engine::Files::instance();
     files.setResourceRoot(resourceDir_);
     if (std::optional<std::string> missing = ResourceCheck::findUnusable()) {
         say(*missing);
-        return kExitFailure;
+        return GameHost::kExitFailure;
     }
 
     // The first scene's pictures decode while the window and its renderer open.
@@ -205,7 +181,7 @@ int DesktopApp::run() {
     std::unique_ptr<engine::Backend> backend = openBackend();
     if (!backend) {
         engine::TextureCache::instance().reset();
-        return kExitFailure;
+        return GameHost::kExitFailure;
     }
     // Whatever way the run ends, no decode is left running once the backend goes.
     struct FinishDecodes {
@@ -230,88 +206,51 @@ int DesktopApp::run() {
             error);
         if (!recorder_) {
             say(error);
-            return kExitUsage;
+            return GameHost::kExitUsage;
         }
     }
-
-    if (!files.setWritablePath(dataDir_)) {
-        say("cannot create the data folder " + dataDir_);
-        return kExitFailure;
-    }
-    // Before the recovery: another program's save in progress is no stray to tidy away.
-    engine::FolderLock::Outcome locked;
-    std::string lockError;
-    folderLock_ = engine::FolderLock::take(files.writablePath(), locked, lockError);
-    if (locked == engine::FolderLock::Outcome::HeldElsewhere) {
-        say("Crease is already running on this data folder");
-        return kExitFailure;
-    }
-    if (locked == engine::FolderLock::Outcome::Failed)
-        engine::logLine("crease: cannot lock the data folder " + dataDir_ + " (" + lockError +
-                        "); another program may play on it at the same time");
     if (const char* kill = std::getenv("CREASE_KILL_AT_SAVE")) armKillAtSave(kill);
-    engine::Saves::instance().setGeneration(CareerStart::savedSet());
-    engine::Saves::instance().recover();
-    // Frames never wait for the disk: each frame's commit is made on the save layer's thread.
-    engine::Saves::instance().writeInBackground();
-    engine::Preferences::instance().open(files.writablePath() + "preferences.plist");
-
-    engine::seedRandom(seed);
-    pace_ = options_.framePace.value_or(FramePace());
-    pace_.seed(seed);
-    if (!options_.seed) engine::logInfo("crease: random seed " + std::to_string(seed));
-
-    drivers_ = makeFrameDrivers(options_, std::move(script_), seed,
-                                [this](const std::string& file) { requestScreenshot(file, false); });
-    for (auto& driver : extraDrivers_) drivers_.push_back(std::move(driver));
-    extraDrivers_.clear();
 
     // In a window the device services show the player what they did; a headless run has
     // nobody to tell (and no real picture to share).
     std::optional<DeviceServices> services;
-    struct RestoreServices {
-        bool installed = false;
-        NativeServices* before = nullptr;
-        ~RestoreServices() {
-            if (installed) NativeUtils::setServices(before);
-        }
-    } restoreServices;
-    if (!options_.headless) {
+    if (!options_.headless)
         services.emplace(DeviceServices::picturesFolder([](const char* name) { return std::getenv(name); }),
                          [](const std::string& line) {
                              engine::logInfo(line);
                              engine::Director::instance().tellPlayer(line);
                          });
-        restoreServices.before = NativeUtils::setServices(&*services);
-        restoreServices.installed = true;
-    }
 
-    GameApplication application;
-    auto& director = engine::Director::instance();
-    director.setBackend(backend.get());
-    director.setApplication(&application);
+    GameHost::Setup setup;
+    setup.dataDir = dataDir_;
+    setup.seed = seed;
+    // Frames never wait for the disk: each frame's commit is made on the save layer's thread.
+    setup.writeInBackground = true;
+    setup.services = services ? &*services : nullptr;
+    // Before the recovery: another program's save in progress is no stray to tidy away.
+    setup.claimFolder = [this](const std::string& folder) {
+        engine::FolderLock::Outcome locked;
+        std::string lockError;
+        folderLock_ = engine::FolderLock::take(folder, locked, lockError);
+        if (locked == engine::FolderLock::Outcome::HeldElsewhere) {
+            say("Crease is already running on this data folder");
+            return false;
+        }
+        if (locked == engine::FolderLock::Outcome::Failed)
+            engine::logLine("crease: cannot lock the data folder " + dataDir_ + " (" + lockError +
+                            "); another program may play on it at the same time");
+        return true;
+    };
+    GameHost host(options_, std::move(script_), std::move(setup));
+    if (!host.open(*backend)) return GameHost::kExitFailure;
+    for (auto& driver : extraDrivers_) host.addDriver(std::move(driver));
+    extraDrivers_.clear();
     if (recorder_)
-        director.setInputObserver(
+        engine::Director::instance().setInputObserver(
             [this](const engine::InputEvent& e, double frameStart) { recorder_->input(e, frameStart); });
-    bool launched = false;
-    {
-        // The launch (a first start installs the documents) is saved as one event.
-        engine::Saves::Batch launch;
-        launched = application.applicationDidFinishLaunching();
-    }
-    if (launched)
-        loop();
-    else {
-        say("the game could not start");
-        failed_ = true;
-    }
+    if (host.launch()) loop(host);
 
-    for (const auto& driver : drivers_) failed_ = failed_ || driver->failed();
-    // The game ended before drawing the frame they were to capture.
-    for (const std::string& file : pendingScreenshots_) {
-        say("the screenshot " + file + " was not taken: the game ended first");
-        failed_ = true;
-    }
+    host.finish();
     if (recorder_) {
         recorder_->quit();
         if (!recorder_->stoppedAt().empty())
@@ -322,35 +261,25 @@ int DesktopApp::run() {
             failed_ = true;
         }
     }
-    engine::Saves::instance().commit();
-    engine::Saves::instance().finishWriting();
-
-    // Scenes, caches and sound go before the backend whose textures and device they use.
-    director.reset();
-    engine::TextureCache::instance().reset();
-    engine::SpriteFrameCache::instance().reset();
-    director.setApplication(nullptr);
-    director.setBackend(nullptr);
-    drivers_.clear();
     // A closing program does not wait for its sound device to play out.
     if (auto* sdl = dynamic_cast<engine::SdlBackend*>(backend.get())) sdl->endsWithTheProgram();
     backend.reset();
-    return failed_ ? kExitFailure : kExitOk;
+    return failed_ || host.failed() ? GameHost::kExitFailure : GameHost::kExitOk;
 }
 
-void DesktopApp::loop() {
+void DesktopApp::loop(GameHost& host) {
     auto& director = engine::Director::instance();
     // With no window, or one nobody sees, nobody plays in real time: fixed frames as fast as
     // the machine runs them.
     const bool unseen = !director.backend()->framesSeen();
     if (options_.framePace && !unseen) say("--frame-rate is for frames nobody sees: this window follows real time");
     Clock::time_point last = Clock::now();
-    while (!director.isEnded()) {
+    do {
         // A frame nobody sees reads no clock: its length is the run's pace.
         double dt = 0;
         Clock::time_point start;
         if (unseen) {
-            dt = pace_.next();
+            dt = host.unseenFrameLength();
         } else {
             start = Clock::now();
             const double took = std::chrono::duration<double>(start - last).count();
@@ -358,36 +287,16 @@ void DesktopApp::loop() {
             dt = std::abs(took - interval) <= kFrameSnap ? interval : std::min(took, kLongestFrame);
             last = start;
         }
-
-        director.pollEvents();
-        if (director.isEnded()) break;
         if (stopRequested) {
             say("stopped before the end");
             failed_ = true;
             break;
         }
-        if (director.isAnimating()) {
-            const double now = director.totalTime();
-            dt = driveFrame(drivers_, now, dt);
-            if (options_.screenshotFile && !screenshotRequested_ &&
-                now + kTimeTolerance >= options_.screenshotAt.value_or(0.0)) {
-                screenshotRequested_ = true;
-                requestScreenshot(*options_.screenshotFile, true);
-            }
-        }
         const std::uint64_t ticked = director.frameCount();
-        director.tick(float(dt));
-        if (recorder_ && director.frameCount() != ticked) recorder_->frame(float(dt));
-        if (screenshotDone_) break;
-
-        if (unseen) {
-            // Nobody else can play: the run is over when its drivers are done.
-            bool busy = options_.screenshotFile.has_value();
-            for (auto& driver : drivers_) busy = busy || !driver->finished();
-            if (!busy) break;
-        } else {
+        const std::optional<double> length = host.frame(dt);
+        if (recorder_ && length && director.frameCount() != ticked) recorder_->frame(float(*length));
+        if (!unseen && !host.over())
             std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(
                                                       std::chrono::duration<double>(director.animationInterval())));
-        }
-    }
+    } while (!host.over());
 }

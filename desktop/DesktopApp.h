@@ -1,17 +1,17 @@
 // DesktopApp: the crease program once its command line and script have been read. Finds the
-// resources and the writable folder, opens the preferences there, seeds the random sources,
-// opens the backend (a window, or none with --headless), launches the game through
-// GameApplication, and runs the main loop: events, the drivers (script, built-in player),
-// the frame's tick, the --screenshot capture, the --record script. This is the one place that
-// reads the clock: for the seed when none is given and for the frame timing of a window on a
-// screen (a recorded script replays those frame times). Without a window, or in one nobody sees
-// (the offscreen video driver), frames are a fixed 1/60 s and run as fast as the machine allows.
+// resources and the writable folder, checks the resources, opens the backend (a window, or
+// none with --headless), and hosts the game on it (GameHost: start-up, each frame, teardown, as
+// the page does) in its main loop: the window's events come in through the frame, which runs at
+// the window's pace; --record writes the session. This is the one place that reads the clock:
+// for the seed when none is given and for the frame timing of a window on a screen (a recorded
+// script replays those frame times). Without a window, or in one nobody sees (the offscreen
+// video driver), frames are a fixed 1/60 s (or --frame-rate's) and run as fast as the machine
+// allows.
 //
 // Nothing is written before the backend is open and the folders are known good, so a run that
 // fails to start leaves the writable folder as it was (not even created). One program at a time
-// plays on a data folder (FolderLock); a second one says so and exits. Before the
-// preferences are read, a save cut short by a crash is finished or dropped (Saves::recover);
-// the launch is saved as one event, each frame as one more (the director's batches).
+// plays on a data folder (FolderLock, taken before a save cut short is looked at); a second one
+// says so and exits. Commits are made on a thread of their own.
 #pragma once
 
 #include <memory>
@@ -21,7 +21,7 @@
 
 #include "desktop/CommandLine.h"
 #include "desktop/FrameDriver.h"
-#include "desktop/FramePace.h"
+#include "desktop/GameHost.h"
 #include "desktop/Script.h"
 #include "desktop/ScriptRecorder.h"
 
@@ -32,10 +32,6 @@ class FolderLock;
 
 class DesktopApp {
 public:
-    static constexpr int kExitOk = 0;
-    static constexpr int kExitFailure = 1;
-    static constexpr int kExitUsage = 2;
-
     // programPath: argv[0], used to find installed resources beside the program.
     DesktopApp(CommandLine options, std::optional<Script> script, std::string programPath);
     ~DesktopApp();
@@ -44,16 +40,15 @@ public:
     // window's own events).
     void addDriver(std::unique_ptr<FrameDriver> driver) { extraDrivers_.push_back(std::move(driver)); }
 
-    // Runs the game to its end and returns the exit status. Problems go to stderr as one
-    // line each.
+    // Runs the game to its end and returns the exit status (GameHost::kExit...). Problems go
+    // to stderr as one line each.
     int run();
 
 private:
     // The folders, made absolute; false (with a message) when they cannot be used.
     bool resolveFolders(int& status);
     std::unique_ptr<engine::Backend> openBackend();
-    void loop();
-    void requestScreenshot(const std::string& file, bool exitAfter);
+    void loop(GameHost& host);
 
     CommandLine options_;
     std::optional<Script> script_;
@@ -67,13 +62,7 @@ private:
     } freshFolder_;
     std::string dataDir_;
     std::unique_ptr<engine::FolderLock> folderLock_;  // held for the whole run, let go before the folder goes
-    std::vector<std::unique_ptr<FrameDriver>> drivers_;
-    FramePace pace_;  // the length of frames nobody sees
     std::vector<std::unique_ptr<FrameDriver>> extraDrivers_;
     std::unique_ptr<ScriptRecorder> recorder_;
-    bool screenshotRequested_ = false;
-    bool screenshotDone_ = false;
-    // Screenshots asked for and not yet written or refused.
-    std::vector<std::string> pendingScreenshots_;
-    bool failed_ = false;
+    bool failed_ = false;  // stopped before the end, or the recording is not whole
 };

@@ -7,6 +7,7 @@
 #include "desktop/Autoplayer.h"
 #include "desktop/CommandLine.h"
 #include "desktop/DesktopApp.h"
+#include "desktop/GameHost.h"
 #include "desktop/Printable.h"
 #include "desktop/Script.h"
 
@@ -16,27 +17,27 @@ int main(int argc, char** argv) {
     std::optional<CommandLine> options = CommandLine::parse(args, error);
     if (!options) {
         std::cerr << "crease: " << printable(error) << '\n';
-        return DesktopApp::kExitUsage;
+        return GameHost::kExitUsage;
     }
     if (options->help) {
         std::cout << CommandLine::usage();
-        return DesktopApp::kExitOk;
+        return GameHost::kExitOk;
     }
     if (options->version) {
         std::cout << "crease " << CREASE_VERSION << '\n';
-        return DesktopApp::kExitOk;
+        return GameHost::kExitOk;
     }
     if (options->autoplay && !Autoplayer::hasMode(*options->autoplay)) {
         std::cerr << "crease: --autoplay: the built-in player cannot play '" << *options->autoplay
                   << "' in this build yet\n";
-        return DesktopApp::kExitUsage;
+        return GameHost::kExitUsage;
     }
     std::optional<Script> script;
     if (options->scriptFile) {
         script = Script::load(*options->scriptFile, error);
         if (!script || (options->headless && !script->checkHeadless(*options->scriptFile, error))) {
             std::cerr << "crease: " << printable(error) << '\n';
-            return DesktopApp::kExitUsage;
+            return GameHost::kExitUsage;
         }
     }
     DesktopApp app(std::move(*options), std::move(script), argc > 0 ? argv[0] : "crease");

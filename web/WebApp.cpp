@@ -3,36 +3,25 @@
 #include <cxxabi.h>
 #include <algorithm>
 #include <cstdlib>
-#include <iostream>
 #include <memory>
 
 #include <emscripten.h>
 
-#include "app/GameApplication.h"
 #include "backends/headless/HeadlessBackend.h"
 #include "backends/web/WebBackend.h"
-#include "bridge/NativeUtils.h"
-#include "data/CareerStart.h"
-#include "desktop/FrameDrivers.h"
 #include "engine/audio/Audio.h"
-#include "engine/base/Log.h"
-#include "engine/base/Random.h"
 #include "engine/director/Director.h"
 #include "engine/director/Transition.h"
 #include "engine/platform/Files.h"
-#include "engine/platform/Preferences.h"
 #include "engine/scene/Layer.h"
-#include "engine/scene/SpriteFrameCache.h"
-#include "engine/scene/TextureCache.h"
 #include "engine/storage/Saves.h"
 
 namespace {
 
 // headless=1 steps for this long per animation frame, leaving the page time to breathe.
 constexpr double kHeadlessSliceMs = 12.0;
-constexpr double kTimeTolerance = 1e-5;
 
-void say(const std::string& line) { std::cerr << "crease: " << line << '\n'; }
+void say(const std::string& line) { GameHost::say(line); }
 
 // The EM_JS bodies are JavaScript: the formatter would read them as C++.
 // clang-format off
@@ -91,11 +80,7 @@ WebApp::WebApp(CommandLine options, std::optional<Script> script)
 
 WebApp::~WebApp() { finish(); }
 
-bool WebApp::failed() const {
-    bool failed = failed_;
-    for (const auto& driver : drivers_) failed = failed || driver->failed();
-    return failed;
-}
+bool WebApp::failed() const { return host_ && host_->failed(); }
 
 bool WebApp::start() {
     if (options_.dataDir || options_.resourceDir) {
@@ -118,7 +103,7 @@ bool WebApp::start() {
         // The game hears of the page going to the background at once (it pauses a match and
         // may save), and what it saved reaches IndexedDB before the hidden tab may be closed.
         web->setOnVisibilityChange([this] {
-            if (finished_ || !application_) return;
+            if (!launched_ || finished_) return;
             engine::Director::instance().pollEvents();
             engine::Saves::instance().commit();
             saves_->frame();
@@ -126,85 +111,29 @@ bool WebApp::start() {
         backend_ = std::move(web);
     }
 
-    auto& files = engine::Files::instance();
-    files.setResourceRoot(kResourceDir);
-    if (!files.setWritablePath(kDataDir)) {
-        say(std::string("cannot create the data folder ") + kDataDir);
-        return false;
-    }
-    // A save cut short (the tab closed mid-commit) is finished or dropped before anything is read.
-    engine::Saves::instance().setGeneration(CareerStart::savedSet());
-    engine::Saves::instance().recover();
+    engine::Files::instance().setResourceRoot(kResourceDir);
+    GameHost::Setup setup;
+    setup.dataDir = kDataDir;
+    setup.seed = options_.seed ? *options_.seed : seedFromClock();
+    setup.services = &services_;
+    host_ = std::make_unique<GameHost>(options_, std::move(script_), std::move(setup));
+    if (!host_->open(*backend_)) return false;
     saves_ = std::make_unique<SaveSync>();
-    engine::Preferences::instance().open(files.writablePath() + "preferences.plist");
-
-    std::uint64_t seed = options_.seed ? *options_.seed : seedFromClock();
-    engine::seedRandom(seed);
-    if (!options_.seed) engine::logInfo("crease: random seed " + std::to_string(seed));
-    pace_ = options_.framePace.value_or(FramePace());
-    pace_.seed(seed);
     if (options_.framePace && !options_.headless)
         say("frame-rate is for headless=1: the page follows its animation frames");
 
-    auto& director = engine::Director::instance();
-    drivers_ = makeFrameDrivers(options_, std::move(script_), seed,
-                                [this](const std::string& file) { requestScreenshot(file, false); });
-
-    NativeUtils::setServices(&services_);
-    application_ = std::make_unique<GameApplication>();
-    director.setBackend(backend_.get());
-    director.setApplication(application_.get());
-    bool launched = false;
-    {
-        // The launch (a first visit installs the documents) is saved as one event.
-        engine::Saves::Batch launch;
-        launched = application_->applicationDidFinishLaunching();
-    }
+    launched_ = true;
+    const bool launched = host_->launch();
     saves_->frame();
-    if (!launched) {
-        say("the game could not start");
-        failed_ = true;
-        return false;
-    }
+    if (!launched) return false;
     lastFrame_ = emscripten_get_now();
     publishState("running", "", 0, 0, 0);
     return true;
 }
 
-void WebApp::requestScreenshot(const std::string& file, bool exitAfter) {
-    engine::Director::instance().captureScreen(file, [this, exitAfter](bool ok, const std::string& path) {
-        if (!ok) {
-            say("cannot write the screenshot " + path);
-            failed_ = true;
-        }
-        if (exitAfter) screenshotDone_ = true;
-    });
-}
-
-void WebApp::step(double dt) {
-    auto& director = engine::Director::instance();
-    director.pollEvents();
-    if (director.isEnded()) return;
-    if (director.isAnimating()) {
-        const double now = director.totalTime();
-        dt = driveFrame(drivers_, now, dt);
-        if (options_.screenshotFile && !screenshotRequested_ &&
-            now + kTimeTolerance >= options_.screenshotAt.value_or(0.0)) {
-            screenshotRequested_ = true;
-            requestScreenshot(*options_.screenshotFile, true);
-        }
-    }
-    director.tick(float(dt));
-}
-
 bool WebApp::over() const {
-    if (stopRequested_ || screenshotDone_ || engine::Director::instance().isEnded()) return true;
-    if (saves_ && saves_->superseded()) return true;
-    if (!options_.headless) return false;
-    // Nobody else can play: the run is over when its drivers are done.
-    bool busy = options_.screenshotFile.has_value();
-    for (const auto& driver : drivers_) busy = busy || !driver->finished();
-    return !busy;
+    if (stopRequested_ || host_->over()) return true;
+    return saves_ && saves_->superseded();
 }
 
 bool WebApp::frame() {
@@ -212,9 +141,9 @@ bool WebApp::frame() {
     auto& director = engine::Director::instance();
     const double started = emscripten_get_now();
     if (options_.headless) {
-        while (!over() && emscripten_get_now() - started < kHeadlessSliceMs) step(pace_.next());
+        while (!over() && emscripten_get_now() - started < kHeadlessSliceMs) host_->frame(host_->unseenFrameLength());
     } else if (!over()) {
-        step(std::min((started - lastFrame_) / 1000.0, kLongestFrame));
+        host_->frame(std::min((started - lastFrame_) / 1000.0, kLongestFrame));
     }
     lastFrame_ = started;
     saves_->frame();
@@ -227,27 +156,18 @@ bool WebApp::frame() {
 }
 
 void WebApp::finish() {
-    if (finished_ || !application_) return;
+    if (finished_ || !launched_) return;
     finished_ = true;
-    auto& director = engine::Director::instance();
     // The player's Exit leaves the page on a screen that says so (a run of the built-in
     // player, a screenshot or a stop ends as it is).
-    const bool closed = director.isEnded() && !options_.headless && !stopRequested_ && !screenshotDone_ &&
-                        !(saves_ && saves_->superseded());
-    // Nothing goes on sounding in a page whose game is over.
+    const bool closed = engine::Director::instance().isEnded() && !options_.headless && !stopRequested_ &&
+                        !host_->screenshotTaken() && !saves_->superseded();
+    // Nothing goes on sounding in a page whose game is over (its backend stays with the page).
     engine::Audio::instance().stopBackgroundMusic();
     engine::Audio::instance().stopAllEffects();
-    // Scenes, caches and sound go before the backend whose textures and device they use.
-    director.reset();
-    engine::TextureCache::instance().reset();
-    engine::SpriteFrameCache::instance().reset();
-    director.setApplication(nullptr);
-    director.setBackend(nullptr);
-    NativeUtils::setServices(nullptr);
-    engine::Saves::instance().commit();
-    if (saves_) {
-        saves_->frame();
-        saves_->close();
-    }
-    publishEnd(failed() ? 1 : 0, syncing(), closed ? "closed" : "finished");
+    host_->finish();
+    // The last commit, made by the host, goes to IndexedDB; then the career is free for another tab.
+    saves_->frame();
+    saves_->close();
+    publishEnd(failed() ? GameHost::kExitFailure : GameHost::kExitOk, syncing(), closed ? "closed" : "finished");
 }

@@ -1,15 +1,15 @@
 // WebApp: the crease program in a page, once its options (read from the page's address, with
-// the desktop's names) and script are known. Like DesktopApp it sets up the folders (the
-// packed resources, the data folder kept in IndexedDB), the preferences, the random sources,
-// the backend (the page's canvas, or none with headless=1), the frame drivers and the game;
-// then the browser calls frame() once per animation frame: one tick of the measured time
-// (clamped as on the desktop), or with headless=1 as many fixed 1/60 s ticks as fit in a
-// slice of the frame. As on the desktop, a save cut short is finished or dropped first, the
-// launch is saved as one event and each frame as one more; after each frame that committed,
-// the data folder is copied into IndexedDB (SaveSync). The page's state is published on window.crease for whoever
-// watches the page: state ("loading", "running", "ended"), status (the exit status, once ended), screen (the class of
-// the screen on top), frames and gameTime (the director's), firstFrameMs (page time when the first frame was drawn),
-// workMs (time the last animation frame took in the game).
+// the desktop's names) and script are known. It opens the backend (the page's canvas, or none
+// with headless=1) and hosts the game on it as the desktop does (GameHost: the data folder kept
+// in IndexedDB, the preferences, the random sources, the frame drivers, the launch saved as one
+// event; each frame, and the teardown). Then the browser calls frame() once per animation frame:
+// one frame of the measured time (clamped as on the desktop), or with headless=1 as many fixed
+// 1/60 s frames as fit in a slice of the animation frame. After each animation frame that
+// committed, the data folder is copied into IndexedDB (SaveSync), and at once when the page is
+// hidden. The page's state is published on window.crease for whoever watches the page: state
+// ("loading", "running", "ended"), status (the exit status, once ended), screen (the class of
+// the screen on top), frames and gameTime (the director's), firstFrameMs (page time when the
+// first frame was drawn), workMs (time the last animation frame took in the game).
 #pragma once
 
 #include <memory>
@@ -18,8 +18,7 @@
 #include <vector>
 
 #include "desktop/CommandLine.h"
-#include "desktop/FrameDriver.h"
-#include "desktop/FramePace.h"
+#include "desktop/GameHost.h"
 #include "desktop/Script.h"
 #include "web/SaveSync.h"
 #include "web/WebServices.h"
@@ -27,7 +26,6 @@
 namespace engine {
 class Backend;
 }
-class GameApplication;
 
 class WebApp {
 public:
@@ -48,24 +46,18 @@ public:
     bool syncing() const { return saves_ && saves_->busy(); }
 
 private:
-    void step(double dt);
     // True when the run is over.
     bool over() const;
     void finish();
-    void requestScreenshot(const std::string& file, bool exitAfter);
 
     CommandLine options_;
     std::optional<Script> script_;
     std::unique_ptr<engine::Backend> backend_;
-    std::unique_ptr<GameApplication> application_;
-    std::vector<std::unique_ptr<FrameDriver>> drivers_;
-    FramePace pace_;  // the length of headless frames
-    std::unique_ptr<SaveSync> saves_;
     WebServices services_;
+    std::unique_ptr<GameHost> host_;
+    std::unique_ptr<SaveSync> saves_;
     double lastFrame_ = 0.0;
     bool stopRequested_ = false;
-    bool screenshotRequested_ = false;
-    bool screenshotDone_ = false;
-    bool failed_ = false;
+    bool launched_ = false;
     bool finished_ = false;
 };

@@ -11,6 +11,7 @@
 
 #include "desktop/Autoplayer.h"
 #include "desktop/CommandLine.h"
+#include "desktop/GameHost.h"
 #include "desktop/Script.h"
 #include "engine/platform/Files.h"
 #include "web/WebApp.h"
@@ -37,7 +38,7 @@ void frame() {
 }
 
 int refuse(const std::string& line, int status) {
-    std::cerr << "crease: " << line << '\n';
+    GameHost::say(line);
     publishExit(status, "refused");
     return status;
 }
@@ -49,37 +50,36 @@ extern "C" EMSCRIPTEN_KEEPALIVE void crease_web_stop() {
 }
 
 int main(int argc, char** argv) {
-    constexpr int kExitOk = 0, kExitFailure = 1, kExitUsage = 2;
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     std::optional<CommandLine> options = CommandLine::parse(args, error);
-    if (!options) return refuse(error, kExitUsage);
+    if (!options) return refuse(error, GameHost::kExitUsage);
     if (options->help) {
         std::cout << CommandLine::usage() << std::flush;
-        publishExit(kExitOk, "printed");
-        return kExitOk;
+        publishExit(GameHost::kExitOk, "printed");
+        return GameHost::kExitOk;
     }
     if (options->version) {
         std::cout << "crease " << CREASE_VERSION << '\n' << std::flush;
-        publishExit(kExitOk, "printed");
-        return kExitOk;
+        publishExit(GameHost::kExitOk, "printed");
+        return GameHost::kExitOk;
     }
     if (options->autoplay && !Autoplayer::hasMode(*options->autoplay))
         return refuse("--autoplay: the built-in player cannot play '" + *options->autoplay + "' in this build yet",
-                      kExitUsage);
+                      GameHost::kExitUsage);
     std::optional<Script> script;
     if (options->scriptFile) {
         std::optional<std::string> text = engine::Files::instance().readText(kFetchedScript);
-        if (!text) return refuse("script " + *options->scriptFile + ": cannot be read", kExitUsage);
+        if (!text) return refuse("script " + *options->scriptFile + ": cannot be read", GameHost::kExitUsage);
         script = Script::parse(*text, *options->scriptFile, error);
         if (!script || (options->headless && !script->checkHeadless(*options->scriptFile, error)))
-            return refuse(error, kExitUsage);
+            return refuse(error, GameHost::kExitUsage);
     }
     app = new WebApp(std::move(*options), std::move(script));  // lives as long as the page
     if (!app->start()) {
-        publishExit(kExitFailure, "refused");
-        return kExitFailure;
+        publishExit(GameHost::kExitFailure, "refused");
+        return GameHost::kExitFailure;
     }
     emscripten_set_main_loop(frame, 0, false);
-    return kExitOk;
+    return GameHost::kExitOk;
 }

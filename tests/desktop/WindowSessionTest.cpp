@@ -251,7 +251,7 @@ TEST_F(WindowSessionTest, EveryKeyTheWheelAPauseAndAResizeReplayToTheSameSaves) 
     app.addDriver(std::move(player));
     const int status = app.run();
     ListManager::getInstance()->clearForTests();
-    ASSERT_EQ(status, DesktopApp::kExitOk);
+    ASSERT_EQ(status, GameHost::kExitOk);
     ASSERT_FALSE(gaveUp) << "the session did not reach the result";
 
     const std::string recorded = programtest::slurp(script);
