@@ -14,10 +14,8 @@ WorldCupDraw WorldCupDraw::read(const PlistDict& schedule) {
     draw.document = schedule;
     const PlistDict pools = readDict(readDict(schedule, F::kTeams), F::kPool);
     for (const DictField& pool : F::kPools) {
-        std::vector<std::string>& members = draw.pools[pool.key];
         const PlistDict teams = readDict(pools, pool);
         for (const auto& [team, value] : teams) {
-            members.push_back(team);
             if (draw.entries.count(team)) continue;
             const PlistDict entry = value.asDict();
             Entry& out = draw.entries[team];
@@ -39,12 +37,6 @@ WorldCupDraw WorldCupDraw::read(const PlistDict& schedule) {
 const WorldCupDraw::Entry* WorldCupDraw::entryOf(const std::string& team) const {
     auto it = entries.find(team);
     return it == entries.end() ? nullptr : &it->second;
-}
-
-const std::vector<std::string>& WorldCupDraw::poolTeams(const std::string& pool) const {
-    static const std::vector<std::string> none;
-    auto it = pools.find(pool);
-    return it == pools.end() ? none : it->second;
 }
 
 const std::vector<KnockoutFixture>& WorldCupDraw::round(const KnockoutRound& round) const {

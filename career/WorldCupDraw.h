@@ -28,8 +28,6 @@ public:
 
     // The team's entry (of the first pool that names it), or null.
     const Entry* entryOf(const std::string& team) const;
-    // The teams of a pool, in the document's order.
-    const std::vector<std::string>& poolTeams(const std::string& pool) const;
     // The round's fixtures, in the order of its list.
     const std::vector<KnockoutFixture>& round(const KnockoutRound& round) const;
     // The team's index into the round's list (0 while it has none), and that fixture if the
@@ -56,6 +54,5 @@ private:
 
     engine::PlistDict document;
     std::map<std::string, Entry> entries;
-    std::map<std::string, std::vector<std::string>> pools;
     std::array<std::vector<KnockoutFixture>, std::size(KnockoutRounds::kRounds)> rounds;
 };

@@ -90,7 +90,6 @@ TEST_F(SavedWorldCupTest, ACareerUnderWayReadsAsItWasPlayed) {
     EXPECT_EQ(fixtures[1].dayNight(), "Day");
     EXPECT_EQ(fixtures[0].dayNight(), "Night");
     EXPECT_EQ(career.draw().entryOf("Scotland")->pool, "B");
-    EXPECT_EQ(career.draw().poolTeams("B").size(), 7u);
 
     // Three won, the fourth lost to India, whose record is unbeaten; the fixtures after it wait.
     for (int n : {4, 8, 20}) EXPECT_TRUE(career.results().league(n).wonBy("Scotland")) << n;
