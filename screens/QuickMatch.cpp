@@ -12,6 +12,7 @@
 #include "engine/scene/TextureCache.h"
 #include "screens/GameMenu.h"
 #include "screens/QuickMatchDetails.h"
+#include "screens/ScreenParts.h"
 
 namespace {
 
@@ -161,14 +162,11 @@ void QuickMatch::sickBar() {
     battingBarB = bar(panelB.get(), {189, 134});
     bowlingBarB = bar(panelB.get(), {190, 90});
 
-    engine::PlistDict teams = ListManager::getInstance()->GetPlistData(kTeamDocument.key);
+    const engine::PlistDict teams = ListManager::getInstance()->GetPlistData(kTeamDocument.key);
     battingScale.clear();
     bowlingScale.clear();
-    for (const std::string& name : nations.names()) {
-        engine::PlistDict entry = teams[name].asDict();
-        battingScale.push_back(entry["BattingPower"].asFloat() / 100.0f);
-        bowlingScale.push_back(entry["BowlingPower"].asFloat() / 100.0f);
-    }
+    for (const std::string& name : nations.names())
+        ScreenParts::appendStrengths(teams, name, battingScale, bowlingScale);
 }
 
 void QuickMatch::setTeamImg() {
