@@ -123,11 +123,12 @@ void installQuick(Autoplayer& a) {
         if (a.stage() != 0 || a.onScreenFor() < 0.7) return;
         a.stage() = 1;
         // The length stays at its five overs; day or night is a coin flip.
-        if (a.chance(0.5) && details.getDayNightButton()) {
-            a.tapNode(*details.getDayNightButton());
+        const QuickMatchDetails::View screen = details.view();
+        if (a.chance(0.5) && screen.dayNightButton) {
+            a.tapNode(*screen.dayNightButton);
             a.wait(0.3);
         }
-        if (details.getPlayButton()) a.tapNode(*details.getPlayButton());
+        if (screen.playButton) a.tapNode(*screen.playButton);
     });
     a.on<TossClass>(Autoplayer::callToss);
     a.on<GamePlay>(Autoplayer::playMatch);
@@ -386,16 +387,17 @@ void Autoplayer::startMode(Autoplayer& a, GameMenu&, int tileTag) {
 }
 
 void Autoplayer::callToss(Autoplayer& a, TossClass& toss) {
+    const TossClass::View screen = toss.view();
     if (a.stage() == 0) {
         if (a.onScreenFor() < 0.6) return;
-        engine::MenuItemImage* call = a.chance(0.5) ? toss.getHeadsButton() : toss.getTailsButton();
+        engine::MenuItemImage* call = a.chance(0.5) ? screen.headsButton : screen.tailsButton;
         if (!call) return;
         a.stage() = 1;
         a.tapNode(*call);
         return;
     }
     if (a.stage() != 1 || !a.idle()) return;
-    engine::Sprite* panel = toss.getResultPanel();
+    engine::Sprite* panel = screen.resultPanel.get();
     if (!panel || panel->opacity() < 255) return;
     std::vector<engine::MenuItemImage*> choices = buttonsIn(panel);
     if (choices.empty()) return;

@@ -185,11 +185,11 @@ void CareerAutoplay::installWorldCup(Autoplayer& a) {
     a.on<CrossMatch>([](Autoplayer& a, CrossMatch& bracket) {
         if (a.stage() != 0 || a.onScreenFor() < kLook) return;
         a.stage() = 1;
-        if (!bracket.playerMatch() || !bracket.getPlayButton()) {
+        if (!bracket.playerMatch() || !bracket.view().playButton) {
             a.fail("the bracket has no match for the player's team");
             return;
         }
-        a.tapNode(*bracket.getPlayButton());
+        a.tapNode(*bracket.view().playButton);
     });
     a.on<WinningScene>([career](Autoplayer& a, WinningScene& trophy) {
         // The continue button slides up into view first.

@@ -44,19 +44,25 @@ public:
     // player's team); then `why`, when given, receives the reason as the player reads it.
     std::shared_ptr<Match> playerMatch(std::string* why = nullptr) const;
 
-    // --- what the tests and the built-in player read ------------------------------------------
-    // Every team slot, in the order they were built: the quarter-finals row by row (left,
-    // right), then the semi-finals the same way, then the final (left, right) once drawn.
-    const std::vector<engine::RefPtr<engine::Sprite>>& getTeamSlots() const { return teamSlots; }
-    engine::MenuItemImage* getPlayButton() const { return playButton.get(); }
-    engine::MenuItemImage* getBackButton() const { return backButton.get(); }
-    // The no-match notice and its reason line (null until bring it on found no match).
-    engine::Sprite* getNotice() const { return notice.get(); }
-    engine::Label* getNoticeReason() const { return noticeReason.get(); }
-    // The names under the drawn badges, in the order of the slots; the gold rings round the
-    // player's team's badges.
-    const std::vector<engine::RefPtr<engine::Label>>& getTeamNames() const { return teamNames; }
-    const std::vector<engine::RefPtr<engine::Sprite>>& getPlayerMarks() const { return playerMarks; }
+    // What the built-in player and the tests see of the screen: the bracket as drawn and the
+    // parts a person reads or touches. It looks into the layer and lasts as long as the layer.
+    struct View {
+        // Every team slot, in the order they were built: the quarter-finals row by row (left,
+        // right), then the semi-finals the same way, then the final (left, right) once drawn.
+        const std::vector<engine::RefPtr<engine::Sprite>>& teamSlots;
+        // The names under the drawn badges, in the order of the slots; the gold rings round the
+        // player's team's badges.
+        const std::vector<engine::RefPtr<engine::Label>>& teamNames;
+        const std::vector<engine::RefPtr<engine::Sprite>>& playerMarks;
+        engine::MenuItemImage* playButton;
+        engine::MenuItemImage* backButton;
+        // The no-match notice and its reason line: null until bring it on found no match.
+        const engine::RefPtr<engine::Sprite>& notice;
+        const engine::RefPtr<engine::Label>& noticeReason;
+    };
+    View view() const {
+        return {teamSlots, teamNames, playerMarks, playButton.get(), backButton.get(), notice, noticeReason};
+    }
 
 private:
     engine::RefPtr<engine::Sprite> addSlot(engine::Vec2 at, int z);

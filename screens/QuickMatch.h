@@ -40,20 +40,27 @@ public:
     void teamAFunction(int index);
     void teamBFunction(int index);
 
-    // --- what the tests and the built-in player read ------------------------------------------
-    int getTeamAIndex() const { return teamAIndex; }
-    int getTeamBIndex() const { return teamBIndex; }
-    const std::string& getTeamAName() const { return teamAName; }
-    const std::string& getTeamBName() const { return teamBName; }
-    engine::Sprite* getTeamAPicture() const { return teamAPicture.get(); }
-    engine::Sprite* getTeamBPicture() const { return teamBPicture.get(); }
-    engine::Sprite* getTeamAFlag() const { return teamAFlag.get(); }
-    engine::Label* getNameLabel(bool sideA) const { return (sideA ? nameLabelA : nameLabelB).get(); }
-    engine::Sprite* getTeamBFlag() const { return teamBFlag.get(); }
-    engine::Sprite* getBattingBar(bool sideA) const { return (sideA ? battingBarA : battingBarB).get(); }
-    engine::Sprite* getBowlingBar(bool sideA) const { return (sideA ? bowlingBarA : bowlingBarB).get(); }
-    engine::Menu* getArrowsMenu() const { return arrowsMenu.get(); }
-    engine::Menu* getButtonsMenu() const { return buttonsMenu.get(); }
+    // What the built-in player and the tests see of the screen: where each side stands and the
+    // parts of its panel a person reads. It looks into the layer and lasts as long as the layer.
+    struct Side {
+        const int& index;  // the team's place among the fourteen
+        const std::string& name;
+        engine::Sprite* picture;
+        engine::Sprite* flag;
+        engine::Label* nameLabel;
+        engine::Sprite* battingBar;
+        engine::Sprite* bowlingBar;
+    };
+    struct View {
+        Side a;  // the player's team, on the left
+        Side b;  // the opponent, on the right
+    };
+    View view() const {
+        return {{teamAIndex, teamAName, teamAPicture.get(), teamAFlag.get(), nameLabelA.get(), battingBarA.get(),
+                 bowlingBarA.get()},
+                {teamBIndex, teamBName, teamBPicture.get(), teamBFlag.get(), nameLabelB.get(), battingBarB.get(),
+                 bowlingBarB.get()}};
+    }
 
 private:
     void step(int arrowTag);

@@ -36,12 +36,7 @@ RefPtr<engine::MenuItemImage> slidingButton(engine::Menu* menu, const char* norm
 }  // namespace
 
 engine::RefPtr<engine::Scene> QuickMatchDetails::scene(std::shared_ptr<Match> match) {
-    RefPtr<engine::Scene> scene = engine::Scene::create();
-    if (RefPtr<QuickMatchDetails> layer = engine::createLayer<QuickMatchDetails>()) {
-        layer->match = std::move(match);
-        scene->addChild(layer);
-    }
-    return scene;
+    return engine::sceneWithLayer<QuickMatchDetails>(std::move(match));
 }
 
 bool QuickMatchDetails::init() {
@@ -86,15 +81,6 @@ bool QuickMatchDetails::init() {
     keys->onKeyReleased = [this](engine::KeyCode key) { keyReleased(key); };
     addEventListener(keys);
     return true;
-}
-
-engine::MenuItemImage* QuickMatchDetails::getOversButton(int tag) const {
-    switch (tag) {
-        case kFiveOvers: return fiveOversButton.get();
-        case kTenOvers: return tenOversButton.get();
-        case kSuperOver: return superOverButton.get();
-        default: return nullptr;
-    }
 }
 
 void QuickMatchDetails::oversClicked(engine::Ref* sender) {

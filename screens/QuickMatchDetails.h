@@ -5,8 +5,10 @@
 // team choice again.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "competition/Match.h"
 #include "engine/director/Touch.h"
@@ -19,8 +21,9 @@ class QuickMatchDetails : public engine::Layer {
 public:
     enum OversTag { kFiveOvers = 21, kTenOvers = 22, kSuperOver = 23 };
 
-    // Builds the layer, then attaches the match: the buttons use it only after this.
     static engine::RefPtr<engine::Scene> scene(std::shared_ptr<Match> match);
+    // The record stays with the layer: the buttons fill it in and play hands it to the toss.
+    explicit QuickMatchDetails(std::shared_ptr<Match> match) : match(std::move(match)) {}
 
     bool init() override;
     // Back from the coin toss (its back button pops it): play may push a toss again.
@@ -30,16 +33,31 @@ public:
     void playClicked(engine::Ref* sender);
     void keyBackClicked(engine::Ref* sender);
 
-    // --- what the tests and the built-in player read ------------------------------------------
-    const std::shared_ptr<Match>& getMatch() const { return match; }
-    bool getIsDay() const { return isDay; }
-    const std::string& getDayNightText() const { return dayNightText; }
-    const std::string& getOversText() const { return oversText; }
-    engine::Sprite* getDayNightButton() const { return dayNightButton.get(); }
-    engine::Sprite* getHighlight() const { return highlight.get(); }
-    engine::MenuItemImage* getOversButton(int tag) const;
-    engine::MenuItemImage* getPlayButton() const { return playButton.get(); }
-    engine::MenuItemImage* getBackButton() const { return backButton.get(); }
+    // What the built-in player and the tests see of the screen: the record being prepared, the
+    // choices made and the buttons a person touches. It looks into the layer and lasts as long
+    // as the layer.
+    struct View {
+        const std::shared_ptr<Match>& match;
+        const bool& isDay;
+        const std::string& oversText;  // the length pressed last ("5", "10", "1"), empty before
+        engine::Sprite* dayNightButton;
+        engine::Sprite* highlight;                           // the glow behind the chosen length
+        std::array<engine::MenuItemImage*, 3> oversButtons;  // five overs, ten overs, super over
+        engine::MenuItemImage* playButton;
+        engine::MenuItemImage* backButton;
+
+        engine::MenuItemImage* oversButton(OversTag tag) const { return oversButtons[std::size_t(tag - kFiveOvers)]; }
+    };
+    View view() const {
+        return {match,
+                isDay,
+                oversText,
+                dayNightButton.get(),
+                highlight.get(),
+                {fiveOversButton.get(), tenOversButton.get(), superOverButton.get()},
+                playButton.get(),
+                backButton.get()};
+    }
 
 private:
     bool dayNightTouched(engine::Touch* touch);

@@ -99,10 +99,7 @@ RefPtr<engine::Sprite> frameSprite(const char* name) {
 }  // namespace
 
 RefPtr<engine::Scene> TossClass::scene(std::shared_ptr<Match> match) {
-    RefPtr<engine::Scene> scene = engine::sceneWithLayer<TossClass>();
-    for (const auto& child : scene->children())
-        if (auto* toss = dynamic_cast<TossClass*>(child.get())) toss->match = match;
-    return scene;
+    return engine::sceneWithLayer<TossClass>(std::move(match));
 }
 
 bool TossClass::init() {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "competition/Match.h"
 #include "engine/scene/Animation.h"
@@ -21,6 +22,8 @@ class TossClass : public engine::Layer {
 public:
     // The toss for `match`, to be pushed over the screen that prepared the record.
     static engine::RefPtr<engine::Scene> scene(std::shared_ptr<Match> match);
+    // The record stays with the layer: the toss completes it and the match scene takes it on.
+    explicit TossClass(std::shared_ptr<Match> match) : match(std::move(match)) {}
 
     bool init() override;
 
@@ -41,15 +44,23 @@ public:
     // 11: the computer bowls first, 12: it bats first.
     int opponentSelectn();
 
-    // --- what the tests read ----------------------------------------------------------------
-    const std::shared_ptr<Match>& getMatch() const { return match; }
-    bool isTossStarted() const { return tossStarted; }
-    int getPlayerCall() const { return playerCall; }
-    int getTossOutcome() const { return tossOutcome; }
-    int getComputerChoice() const { return computerChoice; }
-    engine::Sprite* getResultPanel() const { return resultPanel.get(); }
-    engine::MenuItemImage* getHeadsButton() const { return headsButton.get(); }
-    engine::MenuItemImage* getTailsButton() const { return tailsButton.get(); }
+    // What the built-in player and the tests see of the screen: the record, how the toss went
+    // and the parts a person touches. It looks into the layer and lasts as long as the layer.
+    struct View {
+        const std::shared_ptr<Match>& match;
+        const bool& tossStarted;    // heads or tails has been called
+        const int& playerCall;      // 31 heads, 32 tails; 0 before the call
+        const int& tossOutcome;     // 1 heads up, 2 tails up; 0 before the coin lands
+        const int& computerChoice;  // when the computer won the toss: 11 it bowls, 12 it bats; else 0
+        engine::MenuItemImage* headsButton;
+        engine::MenuItemImage* tailsButton;
+        // The panel saying who won and offering the choice: null until the coin lands.
+        const engine::RefPtr<engine::Sprite>& resultPanel;
+    };
+    View view() const {
+        return {match,          tossStarted,       playerCall,        tossOutcome,
+                computerChoice, headsButton.get(), tailsButton.get(), resultPanel};
+    }
 
 private:
     void addChoiceButton(const char* normal, const char* pressed, int tag, engine::Vec2 at, engine::Menu* menu);

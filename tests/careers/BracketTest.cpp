@@ -19,7 +19,7 @@ protected:
     CrossMatch* openBracket() { return open<CrossMatch>(CrossMatch::scene()); }
 
     engine::Sprite* slotAt(Vec2 at) {
-        for (const auto& slot : game.layer<CrossMatch>()->getTeamSlots())
+        for (const auto& slot : game.layer<CrossMatch>()->view().teamSlots)
             if (slot->position() == at) return slot.get();
         return nullptr;
     }
@@ -40,11 +40,11 @@ protected:
             const std::string where = std::string(s.fixture) + " " + s.side + " at " + std::to_string(int(s.at.x)) +
                                       "," + std::to_string(int(s.at.y));
             EXPECT_TRUE(shows(slotAt(s.at), CrossMatch::pictureName(team))) << where;
-            const auto& names = bracket->getTeamNames();
+            const auto& names = bracket->view().teamNames;
             EXPECT_TRUE(std::any_of(names.begin(), names.end(), [&](const auto& name) {
                 return name->getString() == team && name->position() == Vec2(s.at.x, s.at.y - 54);
             })) << where;
-            const auto& marks = bracket->getPlayerMarks();
+            const auto& marks = bracket->view().playerMarks;
             const bool ringed =
                 std::any_of(marks.begin(), marks.end(), [&](const auto& ring) { return ring->position() == s.at; });
             EXPECT_EQ(ringed, team == mine) << where;
@@ -56,12 +56,12 @@ protected:
 
     // Bring it on: the toss comes up over the bracket with the player's match of the stage.
     std::shared_ptr<Match> startMatch() {
-        tapOn(game.layer<CrossMatch>()->getPlayButton());
+        tapOn(game.layer<CrossMatch>()->view().playButton);
         game.frame();
         TossClass* toss = game.layer<TossClass>();
         if (!toss) return nullptr;
         EXPECT_EQ(game.director().sceneStackSize(), 2u);
-        std::shared_ptr<Match> match = toss->getMatch();
+        std::shared_ptr<Match> match = toss->view().match;
         game.director().reset();
         return match;
     }
@@ -146,8 +146,8 @@ TEST_F(Bracket, WithNoMatchToPlaySaysWhyAndOffersANewWorldCup) {
     prefs().setBool(PreferenceKeys::kIsQuaterFinal, false);
     openBracket();
     EXPECT_EQ(startMatch(), nullptr);
-    ASSERT_NE(game.layer<CrossMatch>()->getNotice(), nullptr);
-    EXPECT_TRUE(game.layer<CrossMatch>()->getNotice()->isVisible());
+    ASSERT_NE(game.layer<CrossMatch>()->view().notice, nullptr);
+    EXPECT_TRUE(game.layer<CrossMatch>()->view().notice->isVisible());
 
     // A final stage saved before a win past the seeding led to the final: the table's final
     // leaves the player's team out (the fourth of India's group plays the first quarter-final).
@@ -161,26 +161,26 @@ TEST_F(Bracket, WithNoMatchToPlaySaysWhyAndOffersANewWorldCup) {
     openBracket();
     EXPECT_EQ(startMatch(), nullptr);
     CrossMatch* bracket = game.layer<CrossMatch>();
-    ASSERT_NE(bracket->getNotice(), nullptr);
-    EXPECT_TRUE(game.isOnScreen(bracket->getNotice()));
-    EXPECT_EQ(bracket->getNoticeReason()->getString(), fourth + " Is Not In The Final");
+    ASSERT_NE(bracket->view().notice, nullptr);
+    EXPECT_TRUE(game.isOnScreen(bracket->view().notice.get()));
+    EXPECT_EQ(bracket->view().noticeReason->getString(), fourth + " Is Not In The Final");
     EXPECT_TRUE(game.hasVisibleLabel("Start A New World Cup?"));
 
     // Cancel closes it, and so do Escape and Enter (a new World Cup takes its own button),
     // leaving the bracket; bring it on opens it again; restart begins a new World Cup.
     tapOn(noticeButton(CrossMatch::kCancel));
-    EXPECT_FALSE(bracket->getNotice()->isVisible());
+    EXPECT_FALSE(bracket->view().notice->isVisible());
     for (engine::KeyCode key : {engine::KeyCode::Back, engine::KeyCode::Enter}) {
         EXPECT_EQ(startMatch(), nullptr);
-        ASSERT_TRUE(bracket->getNotice()->isVisible());
+        ASSERT_TRUE(bracket->view().notice->isVisible());
         game.press(key);
         game.frame();
         EXPECT_EQ(game.layer<CrossMatch>(), bracket);
-        EXPECT_FALSE(bracket->getNotice()->isVisible());
+        EXPECT_FALSE(bracket->view().notice->isVisible());
         EXPECT_TRUE(prefs().getBool(PreferenceKeys::kIsFinal)) << "the career is kept";
     }
     EXPECT_EQ(startMatch(), nullptr);
-    ASSERT_TRUE(bracket->getNotice()->isVisible());
+    ASSERT_TRUE(bracket->view().notice->isVisible());
     tapOn(noticeButton(CrossMatch::kRestart));
     game.frame();
     EXPECT_NE(game.layer<Tournament>(), nullptr);
@@ -202,7 +202,7 @@ TEST_F(Bracket, BackButtonAndBackKeyReturnToTheMenuAtEveryStage) {
             if (key)
                 game.back();
             else
-                tapOn(game.layer<CrossMatch>()->getBackButton());
+                tapOn(game.layer<CrossMatch>()->view().backButton);
             game.frame();
             EXPECT_NE(game.layer<GameMenu>(), nullptr) << stage << (key ? " key" : " button");
             EXPECT_EQ(game.effectsPlayed(), std::vector<std::string>{"sounds/click.mp3"});

@@ -61,7 +61,7 @@ protected:
     // then the match to the player's win.
     void winTheMatch() {
         ASSERT_NE(game.layer<TossClass>(), nullptr);
-        tapOn(game.layer<TossClass>()->getHeadsButton());
+        tapOn(game.layer<TossClass>()->view().headsButton);
         game.advance(2.0);
         engine::MenuItemImage* choice = nullptr;
         for (int tag : {1, 0, 11, 12})
@@ -184,7 +184,7 @@ TEST_F(T20Screens, EachFixtureRecordIsAOneOverNightLeagueMatchMarkedWhenAlreadyC
         turnTo(c.page);
         pressBringItOn();
         ASSERT_NE(game.layer<TossClass>(), nullptr);
-        std::shared_ptr<Match> record = game.layer<TossClass>()->getMatch();
+        std::shared_ptr<Match> record = game.layer<TossClass>()->view().match;
         EXPECT_EQ(record->getTeamA()->getTeamName(), c.team);
         EXPECT_EQ(record->getTeamB()->getTeamName(), c.opponent);
         EXPECT_EQ(record->getisPlayed(), c.replay);
@@ -212,7 +212,7 @@ TEST_F(T20Screens, EveryOpponentIsBeatenOnceInOrderWhereverTheFranchiseIsListed)
                 turnTo(fixture - 1);
                 pressBringItOn();
                 ASSERT_NE(game.layer<TossClass>(), nullptr);
-                EXPECT_TRUE(game.layer<TossClass>()->getMatch()->getisPlayed());
+                EXPECT_TRUE(game.layer<TossClass>()->view().match->getisPlayed());
                 winTheMatch();
                 ASSERT_NE(game.layer<GameOver>(), nullptr);
                 EXPECT_EQ(savedNextMatch(team), fixture);
@@ -224,7 +224,7 @@ TEST_F(T20Screens, EveryOpponentIsBeatenOnceInOrderWhereverTheFranchiseIsListed)
                 EXPECT_EQ(fixtures()->isLocked(page), page > fixture) << page;
             pressBringItOn();
             ASSERT_NE(game.layer<TossClass>(), nullptr);
-            std::shared_ptr<Match> record = game.layer<TossClass>()->getMatch();
+            std::shared_ptr<Match> record = game.layer<TossClass>()->view().match;
             EXPECT_FALSE(record->getisPlayed());
             beaten.push_back(record->getTeamB()->getTeamName());
             winTheMatch();
@@ -317,7 +317,7 @@ TEST_F(T20Screens, AReplayFromTheResultScreenCountsTheFixtureOnceAsItsNewResult)
         if (c.first) {
             winTheMatch();
         } else {
-            game.director().replaceScene(GamePlay::scene(game.layer<TossClass>()->getMatch()));
+            game.director().replaceScene(GamePlay::scene(game.layer<TossClass>()->view().match));
             game.frame();
             playOut(false);
         }

@@ -191,7 +191,7 @@ TEST_F(FixturePicker, ALostOrTiedFixtureKeepsTheNextLockedAndCanBePlayedAgain) {
         pressBringItOn();
         TossClass* toss = game.layer<TossClass>();
         ASSERT_NE(toss, nullptr);
-        EXPECT_EQ(toss->getMatch(), fixture);
+        EXPECT_EQ(toss->view().match, fixture);
         EXPECT_TRUE(fixture->getIsWcup());
         EXPECT_EQ(fixture->getOver(), 5);
         // The picker waits underneath for the toss's back.

@@ -193,11 +193,11 @@ void planSession(WindowPlayer& p) {
     p.on<QuickMatch>(0.6, [&p](QuickMatch&) { p.click({965, 67}); });
     p.on<QuickMatchDetails>(0.8, [&p](QuickMatchDetails&) { p.click({202, 291}); });  // super over
     p.after(0.3, [&p] { p.click({1116, 59}); });
-    p.on<TossClass>(0.7, [&p](TossClass& toss) { p.click(centreOf(*toss.getHeadsButton())); });
+    p.on<TossClass>(0.7, [&p](TossClass& toss) { p.click(centreOf(*toss.view().headsButton)); });
     p.on<TossClass>(
-        0.3, [&p](TossClass& toss) { p.click(centreOf(*firstButton(toss.getResultPanel()))); },
+        0.3, [&p](TossClass& toss) { p.click(centreOf(*firstButton(toss.view().resultPanel.get()))); },
         [](TossClass& toss) {
-            engine::Sprite* panel = toss.getResultPanel();
+            engine::Sprite* panel = toss.view().resultPanel.get();
             return panel && panel->opacity() == 255 && firstButton(panel);
         });
     p.on<GamePlay>(

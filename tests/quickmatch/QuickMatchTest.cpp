@@ -49,7 +49,7 @@ protected:
     // Steps side A or B to the index with taps on its forward arrow.
     void stepTo(QuickMatch* picker, bool sideA, int index) {
         for (int guard = 0; guard < 20; ++guard) {
-            if ((sideA ? picker->getTeamAIndex() : picker->getTeamBIndex()) == index) return;
+            if ((sideA ? picker->view().a : picker->view().b).index == index) return;
             game.tap(kArrows[sideA ? QuickMatch::kAForward : QuickMatch::kBForward].x, 350);
         }
         FAIL() << "side " << (sideA ? 'A' : 'B') << " never reached " << index;
@@ -98,10 +98,10 @@ TEST_F(QuickMatchScreens, StepsWrapRoundAndSkipTheOtherSidesTeam) {
         stepTo(picker, true, c.a);
         stepTo(picker, false, c.b);
         game.tap(kArrows[c.arrow].x, kArrows[c.arrow].y);
-        EXPECT_EQ(picker->getTeamAIndex(), c.expectA);
-        EXPECT_EQ(picker->getTeamBIndex(), c.expectB);
-        EXPECT_EQ(picker->getTeamAName(), kNames[std::size_t(c.expectA)]);
-        EXPECT_EQ(picker->getTeamBName(), kNames[std::size_t(c.expectB)]);
+        EXPECT_EQ(picker->view().a.index, c.expectA);
+        EXPECT_EQ(picker->view().b.index, c.expectB);
+        EXPECT_EQ(picker->view().a.name, kNames[std::size_t(c.expectA)]);
+        EXPECT_EQ(picker->view().b.name, kNames[std::size_t(c.expectB)]);
     }
 }
 
@@ -114,18 +114,18 @@ TEST_F(QuickMatchScreens, AWholeLapShowsEveryTeamButTheOpponentsWithItsPicturesA
     std::set<int> visited;
     for (int i = 0; i < 13; ++i) {
         game.tap(kArrows[QuickMatch::kAForward].x, 350);
-        const int a = picker->getTeamAIndex();
-        ASSERT_NE(a, picker->getTeamBIndex());
+        const int a = picker->view().a.index;
+        ASSERT_NE(a, picker->view().b.index);
         visited.insert(a);
         const engine::PlistDict entry = teams.at(kNames[std::size_t(a)]).asDict();
         const std::string stem = entry.at("Flag").asString();
-        EXPECT_EQ(picker->getNameLabel(true)->getString(), kNames[std::size_t(a)]);
-        EXPECT_TRUE(picker->getTeamAPicture()->isFrameDisplayed(frames.getSpriteFrameByName(stem + "_team.png")));
-        EXPECT_TRUE(picker->getTeamAFlag()->isFrameDisplayed(frames.getSpriteFrameByName(stem + ".png")));
-        EXPECT_FLOAT_EQ(picker->getBattingBar(true)->scaleX(), entry.at("BattingPower").asFloat() / 100.0f);
-        EXPECT_FLOAT_EQ(picker->getBowlingBar(true)->scaleX(), entry.at("BowlingPower").asFloat() / 100.0f);
+        EXPECT_EQ(picker->view().a.nameLabel->getString(), kNames[std::size_t(a)]);
+        EXPECT_TRUE(picker->view().a.picture->isFrameDisplayed(frames.getSpriteFrameByName(stem + "_team.png")));
+        EXPECT_TRUE(picker->view().a.flag->isFrameDisplayed(frames.getSpriteFrameByName(stem + ".png")));
+        EXPECT_FLOAT_EQ(picker->view().a.battingBar->scaleX(), entry.at("BattingPower").asFloat() / 100.0f);
+        EXPECT_FLOAT_EQ(picker->view().a.bowlingBar->scaleX(), entry.at("BowlingPower").asFloat() / 100.0f);
     }
-    EXPECT_EQ(picker->getTeamAIndex(), 0);
+    EXPECT_EQ(picker->view().a.index, 0);
     EXPECT_EQ(visited.size(), 13u);
     EXPECT_EQ(visited.count(1), 0u);
     // Every step is a carousel click.
@@ -137,16 +137,16 @@ TEST_F(QuickMatchScreens, ScreenQuartersStepTheSidesAndAnArrowTapStepsOnce) {
     ASSERT_NE(picker, nullptr);
     // Quarter centres: A back, A forward, B back, B forward.
     game.tap(160, 250);
-    EXPECT_EQ(picker->getTeamAIndex(), 13);
+    EXPECT_EQ(picker->view().a.index, 13);
     game.tap(480, 250);
-    EXPECT_EQ(picker->getTeamAIndex(), 0);
+    EXPECT_EQ(picker->view().a.index, 0);
     game.tap(800, 250);
-    EXPECT_EQ(picker->getTeamBIndex(), 13);
+    EXPECT_EQ(picker->view().b.index, 13);
     game.tap(1120, 250);
-    EXPECT_EQ(picker->getTeamBIndex(), 1);
+    EXPECT_EQ(picker->view().b.index, 1);
     // The arrow sits inside a quarter; its menu keeps the touch, so the side moves one place.
     game.tap(kArrows[QuickMatch::kBForward].x, 350);
-    EXPECT_EQ(picker->getTeamBIndex(), 2);
+    EXPECT_EQ(picker->view().b.index, 2);
     // The two inner arrows, 80 apart, are drawn apart; each answers its own taps.
     std::vector<engine::MenuItemImage*> inner;
     for (auto* item : game.findAllOf<engine::MenuItemImage>())
@@ -156,12 +156,12 @@ TEST_F(QuickMatchScreens, ScreenQuartersStepTheSidesAndAnArrowTapStepsOnce) {
     EXPECT_LT(inner[0]->position().x + inner[0]->contentSize().width / 2,
               inner[1]->position().x - inner[1]->contentSize().width / 2);
     game.tap(652, 350);  // inside side B's back arrow only
-    EXPECT_EQ(picker->getTeamBIndex(), 1);
-    EXPECT_EQ(picker->getTeamAIndex(), 0);
+    EXPECT_EQ(picker->view().b.index, 1);
+    EXPECT_EQ(picker->view().a.index, 0);
     // Below the quarters nothing steps.
     game.tap(640, 20);
-    EXPECT_EQ(picker->getTeamAIndex(), 0);
-    EXPECT_EQ(picker->getTeamBIndex(), 1);
+    EXPECT_EQ(picker->view().a.index, 0);
+    EXPECT_EQ(picker->view().b.index, 1);
 }
 
 TEST_F(QuickMatchScreens, PlayBuildsTheRecordForTheTwoSidesAndOpensTheDetails) {
@@ -176,12 +176,12 @@ TEST_F(QuickMatchScreens, PlayBuildsTheRecordForTheTwoSidesAndOpensTheDetails) {
     // The choice is fixed once play is pressed: the sides leave with the teams they showed.
     game.tap(160, 250);
     game.tap(965, 67);
-    EXPECT_EQ(picker->getTeamAIndex(), 4);
+    EXPECT_EQ(picker->view().a.index, 4);
 
     ASSERT_TRUE(game.advanceUntil([&] { return game.layer<QuickMatchDetails>() != nullptr; }, 3.0));
     // VS drops in, 0.2 s later the panels leave, 1.0 s after that the details open.
     EXPECT_NEAR(game.director().totalTime() - pressed, 1.2, 0.05);
-    const std::shared_ptr<Match>& match = game.layer<QuickMatchDetails>()->getMatch();
+    const std::shared_ptr<Match>& match = game.layer<QuickMatchDetails>()->view().match;
     ASSERT_TRUE(match);
     EXPECT_EQ(match->getTeamA()->getTeamName(), "South Africa");
     EXPECT_EQ(match->getTeamB()->getTeamName(), "West Indies");
@@ -209,8 +209,8 @@ TEST_F(QuickMatchScreens, LeavingThePickerEmptiesTheTextureCacheAndBackGoesToThe
 TEST_F(QuickMatchScreens, PlayWithoutChoicesGivesAFiveOverDayMatchAndPushesTheToss) {
     QuickMatchDetails* details = openDetails();
     ASSERT_NE(details, nullptr);
-    std::shared_ptr<Match> match = details->getMatch();
-    tapNode(details->getPlayButton());
+    std::shared_ptr<Match> match = details->view().match;
+    tapNode(details->view().playButton);
     game.frame();
     EXPECT_EQ(match->getOver(), 5);
     EXPECT_EQ(match->getdaynight(), "day");
@@ -219,7 +219,7 @@ TEST_F(QuickMatchScreens, PlayWithoutChoicesGivesAFiveOverDayMatchAndPushesTheTo
     // The toss lies over the details, which wait underneath for its back button.
     TossClass* toss = game.layer<TossClass>();
     ASSERT_NE(toss, nullptr);
-    EXPECT_EQ(toss->getMatch(), match);
+    EXPECT_EQ(toss->view().match, match);
     EXPECT_EQ(game.director().sceneStackSize(), 2u);
     game.back();
     game.frame();
@@ -229,8 +229,8 @@ TEST_F(QuickMatchScreens, PlayWithoutChoicesGivesAFiveOverDayMatchAndPushesTheTo
 TEST_F(QuickMatchScreens, TwoPlayPressesInOneFramePushOneTossAndPlayWorksAgainAfterItsBack) {
     QuickMatchDetails* details = openDetails();
     ASSERT_NE(details, nullptr);
-    const engine::Vec2 play = details->getPlayButton()->convertToWorldSpace(
-        {details->getPlayButton()->contentSize().width / 2, details->getPlayButton()->contentSize().height / 2});
+    const engine::Vec2 play = details->view().playButton->convertToWorldSpace(
+        {details->view().playButton->contentSize().width / 2, details->view().playButton->contentSize().height / 2});
     for (int visit = 0; visit < 2; ++visit) {
         SCOPED_TRACE(visit);
         for (int press = 0; press < 2; ++press) {
@@ -250,7 +250,7 @@ TEST_F(QuickMatchScreens, TwoPlayPressesInOneFramePushOneTossAndPlayWorksAgainAf
 
 TEST_F(QuickMatchScreens, OversButtonsSetTheLengthAndMoveTheGlow) {
     struct Case {
-        int tag;
+        QuickMatchDetails::OversTag tag;
         int overs;
         float x;
     };
@@ -261,14 +261,14 @@ TEST_F(QuickMatchScreens, OversButtonsSetTheLengthAndMoveTheGlow) {
     ASSERT_NE(details, nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.overs);
-        tapNode(details->getOversButton(c.tag));
-        EXPECT_EQ(details->getMatch()->getOver(), c.overs);
-        EXPECT_EQ(details->getOversText(), std::to_string(c.overs));
-        EXPECT_FLOAT_EQ(details->getHighlight()->position().x, c.x);
+        tapNode(details->view().oversButton(c.tag));
+        EXPECT_EQ(details->view().match->getOver(), c.overs);
+        EXPECT_EQ(details->view().oversText, std::to_string(c.overs));
+        EXPECT_FLOAT_EQ(details->view().highlight->position().x, c.x);
     }
-    tapNode(details->getOversButton(QuickMatchDetails::kSuperOver));
-    tapNode(details->getPlayButton());
-    EXPECT_EQ(details->getMatch()->getOver(), 1);
+    tapNode(details->view().oversButton(QuickMatchDetails::kSuperOver));
+    tapNode(details->view().playButton);
+    EXPECT_EQ(details->view().match->getOver(), 1);
 }
 
 TEST_F(QuickMatchScreens, APressDuringTheSlideInLeavesTheGlowBehindTheChoice) {
@@ -276,35 +276,35 @@ TEST_F(QuickMatchScreens, APressDuringTheSlideInLeavesTheGlowBehindTheChoice) {
     game.run(QuickMatchDetails::scene(match));
     game.advance(0.3);
     auto* details = game.layer<QuickMatchDetails>();
-    details->oversClicked(details->getOversButton(QuickMatchDetails::kTenOvers));
+    details->oversClicked(details->view().oversButton(QuickMatchDetails::kTenOvers));
     game.advance(0.5);
-    EXPECT_FLOAT_EQ(details->getHighlight()->position().x, 1081);
+    EXPECT_FLOAT_EQ(details->view().highlight->position().x, 1081);
 }
 
 TEST_F(QuickMatchScreens, DayNightTogglesOnItsOwnButtonOnly) {
     QuickMatchDetails* details = openDetails();
     ASSERT_NE(details, nullptr);
-    std::shared_ptr<Match> match = details->getMatch();
+    std::shared_ptr<Match> match = details->view().match;
     auto& frames = engine::SpriteFrameCache::instance();
     game.clearAudio();
 
-    tapNode(details->getDayNightButton());
-    EXPECT_FALSE(details->getIsDay());
+    tapNode(details->view().dayNightButton);
+    EXPECT_FALSE(details->view().isDay);
     EXPECT_EQ(match->getdaynight(), "night");
     EXPECT_FLOAT_EQ(match->getTime(), 14.0f);
-    EXPECT_TRUE(details->getDayNightButton()->isFrameDisplayed(frames.getSpriteFrameByName("nightbtn.png")));
+    EXPECT_TRUE(details->view().dayNightButton->isFrameDisplayed(frames.getSpriteFrameByName("nightbtn.png")));
 
-    tapNode(details->getDayNightButton());
-    EXPECT_TRUE(details->getIsDay());
+    tapNode(details->view().dayNightButton);
+    EXPECT_TRUE(details->view().isDay);
     EXPECT_EQ(match->getdaynight(), "day");
     EXPECT_FLOAT_EQ(match->getTime(), 10.0f);
-    EXPECT_TRUE(details->getDayNightButton()->isFrameDisplayed(frames.getSpriteFrameByName("daybtn.png")));
+    EXPECT_TRUE(details->view().dayNightButton->isFrameDisplayed(frames.getSpriteFrameByName("daybtn.png")));
     EXPECT_EQ(game.effectsPlayed().size(), 2u);
 
     // Just outside the button: nothing toggles, no click.
-    engine::Rect box = details->getDayNightButton()->boundingBox();
+    engine::Rect box = details->view().dayNightButton->boundingBox();
     game.tap(box.origin.x - 1, box.origin.y + box.size.height / 2);
-    EXPECT_TRUE(details->getIsDay());
+    EXPECT_TRUE(details->view().isDay);
     EXPECT_EQ(game.effectsPlayed().size(), 2u);
 }
 
@@ -315,12 +315,12 @@ TEST_F(QuickMatchScreens, BackFromTheDetailsStartsTheTeamChoiceAgain) {
         if (key)
             game.back();
         else
-            tapNode(details->getBackButton());
+            tapNode(details->view().backButton);
         game.frame();
         QuickMatch* picker = game.layer<QuickMatch>();
         ASSERT_NE(picker, nullptr);
-        EXPECT_EQ(picker->getTeamAIndex(), 0);
-        EXPECT_EQ(picker->getTeamBIndex(), 1);
+        EXPECT_EQ(picker->view().a.index, 0);
+        EXPECT_EQ(picker->view().b.index, 1);
     }
 }
 

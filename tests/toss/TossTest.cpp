@@ -46,7 +46,9 @@ protected:
     }
 
     // The button the result panel offers at (x, 30) on the panel.
-    engine::Vec2 panelButton(TossClass* toss, float x) { return toss->getResultPanel()->convertToWorldSpace({x, 30}); }
+    engine::Vec2 panelButton(TossClass* toss, float x) {
+        return toss->view().resultPanel->convertToWorldSpace({x, 30});
+    }
 };
 
 TEST_F(TossTest, TheCoinIsFairWhateverTheCall) {
@@ -63,14 +65,14 @@ TEST_F(TossTest, TheCoinIsFairWhateverTheCall) {
             engine::seedRandom(std::uint64_t(i) * 2 + std::uint64_t(call));
             engine::RefPtr<engine::Scene> scene = TossClass::scene(match);
             auto* toss = dynamic_cast<TossClass*>(scene->children().front().get());
-            toss->headOrTail(call == 31 ? toss->getHeadsButton() : toss->getTailsButton());
+            toss->headOrTail(call == 31 ? toss->view().headsButton : toss->view().tailsButton);
             toss->winOrLose();
-            tally.heads += toss->getTossOutcome() == 1;
+            tally.heads += toss->view().tossOutcome == 1;
             if (match->getTossStatus()) {
                 ++tally.won;
             } else {
                 ++tally.lost;
-                tally.theyBowl += toss->getComputerChoice() == 11;
+                tally.theyBowl += toss->view().computerChoice == 11;
             }
             // Completes the background loads the toss asked for; the touch lets input
             // dispatch clear the listeners of the tosses gone.
@@ -99,14 +101,14 @@ TEST_F(TossTest, EveryWayThroughTheTossOpensTheMatchWithTheRecordComplete) {
         TossClass* toss = pushToss(match);
         ASSERT_TRUE(toss);
         EXPECT_TRUE(game.hasVisibleLabel("CALL IT!"));
-        tapNode(seed % 2 ? toss->getHeadsButton() : toss->getTailsButton());
-        EXPECT_TRUE(toss->isTossStarted());
+        tapNode(seed % 2 ? toss->view().headsButton : toss->view().tailsButton);
+        EXPECT_TRUE(toss->view().tossStarted);
         EXPECT_FALSE(game.hasVisibleLabel("CALL IT!")) << "the prompt goes with the call";
         game.advance(1.5);
-        ASSERT_TRUE(toss->getResultPanel());
-        expectDrawnInside(toss->getResultPanel());
+        ASSERT_TRUE(toss->view().resultPanel);
+        expectDrawnInside(toss->view().resultPanel.get());
         const bool won = match->getTossStatus();
-        EXPECT_EQ(won, (toss->getPlayerCall() == 31) == (toss->getTossOutcome() == 1));
+        EXPECT_EQ(won, (toss->view().playerCall == 31) == (toss->view().tossOutcome == 1));
 
         Way way;
         if (won) {
@@ -115,7 +117,7 @@ TEST_F(TossTest, EveryWayThroughTheTossOpensTheMatchWithTheRecordComplete) {
             way = {true, bat ? 50 : 674, bat, nullptr};
         } else {
             EXPECT_TRUE(game.findLabel("YOU LOSE THE TOSS"));
-            const bool theyBowl = toss->getComputerChoice() == 11;
+            const bool theyBowl = toss->view().computerChoice == 11;
             way = {false, 50, theyBowl, theyBowl ? "They Choose To Bowl" : "They Choose To Bat"};
             EXPECT_TRUE(game.findLabel(way.theirChoice));
         }
@@ -145,7 +147,7 @@ TEST_F(TossTest, TheBackKeyWorksOnlyBeforeTheCoinIsCalled) {
     EXPECT_EQ(game.director().sceneStackSize(), 1u);
 
     TossClass* toss = pushToss(match);
-    tapNode(toss->getTailsButton());
+    tapNode(toss->view().tailsButton);
     for (double wait : {0.2, 1.5}) {
         game.advance(wait);
         game.back();
@@ -157,13 +159,13 @@ TEST_F(TossTest, TheBackKeyWorksOnlyBeforeTheCoinIsCalled) {
 TEST_F(TossTest, TheCoinIsThrownOnce) {
     std::shared_ptr<Match> match = quickMatch(true);
     TossClass* toss = pushToss(match);
-    tapNode(toss->getHeadsButton());
-    tapNode(toss->getTailsButton());
-    EXPECT_EQ(toss->getPlayerCall(), 31);
+    tapNode(toss->view().headsButton);
+    tapNode(toss->view().tailsButton);
+    EXPECT_EQ(toss->view().playerCall, 31);
     game.advance(2.0);
     int panels = 0;
     for (const auto& child : toss->children())
-        if (child.get() == toss->getResultPanel()) ++panels;
+        if (child.get() == toss->view().resultPanel.get()) ++panels;
     EXPECT_EQ(panels, 1);
     EXPECT_EQ(game.findAll([](engine::Node* n) {
                       auto* label = dynamic_cast<engine::Label*>(n);
