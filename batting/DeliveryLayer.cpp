@@ -50,6 +50,31 @@ const PauseButton kPauseButtons[] = {
 
 }  // namespace
 
+DeliveryLayer::View DeliveryLayer::view() const {
+    return {match,
+            plan,
+            planner,
+            isBatting,
+            armed,
+            shotTime,
+            dialLeft,
+            runs,
+            wickets,
+            balls,
+            lastOutcome,
+            lastResult,
+            ball.get(),
+            needle.get(),
+            dialBar.get(),
+            wicket.get(),
+            batsman,
+            markers,
+            pauseButton.get(),
+            scoreLabel.get(),
+            oversLabel.get(),
+            pausePanel};
+}
+
 // --- building --------------------------------------------------------------------------------
 
 void DeliveryLayer::readVisibleArea() {

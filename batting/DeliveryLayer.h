@@ -37,22 +37,45 @@ public:
     // panels may give their own restart button kRestart too.
     enum PauseTag { kResume = 9, kRestart = 10, kSettings = 11, kMainMenu = 12 };
 
-    // --- state the autoplayer and the tests read --------------------------------------------
-    const std::shared_ptr<Match>& getMatch() const { return match; }
+    // What the built-in player and the tests see of the scene: the record, the plan, where the
+    // ball and the count stand, and the parts a person watches or touches. It looks into the
+    // layer and lasts as long as the layer: the counts and the ball's state follow the play.
+    struct View {
+        const std::shared_ptr<Match>& match;
+        const DeliveryList& plan;  // the balls to come, the current one last
+        const std::unique_ptr<Over>& planner;
+        const bool& batting;  // the player's side bats (else it bowls)
+        // True while the scene waits for the player's touch for the current ball. It stays set
+        // after a batting ball that ended with no touch at all; awaitsTouch() tells a live ball.
+        const bool& armed;
+        // Batting: the time since the release as of this frame while the ball is live, then the
+        // shot time it was judged at; bowling: the shot time the needle gave.
+        const float& shotTime;
+        const float& dialLeft;  // x of the dial bar's left end: the needle's offset from it picks the band
+        const int& runs;
+        const int& wickets;
+        const int& balls;
+        const int& lastOutcome;
+        const BallResult& lastResult;  // of the latest ball played out (bowled early, late or missed told apart)
+        engine::Sprite* ball;
+        engine::Sprite* needle;
+        engine::Sprite* dialBar;
+        engine::Sprite* wicket;
+        const Batsman& batsman;
+        const std::array<engine::RefPtr<engine::Sprite>, kMarkerCount>& markers;  // by Marker
+        engine::Sprite* pauseButton;
+        engine::Label* scoreLabel;
+        engine::Label* oversLabel;
+        const engine::RefPtr<engine::Sprite>& pausePanel;  // on screen or shown last, null before the first
+    };
+    View view() const;
+
     // The ball about to be bowled or in play (the plan's last entry); null when the plan ran dry.
     Bowling* currentDelivery() const { return plan.empty() ? nullptr : plan.back().get(); }
-    const DeliveryList& getPlan() const { return plan; }
-    Over* getPlanner() const { return planner.get(); }
-    // True while the scene waits for the player's touch for the current ball. It stays set
-    // after a batting ball that ended with no touch at all; awaitsTouch tells a live ball.
-    bool isArmed() const { return armed; }
     // A ball is live and the player's touch would still count: a batting ball in flight
     // before its result, or the needle sweeping.
     bool awaitsTouch() const { return armed && !shotTaken; }
-    bool getIsBatting() const { return isBatting; }
-    // Batting: the time since the release as of this frame while the ball is live, then the
-    // shot time it was judged at; bowling: the shot time the needle gave.
-    float getShotTime() const { return shotTime; }
+
     // --- the ball's own time ------------------------------------------------------------------
     // Strokes are timed by the touch's own instant (on the director's clock), not by the frame
     // that delivered it. The scene's clock is the director's less the time the scene stood
@@ -72,25 +95,6 @@ public:
     // The needle's offset from the bar's left end at this instant: on its sweep while it
     // sweeps, where it stands otherwise.
     float needleOffsetAt(double instant) const;
-    // x of the dial bar's left end: the needle's offset from it picks the band.
-    float getDialLeft() const { return dialLeft; }
-    int getRuns() const { return runs; }
-    int getWickets() const { return wickets; }
-    int getBalls() const { return balls; }
-    int getLastOutcome() const { return lastOutcome; }
-    // The result of the latest ball played out (bowled early, late or missed told apart).
-    BallResult getLastResult() const { return lastResult; }
-    engine::Sprite* getBall() const { return ball.get(); }
-    engine::Sprite* getNeedle() const { return needle.get(); }
-    engine::Sprite* getDialBar() const { return dialBar.get(); }
-    engine::Sprite* getWicket() const { return wicket.get(); }
-    const Batsman& getBatsman() const { return batsman; }
-    engine::Sprite* getMarker(Marker m) const { return markers[m].get(); }
-    engine::Sprite* getPauseButton() const { return pauseButton.get(); }
-    engine::Label* getScoreLabel() const { return scoreLabel.get(); }
-    engine::Label* getOversLabel() const { return oversLabel.get(); }
-    // The pause panel on screen or shown last (null before the first).
-    engine::Sprite* getPausePanel() const { return pausePanel.get(); }
 
     // Back from the settings screen opened on the pause panel, the scene stays paused until
     // resume is pressed. The time under another screen is no time for the ball.

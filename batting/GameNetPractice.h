@@ -30,7 +30,12 @@ public:
     void pauseButtonMethod() override;
     void pauseMethods(engine::Ref* sender) override;
 
-    const TimingFeedback& getFeedback() const { return feedback; }
+    // What the built-in player and the tests see of the nets: the ball's scene and the timing
+    // feedback. It looks into the layer and lasts as long as the layer.
+    struct View : DeliveryLayer::View {
+        TimingFeedback::View feedback;
+    };
+    View view() const { return {DeliveryLayer::view(), feedback.view()}; }
 
 protected:
     PlayOutTiming playOutTiming(BallResult result) const override;

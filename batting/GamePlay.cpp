@@ -47,6 +47,29 @@ RefPtr<engine::Scene> GamePlay::scene(std::shared_ptr<Match> match) {
     return engine::sceneWithLayer<GamePlay>(std::move(match));
 }
 
+GamePlay::View GamePlay::view() const {
+    return {DeliveryLayer::view(),
+            target,
+            totalBalls,
+            planLevel,
+            secondInnings,
+            myScore,
+            myWickets,
+            chaseLabel.get(),
+            board.view(),
+            ground.get(),
+            dialPanel.get(),
+            overPanel.get(),
+            overTitle.get(),
+            inningsPanel.get(),
+            helpPicture.get(),
+            helpMenu.get(),
+            centrePicture.get(),
+            star.get(),
+            ballTrail.get(),
+            timingHelp.view()};
+}
+
 // --- building --------------------------------------------------------------------------------
 
 bool GamePlay::init() {

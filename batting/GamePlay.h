@@ -52,35 +52,34 @@ public:
     // idle picture again.
     engine::RefPtr<engine::FiniteTimeAction> createAnimationSeq(engine::RefPtr<engine::Texture> picture);
 
-    // --- what the tests and the autoplayer read ---------------------------------------------
-    int getTarget() const { return target; }
-    int getTotalBalls() const { return totalBalls; }
-    // The strength the match's deliveries were planned for.
-    int getPlanLevel() const { return planLevel; }
-    bool isSecondInnings() const { return secondInnings; }
-    int getMyScore() const { return myScore; }
-    int getOppScore() const { return oppScore; }
-    int getMyWickets() const { return myWickets; }
-    int getOppWickets() const { return oppWickets; }
-    int getFours() const { return fours; }
-    int getSixes() const { return sixes; }
-    int getBowlerWickets() const { return bowlerWickets; }
-    engine::Label* getChaseLabel() const { return chaseLabel.get(); }
-    const LiveScoreboard& getBoard() const { return board; }
-    engine::Sprite* getGround() const { return ground.get(); }
-    engine::Sprite* getDialPanel() const { return dialPanel.get(); }
-    // The panel shown after an over or a wicket: restart (kRestart) and continue (kContinue).
-    engine::Sprite* getOverPanel() const { return overPanel.get(); }
+    // The tag of the over panel's continue button (its restart button's is kRestart).
     static constexpr int kContinue = 14;
-    engine::Label* getOverTitle() const { return overTitle.get(); }
-    engine::Sprite* getInningsPanel() const { return inningsPanel.get(); }
-    engine::Sprite* getHelpPicture() const { return helpPicture.get(); }
-    engine::Menu* getHelpMenu() const { return helpMenu.get(); }
-    engine::Sprite* getCentrePicture() const { return centrePicture.get(); }
-    engine::Sprite* getBowler() const { return bowler.get(); }
-    engine::Sprite* getStar() const { return star.get(); }
-    engine::MotionStreak* getBallTrail() const { return ballTrail.get(); }
-    const TimingFeedback& getTimingHelp() const { return timingHelp; }
+
+    // What the built-in player and the tests see of the match scene: the ball's scene as in
+    // net practice, and the innings, the score and the panels a person reads or touches. It
+    // looks into the layer and lasts as long as the layer.
+    struct View : DeliveryLayer::View {
+        const int& target;
+        const int& totalBalls;
+        const int& planLevel;  // the strength the match's deliveries were planned for
+        const bool& secondInnings;
+        const int& myScore;  // the player's side's runs and wickets
+        const int& myWickets;
+        engine::Label* chaseLabel;
+        LiveScoreboard::View board;
+        engine::Sprite* ground;
+        engine::Sprite* dialPanel;
+        engine::Sprite* overPanel;  // after an over or a wicket: restart and continue
+        engine::Label* overTitle;
+        engine::Sprite* inningsPanel;
+        engine::Sprite* helpPicture;  // the first-time help and its menu: null when it was not shown
+        engine::Menu* helpMenu;
+        engine::Sprite* centrePicture;
+        engine::Sprite* star;
+        engine::MotionStreak* ballTrail;
+        TimingFeedback::View timingHelp;
+    };
+    View view() const;
 
 protected:
     PlayOutTiming playOutTiming(BallResult result) const override;

@@ -34,8 +34,13 @@ public:
     void showWicket(BallResult result);
     void clearWicket();
 
-    const engine::Label* line(int i) const { return lines_[std::size_t(i)].get(); }
-    const engine::Label* wicketWord() const { return wicketWord_.get(); }
+    // What the tests see of the board once built: its labels, in the order of Lines, and the
+    // wicket's word. It looks into the board and lasts as long as the board.
+    struct View {
+        const std::array<engine::RefPtr<engine::Label>, 6>& lines;
+        engine::Label* wicketWord;
+    };
+    View view() const { return {lines_, wicketWord_.get()}; }
 
 private:
     std::array<engine::RefPtr<engine::Label>, 6> lines_;

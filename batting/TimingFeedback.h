@@ -40,17 +40,21 @@ public:
     // The dial's colour for a result.
     static engine::Color colourOf(BallResult result);
 
-    engine::Label* line() const { return line_.get(); }
-    // The strip's pieces, early to late.
-    const std::vector<engine::RefPtr<engine::Sprite>>& segments() const { return segments_; }
-    engine::Sprite* mark() const { return mark_.get(); }
-    engine::Sprite* flash() const { return flash_.get(); }
-    // Where shot time t lies on the strip shown last (x in the parent's points).
-    float stripX(float t) const;
-
     static constexpr float kStripWidth = 640.0f;
 
+    // What the built-in player and the tests see of it once built: the parts a person reads.
+    // It looks into the feedback and lasts as long as the feedback.
+    struct View {
+        engine::Label* line;                                          // "EARLY 42 ms", "FOUR BAND: ..."
+        const std::vector<engine::RefPtr<engine::Sprite>>& segments;  // the strip's pieces, early to late
+        engine::Sprite* mark;                                         // where the touch fell on the strip
+        engine::Sprite* flash;                                        // the band the needle stopped in
+    };
+    View view() const { return {line_.get(), segments_, mark_.get(), flash_.get()}; }
+
 private:
+    // Where shot time t lies on the strip shown last (x in the parent's points).
+    float stripX(float t) const;
     engine::RefPtr<engine::Sprite> piece(int z);
 
     engine::Node* parent_ = nullptr;

@@ -61,11 +61,11 @@ constexpr float kNeedleStops[] = {20, 60, 120, 200, 300, 420, 540, 640, 720, 780
 bool step(Ground& g, int& ball) {
     GamePlay* play = g.play();
     if (!play) return false;
-    if (play->getOverPanel()->isVisible()) {
+    if (play->view().overPanel->isVisible()) {
         g.game.tap(950, 125);
         return true;
     }
-    if (play->getInningsPanel()->isVisible()) {
+    if (play->view().inningsPanel->isVisible()) {
         g.game.tap(640, 153);
         return true;
     }
@@ -74,16 +74,16 @@ bool step(Ground& g, int& ball) {
         return true;
     }
     ++ball;
-    if (play->getIsBatting()) {
+    if (play->view().batting) {
         const Bowling* d = play->currentDelivery();
         const float early = d->getBallAtrribute("catchTime1");
         const float last = d->getBallAtrribute("oneTime1");
         const float at = early + (last - early) * kStrokes[ball % std::size(kStrokes)];
-        while (play->getShotTime() + engine::HeadlessGame::kFrame < at) g.game.frame();
+        while (play->view().shotTime + engine::HeadlessGame::kFrame < at) g.game.frame();
         g.game.tap(640, 300);
     } else {
-        play->getNeedle()->stopAllActions();
-        play->getNeedle()->setPositionX(play->getDialLeft() + kNeedleStops[ball % std::size(kNeedleStops)]);
+        play->view().needle->stopAllActions();
+        play->view().needle->setPositionX(play->view().dialLeft + kNeedleStops[ball % std::size(kNeedleStops)]);
         g.game.tap(640, 300);
     }
     return true;
@@ -114,12 +114,12 @@ void BM_FrameWhileABallIsInFlight(benchmark::State& state) {
         GamePlay* play = g.play();
         if (!play || !play->awaitsTouch()) {
             state.PauseTiming();
-            if (!play || play->getBalls() >= 5) {
+            if (!play || play->view().balls >= 5) {
                 g.game.run(GamePlay::scene(Ground::fiveOvers()));
                 g.game.frame();
             }
             while (g.play() && !g.play()->awaitsTouch()) {
-                if (g.play()->getOverPanel()->isVisible()) g.game.tap(950, 125);
+                if (g.play()->view().overPanel->isVisible()) g.game.tap(950, 125);
                 g.game.frame();
             }
             state.ResumeTiming();

@@ -185,11 +185,11 @@ bool playToTheResult(bool busyDisk, Figures& figures, std::string& error) {
                 sceneChangedAt = -1;
             }
             if (auto* match = dynamic_cast<GamePlay*>(layer)) {
-                if (!inningsPanelShown && match->getInningsPanel() && match->getInningsPanel()->isVisible()) {
+                if (!inningsPanelShown && match->view().inningsPanel && match->view().inningsPanel->isVisible()) {
                     inningsPanelShown = true;
                     changes.push_back({"innings_break", at - 0.2, at + 1.0});
                 }
-                if (!secondInnings && match->isSecondInnings()) {
+                if (!secondInnings && match->view().secondInnings) {
                     secondInnings = true;
                     changes.push_back({"second_innings", at - 0.2, at + 1.0});
                 }

@@ -158,7 +158,7 @@ void installPractice(Autoplayer& a) {
         if (a.ballsPlayed() >= a.settings().balls) {
             a.stage() = 1;
             a.say("practice over: " + std::to_string(a.ballsPlayed()) + " balls, " +
-                  score(nets.getRuns(), nets.getWickets()));
+                  score(nets.view().runs, nets.view().wickets));
             a.finish();
         }
     });
@@ -244,7 +244,7 @@ void Autoplayer::arrive(engine::Layer* layer) {
     if (auto* scene = dynamic_cast<DeliveryLayer*>(layer)) {
         ball_ = Ball{};
         tactics_ = nullptr;
-        lastBalls_ = scene->getBalls();
+        lastBalls_ = scene->view().balls;
         ballsPlayed_ = 0;
         playerRuns_ = 0;
         innings_[0] = innings_[1] = Innings{};
@@ -410,22 +410,23 @@ void Autoplayer::callToss(Autoplayer& a, TossClass& toss) {
 void Autoplayer::playMatch(Autoplayer& a, GamePlay& match) {
     a.countBall(match);
     if (!a.idle()) return;
-    if (shown(match.getHelpPicture())) {
-        if (std::vector<engine::MenuItemImage*> b = buttonsIn(match.getHelpMenu()); !b.empty()) {
+    const GamePlay::View screen = match.view();
+    if (shown(screen.helpPicture)) {
+        if (std::vector<engine::MenuItemImage*> b = buttonsIn(screen.helpMenu); !b.empty()) {
             a.wait(kReadPanel);
             a.tapNode(*b.front());
         }
         return;
     }
-    if (shown(match.getOverPanel())) {
-        if (engine::MenuItemImage* next = buttonTagged(match.getOverPanel(), GamePlay::kContinue)) {
+    if (shown(screen.overPanel)) {
+        if (engine::MenuItemImage* next = buttonTagged(screen.overPanel, GamePlay::kContinue)) {
             a.wait(kReadPanel);
             a.tapNode(*next);
         }
         return;
     }
-    if (shown(match.getInningsPanel())) {
-        if (std::vector<engine::MenuItemImage*> b = buttonsIn(match.getInningsPanel()); !b.empty()) {
+    if (shown(screen.inningsPanel)) {
+        if (std::vector<engine::MenuItemImage*> b = buttonsIn(screen.inningsPanel); !b.empty()) {
             a.wait(kReadPanel);
             a.tapNode(*b.front());
         }
@@ -436,11 +437,12 @@ void Autoplayer::playMatch(Autoplayer& a, GamePlay& match) {
 
 void Autoplayer::playBall(Autoplayer& a, DeliveryLayer& scene) {
     a.countBall(scene);
-    if (!scene.isArmed() || !scene.currentDelivery() || !scene.getBall() || !shown(scene.getBall())) return;
+    const DeliveryLayer::View state = scene.view();
+    if (!state.armed || !scene.currentDelivery() || !shown(state.ball)) return;
     a.ballKind_ = scene.currentDelivery()->difficulty();
     if (!a.ball_.planned) a.planBall(scene);
     if (a.ball_.touched) return;
-    if (scene.getIsBatting())
+    if (state.batting)
         a.bat(scene);
     else
         a.bowl(scene);
@@ -467,7 +469,8 @@ void Autoplayer::reportResult(Autoplayer& a, GameOver& result) {
 // --- one ball ---------------------------------------------------------------------------------
 
 void Autoplayer::countBall(DeliveryLayer& scene) {
-    const int balls = scene.getBalls();
+    const DeliveryLayer::View state = scene.view();
+    const int balls = state.balls;
     if (balls == lastBalls_) return;
     const bool counted = balls == lastBalls_ + 1;
     lastBalls_ = balls;
@@ -477,24 +480,24 @@ void Autoplayer::countBall(DeliveryLayer& scene) {
     if (!counted) return;
 
     ++ballsPlayed_;
-    const int code = scene.getLastOutcome();
-    const bool player = scene.getIsBatting();
+    const int code = state.lastOutcome;
+    const bool player = state.batting;
     if (player && code > 0) playerRuns_ += code;
 
     auto* match = dynamic_cast<GamePlay*>(&scene);
     std::string side = player ? "you" : "the nets' batsman";
     std::string where = "ball " + std::to_string(balls);
     if (match) {
-        const std::shared_ptr<Match>& record = match->getMatch();
+        const std::shared_ptr<Match>& record = match->view().match;
         side = teamName(player ? record->getTeamA() : record->getTeamB());
-        const int index = match->isSecondInnings() ? 1 : 0;
-        innings_[index] = {side, player, scene.getRuns(), scene.getWickets(), balls};
+        const int index = match->view().secondInnings ? 1 : 0;
+        innings_[index] = {side, player, state.runs, state.wickets, balls};
         where = std::string(index ? "2nd" : "1st") + " innings " + std::to_string((balls - 1) / 6) + "." +
                 std::to_string((balls - 1) % 6 + 1);
     }
     const std::string batting = match && player ? side + " (you)" : side;
-    say(where + ": " + batting + " batting, " + outcomeText(code) + " -> " +
-        score(scene.getRuns(), scene.getWickets()) + (ballKind_.empty() ? "" : " (" + ballKind_ + " ball)"));
+    say(where + ": " + batting + " batting, " + outcomeText(code) + " -> " + score(state.runs, state.wickets) +
+        (ballKind_.empty() ? "" : " (" + ballKind_ + " ball)"));
 }
 
 double Autoplayer::strokeSigma() const {
@@ -507,8 +510,9 @@ const BalanceModel::Tactics& Autoplayer::tactics(DeliveryLayer& scene) {
         int level = GameNetPractice::kPracticeLevel;
         int balls = GameNetPractice::kPracticeBalls;
         if (auto* match = dynamic_cast<GamePlay*>(&scene)) {
-            level = match->getPlanLevel();
-            balls = match->getTotalBalls();
+            const GamePlay::View plan = match->view();
+            level = plan.planLevel;
+            balls = plan.totalBalls;
         }
         // The deliveries never change while the game runs: their tables are made once. The aims
         // depend on the strength only through the planner's mix, so matches of one mix and
@@ -531,15 +535,15 @@ void Autoplayer::planBall(DeliveryLayer& scene) {
     ball_.armedSince = now_;
     const float full = delivery.getBallAtrribute("ballTimeFull");
     const bool random = settings_.skill <= 0.0f;
-    if (!scene.getIsBatting()) {
+    const DeliveryLayer::View state = scene.view();
+    if (!state.batting) {
         if (random)
             ball_.stopAfter = uniform(0.1, 2.0 * std::max(0.2f, full));
         else {
             ball_.error = scatter(kNeedleShare * strokeSigma());
             const BalanceModel::Tactics& aims = tactics(scene);
-            ball_.needleAim =
-                aims.needleAim(BalanceModel::difficultyIndex(delivery.difficulty()),
-                               aims.inningsBalls - scene.getBalls(), BalanceModel::kWickets - scene.getWickets());
+            ball_.needleAim = aims.needleAim(BalanceModel::difficultyIndex(delivery.difficulty()),
+                                             aims.inningsBalls - state.balls, BalanceModel::kWickets - state.wickets);
         }
         return;
     }
@@ -562,10 +566,11 @@ void Autoplayer::bat(DeliveryLayer& scene) {
 }
 
 void Autoplayer::bowl(DeliveryLayer& scene) {
-    engine::Sprite* needle = scene.getNeedle();
-    engine::Sprite* bar = scene.getDialBar();
+    const DeliveryLayer::View dial = scene.view();
+    engine::Sprite* needle = dial.needle;
+    engine::Sprite* bar = dial.dialBar;
     if (!needle || !bar) return;
-    const float offset = needle->position().x - scene.getDialLeft();
+    const float offset = needle->position().x - dial.dialLeft;
     const float previous = ball_.lastNeedle;
     ball_.lastNeedle = offset;
 

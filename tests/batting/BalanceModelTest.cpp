@@ -36,13 +36,14 @@ TEST_F(BalanceModelTest, AStrokeTouchedInAnyFrameGivesWhatTheModelSays) {
         ASSERT_TRUE(waitForBall());
         DeliveryLayer* nets = scene();
         const Bowling& delivery = *nets->currentDelivery();
-        const int balls = nets->getBalls();
-        while (nets->getShotTime() < (k - 0.5f) * engine::HeadlessGame::kFrame) game.frame();
+        const int balls = nets->view().balls;
+        while (nets->view().shotTime < (k - 0.5f) * engine::HeadlessGame::kFrame) game.frame();
         game.tap(kPitchX, kPitchY);
-        ASSERT_TRUE(game.advanceUntil([&] { return nets->getBalls() > balls; }, 5.0));
+        ASSERT_TRUE(game.advanceUntil([&] { return nets->view().balls > balls; }, 5.0));
         // The stroke's moment stays on the scene's clock once played.
-        EXPECT_EQ(scored(nets->getLastResult()), scored(BalanceModel::battingResult(delivery, nets->getShotTime())));
-        outcomes.insert(scored(nets->getLastResult()));
+        EXPECT_EQ(scored(nets->view().lastResult),
+                  scored(BalanceModel::battingResult(delivery, nets->view().shotTime)));
+        outcomes.insert(scored(nets->view().lastResult));
     }
     // Bowled, caught, six, four, three, a single and a dot ball all came up.
     EXPECT_EQ(outcomes.size(), 7u);
@@ -58,7 +59,7 @@ TEST_F(BalanceModelTest, TheNeedleSweepsAsTheModelSays) {
     // (towards whichever end it took).
     std::vector<float> seen;
     for (int k = 0; k < 4 * 60; ++k) {
-        seen.push_back(nets->getNeedle()->position().x - nets->getDialLeft());
+        seen.push_back(nets->view().needle->position().x - nets->view().dialLeft);
         game.frame();
     }
     std::size_t start = 0;

@@ -18,7 +18,7 @@ protected:
     // How far the ball's centre is from the batsman's blade, the line from his top hand to the
     // toe of the bat, in scene points.
     static float ballFromBlade(GamePlay* play) {
-        auto* node = static_cast<engine::SkeletonNode*>(play->getBatsman().node());
+        auto* node = static_cast<engine::SkeletonNode*>(play->view().batsman.node());
         const engine::Skeleton& skeleton = node->skeleton();
         const int bat = skeleton.data().findBone("bat");
         const auto toScene = [&](engine::Vec2 local) {
@@ -28,7 +28,7 @@ protected:
         };
         const engine::Vec2 hand = toScene({0, 0});
         const engine::Vec2 toe = toScene({skeleton.data().bones[std::size_t(bat)].length, 0});
-        const engine::Vec2 ball = play->getBall()->position();
+        const engine::Vec2 ball = play->view().ball->position();
         const float dx = toe.x - hand.x, dy = toe.y - hand.y;
         const float along =
             std::clamp(((ball.x - hand.x) * dx + (ball.y - hand.y) * dy) / (dx * dx + dy * dy), 0.0f, 1.0f);
@@ -40,7 +40,7 @@ protected:
         return play;
     }
     bool waitForCount(GamePlay* play, int balls) {
-        return game.advanceUntil([&] { return play->getBalls() == balls; }, 5.0);
+        return game.advanceUntil([&] { return play->view().balls == balls; }, 5.0);
     }
 };
 
@@ -49,13 +49,13 @@ TEST_F(BattingTest, ATouchAtExactlyOneTime1StillPlaysTheStroke) {
     const Bowling* delivery = play->currentDelivery();
     const float last = delivery->getBallAtrribute("oneTime1");
     tapAtShotTime(last);
-    EXPECT_FALSE(play->isArmed());
-    EXPECT_EQ(play->getBatsman().currentAnimation(), "stroke");
+    EXPECT_FALSE(play->view().armed);
+    EXPECT_EQ(play->view().batsman.currentAnimation(), "stroke");
     ASSERT_TRUE(waitForCount(play, 1));
     // In the shipped deliveries the dot-ball window closes at "oneTime1".
-    EXPECT_EQ(play->getLastResult(), R::DotBall);
-    EXPECT_EQ(play->getShotTime(), last);
-    EXPECT_EQ(play->getBall()->position(), engine::Vec2(1280 * 0.6f, 0));
+    EXPECT_EQ(play->view().lastResult, R::DotBall);
+    EXPECT_EQ(play->view().shotTime, last);
+    EXPECT_EQ(play->view().ball->position(), engine::Vec2(1280 * 0.6f, 0));
     const std::vector<std::string> heard = game.effectsPlayed();
     EXPECT_EQ(std::count(heard.begin(), heard.end(), "sounds/bowled.mp3"), 0);
 }
@@ -65,15 +65,15 @@ TEST_F(BattingTest, ALaterTouchOnlySwingsAndTheBallHitsTheStumps) {
     const float last = play->currentDelivery()->getBallAtrribute("oneTime1");
     reachShotTime(last + engine::HeadlessGame::kFrame);
     game.touchDown(kPitchX, kPitchY);
-    EXPECT_FALSE(play->isArmed());
-    EXPECT_EQ(play->getBatsman().currentAnimation(), "stroke");
+    EXPECT_FALSE(play->view().armed);
+    EXPECT_EQ(play->view().batsman.currentAnimation(), "stroke");
     EXPECT_TRUE(play->isScheduled("calculateTime")) << "the clock runs on to the stumps";
     EXPECT_FALSE(play->isScheduled("shot"));
     game.touchUp(kPitchX, kPitchY);
     ASSERT_TRUE(waitForCount(play, 1));
-    EXPECT_TRUE(isBowled(play->getLastResult()));
-    EXPECT_EQ(play->getWicket()->numberOfRunningActions(), 1) << "the stumps are broken";
-    EXPECT_EQ(play->getWickets(), 1);
+    EXPECT_TRUE(isBowled(play->view().lastResult));
+    EXPECT_EQ(play->view().wicket->numberOfRunningActions(), 1) << "the stumps are broken";
+    EXPECT_EQ(play->view().wickets, 1);
 }
 
 TEST_F(BattingTest, NoTouchIsBowledWhenTheBallReachesTheStumps) {
@@ -86,10 +86,10 @@ TEST_F(BattingTest, NoTouchIsBowledWhenTheBallReachesTheStumps) {
         game.clearAudio();
         const int frames = framesUntilEffect("sounds/bowled.mp3");
         EXPECT_NEAR(frames / 60.0, full, 1.5 / 60);
-        EXPECT_EQ(play->getLastResult(), R::BowledMissed);
-        EXPECT_EQ(play->getBalls(), 1);
-        EXPECT_FALSE(play->getBall()->isVisible());
-        EXPECT_EQ(play->getWicket()->numberOfRunningActions(), 1);
+        EXPECT_EQ(play->view().lastResult, R::BowledMissed);
+        EXPECT_EQ(play->view().balls, 1);
+        EXPECT_FALSE(play->view().ball->isVisible());
+        EXPECT_EQ(play->view().wicket->numberOfRunningActions(), 1);
         EXPECT_EQ(callCount("vibrate"), vibrate ? 1u : 0u);
         // Still on 0: the crowd groans.
         const std::vector<std::string> heard = game.effectsPlayed();
@@ -104,8 +104,8 @@ TEST_F(BattingTest, ASecondTouchOnTheSameBallIsIgnored) {
     game.tap(kPitchX, kPitchY);
     game.tap(kPitchX, kPitchY);
     ASSERT_TRUE(waitForCount(play, 1));
-    EXPECT_EQ(play->getLastResult(), R::Six);
-    EXPECT_EQ(play->getRuns(), 6);
+    EXPECT_EQ(play->view().lastResult, R::Six);
+    EXPECT_EQ(play->view().runs, 6);
 }
 
 TEST_F(BattingTest, TouchesBetweenBallsChangeNothing) {
@@ -113,24 +113,24 @@ TEST_F(BattingTest, TouchesBetweenBallsChangeNothing) {
     playBall(R::Four);
     // The two seconds before the next ball.
     for (int i = 0; i < 3; ++i) game.tap(kPitchX, kPitchY);
-    EXPECT_FALSE(play->isArmed());
-    EXPECT_EQ(play->getRuns(), 4);
-    EXPECT_EQ(play->getBalls(), 1);
+    EXPECT_FALSE(play->view().armed);
+    EXPECT_EQ(play->view().runs, 4);
+    EXPECT_EQ(play->view().balls, 1);
     EXPECT_TRUE(waitForBall(2.0));
 
     // A ball with no touch leaves the touch armed; a tap afterwards only swings the bat.
     playBall(R::BowledMissed);
-    ASSERT_TRUE(play->getOverPanel()->isVisible());
-    EXPECT_TRUE(play->isArmed());
-    const float shotTime = play->getShotTime();
+    ASSERT_TRUE(play->view().overPanel->isVisible());
+    EXPECT_TRUE(play->view().armed);
+    const float shotTime = play->view().shotTime;
     game.tap(kPitchX, kPitchY);
-    EXPECT_FALSE(play->isArmed());
-    EXPECT_EQ(play->getBatsman().currentAnimation(), "stroke");
+    EXPECT_FALSE(play->view().armed);
+    EXPECT_EQ(play->view().batsman.currentAnimation(), "stroke");
     game.advance(3.0);
-    EXPECT_EQ(play->getShotTime(), shotTime);
-    EXPECT_EQ(play->getBalls(), 2);
-    EXPECT_EQ(play->getWickets(), 1);
-    EXPECT_TRUE(play->getOverPanel()->isVisible());
+    EXPECT_EQ(play->view().shotTime, shotTime);
+    EXPECT_EQ(play->view().balls, 2);
+    EXPECT_EQ(play->view().wickets, 1);
+    EXPECT_TRUE(play->view().overPanel->isVisible());
     EXPECT_FALSE(play->awaitsTouch());
 }
 
@@ -154,11 +154,11 @@ TEST_F(BattingTest, TheSwingMeetsTheBallWhereItIsStruck) {
                 else
                     stopNeedleAt(bandMiddleFor(result));
                 ASSERT_GT(framesUntilEffect("sounds/bat_shot1.mp3"), 0);
-                EXPECT_EQ(play->getBatsman().currentAnimation(), "stroke");
-                EXPECT_LT(ballFromBlade(play), 30.0f) << "ball at " << play->getBall()->position().x;
+                EXPECT_EQ(play->view().batsman.currentAnimation(), "stroke");
+                EXPECT_LT(ballFromBlade(play), 30.0f) << "ball at " << play->view().ball->position().x;
                 if (batting) game.touchUp(kPitchX, kPitchY);
                 ASSERT_TRUE(waitForCount(play, 1));
-                EXPECT_EQ(play->getLastResult(), result);
+                EXPECT_EQ(play->view().lastResult, result);
             }
         }
     }
@@ -189,8 +189,8 @@ TEST_F(BattingTest, EachResultPlaysOutAtItsMomentOfTheDelivery) {
         EXPECT_EQ(framesUntilEffect(c.sound), c.frames);
         game.touchUp(kPitchX, kPitchY);
         ASSERT_TRUE(waitForCount(play, 1));
-        EXPECT_EQ(play->getLastResult(), c.result);
-        EXPECT_EQ(play->getRuns(), std::max(0, outcomeCode(c.result)));
+        EXPECT_EQ(play->view().lastResult, c.result);
+        EXPECT_EQ(play->view().runs, std::max(0, outcomeCode(c.result)));
     }
 }
 
@@ -210,24 +210,24 @@ TEST_F(KeysTest, SpaceOrEnterPlaysTheStrokeOrStopsTheNeedleAsATouchWould) {
     for (const auto& [key, t, wanted] : {std::tuple{engine::KeyCode::Space, 0.71875f, R::Six},
                                          std::tuple{engine::KeyCode::Enter, 0.5625f, R::Caught}}) {
         ASSERT_TRUE(waitForBall());
-        const int balls = play->getBalls();
+        const int balls = play->view().balls;
         reachShotTime(t);
         game.press(key);
-        EXPECT_FALSE(play->isArmed());
-        EXPECT_EQ(play->getShotTime(), t);
-        ASSERT_TRUE(game.advanceUntil([&] { return play->getBalls() > balls; }, 5.0));
-        EXPECT_EQ(play->getLastResult(), wanted);
+        EXPECT_FALSE(play->view().armed);
+        EXPECT_EQ(play->view().shotTime, t);
+        ASSERT_TRUE(game.advanceUntil([&] { return play->view().balls > balls; }, 5.0));
+        EXPECT_EQ(play->view().lastResult, wanted);
         pressOn();
     }
     // Bowling: Enter stops the needle where it stands.
     GamePlay* bowl = startMatch(quickMatch(false, 1));
     ASSERT_TRUE(waitForBall());
-    bowl->getNeedle()->stopAllActions();
+    bowl->view().needle->stopAllActions();
     // The middle of the band that takes the middle of the three's window for its shot time.
-    bowl->getNeedle()->setPositionX(bowl->getDialLeft() + (162 + 245) / 2.0f);
+    bowl->view().needle->setPositionX(bowl->view().dialLeft + (162 + 245) / 2.0f);
     game.press(engine::KeyCode::Enter);
-    ASSERT_TRUE(game.advanceUntil([&] { return bowl->getBalls() == 1; }, 5.0));
-    EXPECT_EQ(bowl->getLastResult(), R::Three);
+    ASSERT_TRUE(game.advanceUntil([&] { return bowl->view().balls == 1; }, 5.0));
+    EXPECT_EQ(bowl->view().lastResult, R::Three);
 }
 
 // P pauses and P resumes, Escape likewise, in a match and at the nets; the ball stands still
@@ -260,10 +260,10 @@ TEST_F(KeysTest, POrEscapePausesAndEitherResumes) {
         DeliveryLayer* layer = scene();
         game.press(c.pause);
         EXPECT_TRUE(paused());
-        EXPECT_TRUE(game.isOnScreen(layer->getPausePanel()));
-        const engine::Vec2 ball = layer->getBall()->position();
+        EXPECT_TRUE(game.isOnScreen(layer->view().pausePanel.get()));
+        const engine::Vec2 ball = layer->view().ball->position();
         game.advance(0.5);
-        EXPECT_EQ(layer->getBall()->position(), ball);
+        EXPECT_EQ(layer->view().ball->position(), ball);
         // The stroke keys play nothing under the panel.
         game.press(engine::KeyCode::Space);
         EXPECT_TRUE(layer->awaitsTouch());
@@ -271,13 +271,13 @@ TEST_F(KeysTest, POrEscapePausesAndEitherResumes) {
         game.clearAudio();
         game.press(c.resume);
         EXPECT_FALSE(paused());
-        EXPECT_FALSE(layer->getPausePanel()->isVisible());
-        EXPECT_TRUE(layer->getPauseButton()->isVisible());
+        EXPECT_FALSE(layer->view().pausePanel->isVisible());
+        EXPECT_TRUE(layer->view().pauseButton->isVisible());
         EXPECT_EQ(game.effectsPlayed().front(), "sounds/click.mp3");
         EXPECT_EQ(game.currentMusic(), "sounds/crowdcheer.mp3");
         EXPECT_EQ(scene(), layer);
         game.advance(0.1);
-        EXPECT_NE(layer->getBall()->position(), ball);
+        EXPECT_NE(layer->view().ball->position(), ball);
 
         // And again: the keys pause the same scene a second time.
         game.press(c.pause);
@@ -290,15 +290,15 @@ TEST_F(KeysTest, POrEscapePausesAndEitherResumes) {
 TEST_F(KeysTest, EscapeOnTheFirstTimeHelpIsItsContinue) {
     prefs().setBool(PreferenceKeys::kFirstHelp, true);
     GamePlay* play = startMatch(quickMatch(true));
-    ASSERT_TRUE(game.isOnScreen(play->getHelpPicture()));
+    ASSERT_TRUE(game.isOnScreen(play->view().helpPicture));
     EXPECT_TRUE(game.hasVisibleLabel("OR PRESS SPACE OR ENTER"));
     game.press(engine::KeyCode::Pause);
-    EXPECT_TRUE(game.isOnScreen(play->getHelpPicture())) << "P is no continue";
-    EXPECT_FALSE(play->getPausePanel()->isVisible());
+    EXPECT_TRUE(game.isOnScreen(play->view().helpPicture)) << "P is no continue";
+    EXPECT_FALSE(play->view().pausePanel->isVisible());
 
     game.back();
-    EXPECT_FALSE(game.isOnScreen(play->getHelpPicture()));
-    EXPECT_FALSE(play->getPausePanel()->isVisible()) << "the same press does not pause as well";
+    EXPECT_FALSE(game.isOnScreen(play->view().helpPicture));
+    EXPECT_FALSE(play->view().pausePanel->isVisible()) << "the same press does not pause as well";
     EXPECT_FALSE(paused());
     EXPECT_FALSE(prefs().getBool(PreferenceKeys::kFirstHelp, true));
     EXPECT_TRUE(waitForBall(3.1));

@@ -40,27 +40,27 @@ TEST_F(DialTest, EachBandHoldsItsLowerEdgeAndNotItsUpperEdge) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("needle ") + (c.justBelow ? "just below " : "at ") + std::to_string(c.offset));
         GamePlay* play = bowlFirst();
-        const float left = play->getDialLeft();
+        const float left = play->view().dialLeft;
         const float x = c.justBelow ? std::nextafter(left + c.offset, 0.0f) : left + c.offset;
         stopNeedleAt(x - left);
-        EXPECT_FALSE(play->isArmed());
-        EXPECT_EQ(play->getShotTime(), mean(*play->currentDelivery(), c.first, c.second));
+        EXPECT_FALSE(play->view().armed);
+        EXPECT_EQ(play->view().shotTime, mean(*play->currentDelivery(), c.first, c.second));
     }
 }
 
 TEST_F(DialTest, OffTheBandsTheShotTimeOfThePreviousBallStays) {
     GamePlay* play = bowlFirst();
     stopNeedleAt(840.0f);
-    EXPECT_EQ(play->getShotTime(), 0.0f) << "no ball before the first";
+    EXPECT_EQ(play->view().shotTime, 0.0f) << "no ball before the first";
     toNextBall();
     stopNeedleAt(10.0f);
-    const float previous = play->getShotTime();
+    const float previous = play->view().shotTime;
     EXPECT_GT(previous, 0.0f);
     for (float offset : {840.0f, 900.0f, -0.5f}) {
         SCOPED_TRACE("needle at " + std::to_string(offset));
         toNextBall();
         stopNeedleAt(offset);
-        EXPECT_EQ(play->getShotTime(), previous);
+        EXPECT_EQ(play->view().shotTime, previous);
     }
 }
 
@@ -83,12 +83,12 @@ TEST_F(DialTest, AStrokeStillDueWhenTheBallHitsTheStumpsIsNotCountedAgain) {
         if (ball > 0) toNextBall();
         const bool slowBall = play->currentDelivery()->getBallAtrribute("ballTimeFull") > 3.0f;
         if (afterSlowSix && !slowBall) {
-            const int counted = play->getBalls();
+            const int counted = play->view().balls;
             stopNeedleAt(840.0f);
-            ASSERT_GE(play->getShotTime(), play->currentDelivery()->getBallAtrribute("ballTimeFull"));
+            ASSERT_GE(play->view().shotTime, play->currentDelivery()->getBallAtrribute("ballTimeFull"));
             game.advance(4.0);
-            EXPECT_EQ(play->getBalls(), counted + 1);
-            EXPECT_EQ(play->getLastResult(), R::BowledMissed);
+            EXPECT_EQ(play->view().balls, counted + 1);
+            EXPECT_EQ(play->view().lastResult, R::BowledMissed);
             return;
         }
         stopNeedleAt(slowBall ? 10.0f : 60.0f);
@@ -106,14 +106,14 @@ TEST_F(DialTest, EveryShippedDeliveryGivesEachBandItsPaintedResult) {
                              std::to_string(int(band.from)));
                 GamePlay* play = bowlFirst();
                 stopNeedleAt((band.from + band.to) / 2.0f);
-                ASSERT_TRUE(game.advanceUntil([&] { return play->getBalls() == 1; }, 4.0));
-                EXPECT_EQ(resultName(play->getLastResult()), std::string(resultName(band.painted)));
+                ASSERT_TRUE(game.advanceUntil([&] { return play->view().balls == 1; }, 4.0));
+                EXPECT_EQ(resultName(play->view().lastResult), std::string(resultName(band.painted)));
                 if (isBowled(band.painted)) {
-                    EXPECT_EQ(play->getWicket()->numberOfRunningActions(), 1) << "the stumps are broken";
+                    EXPECT_EQ(play->view().wicket->numberOfRunningActions(), 1) << "the stumps are broken";
                 }
                 // Nothing still pending for the ball counts it twice.
                 game.advance(2.5);
-                EXPECT_EQ(play->getBalls(), 1);
+                EXPECT_EQ(play->view().balls, 1);
             }
         }
     }

@@ -109,9 +109,9 @@ protected:
                 ADD_FAILURE() << "no ball came";
             if (game.layer<GamePlay>() != play) break;
             const Bowling& delivery = *play->currentDelivery();
-            const int count = play->getBalls(), innings = play->isSecondInnings();
+            const int count = play->view().balls, innings = play->view().secondInnings;
             Ball ball{R::DotBall, R::DotBall, delivery.difficulty()};
-            if (play->getIsBatting()) {
+            if (play->view().batting) {
                 const std::vector<double> aims = strokeAims(delivery);
                 const double aim = aims[std::size_t(batted++) % aims.size()];
                 const bool inTime = aim >= 0 && aim <= delivery.getBallAtrribute("oneTime1");
@@ -122,20 +122,20 @@ protected:
                 const DialBand& band = kDialBands[std::size_t(bowled++) % std::size(kDialBands)];
                 ball.expected = evaluateShot(delivery, bandShotTime(band, delivery)).result;
                 // Which way the needle went first shows once it has moved.
-                const float centre = play->getDialBar()->position().x;
-                stepUntil([&] { return play->sweepStartInstant() && play->getNeedle()->position().x != centre; });
-                engine::Sprite* bar = play->getDialBar();
+                const float centre = play->view().dialBar->position().x;
+                stepUntil([&] { return play->sweepStartInstant() && play->view().needle->position().x != centre; });
+                engine::Sprite* bar = play->view().dialBar;
                 const double halfWidth = bar->contentSize().width * bar->scaleX() * 0.5;
                 const double leg = delivery.getBallAtrribute("ballTimeFull") * 0.5;
-                touchAt(needleCrossing(*play->sweepStartInstant(), leg, play->getNeedle()->position().x > centre,
+                touchAt(needleCrossing(*play->sweepStartInstant(), leg, play->view().needle->position().x > centre,
                                        halfWidth, (band.from + band.to) / 2.0, game.director().totalTime() + 0.3));
             }
             if (!stepUntil([&] {
-                    return game.layer<GamePlay>() != play || play->getBalls() != count ||
-                           play->isSecondInnings() != bool(innings);
+                    return game.layer<GamePlay>() != play || play->view().balls != count ||
+                           play->view().secondInnings != bool(innings);
                 }))
                 ADD_FAILURE() << "the ball was never counted";
-            ball.result = play->getLastResult();
+            ball.result = play->view().lastResult;
             balls.push_back(ball);
         }
         return balls;
@@ -174,10 +174,10 @@ TEST_F(FrameRateTest, ABallLeftStandingGoesOnFromWhereItStood) {
     const double released = play->releaseInstant();
     game.advance(0.2);
     // The pause panel for a second, then the settings screen over the match for a second.
-    game.tap(play->getPauseButton()->position().x, play->getPauseButton()->position().y);
+    game.tap(play->view().pauseButton->position().x, play->view().pauseButton->position().y);
     ASSERT_TRUE(game.director().isPaused());
     game.advance(1.0);
-    const engine::Vec2 ballThen = play->getBall()->position();
+    const engine::Vec2 ballThen = play->view().ball->position();
     game.tap(360, 470);  // resume
     ASSERT_FALSE(game.director().isPaused());
     game.director().pushScene(engine::Scene::create());
@@ -191,14 +191,14 @@ TEST_F(FrameRateTest, ABallLeftStandingGoesOnFromWhereItStood) {
 
     const Bowling& delivery = *play->currentDelivery();
     const float aim = strokeTimeFor(delivery, R::Four);
-    EXPECT_LT(play->getShotTime(), aim) << "the ball has not gone on without the scene";
-    EXPECT_NE(play->getBall()->position(), ballThen);
+    EXPECT_LT(play->view().shotTime, aim) << "the ball has not gone on without the scene";
+    EXPECT_NE(play->view().ball->position(), ballThen);
     while (game.director().totalTime() + engine::HeadlessGame::kFrame < play->releaseInstant() + aim) game.frame();
     game.queueTouch(engine::WindowEvent::Type::TouchBegan, kPitchX, kPitchY, 0, play->releaseInstant() + aim);
     game.frame();
-    EXPECT_FLOAT_EQ(play->getShotTime(), aim);
-    ASSERT_TRUE(game.advanceUntil([&] { return play->getBalls() == 1; }, 5.0));
-    EXPECT_EQ(play->getLastResult(), R::Four);
+    EXPECT_FLOAT_EQ(play->view().shotTime, aim);
+    ASSERT_TRUE(game.advanceUntil([&] { return play->view().balls == 1; }, 5.0));
+    EXPECT_EQ(play->view().lastResult, R::Four);
 }
 
 }  // namespace

@@ -40,31 +40,31 @@ TEST_F(InningsFlowTest, TargetIsTheFirstInningsRunsPlusOne) {
 
     GamePlay* play = game.layer<GamePlay>();
     ASSERT_TRUE(play);
-    EXPECT_EQ(play->getMyScore(), 16);
-    EXPECT_EQ(play->getTarget(), 17);
-    EXPECT_TRUE(play->isSecondInnings());
-    EXPECT_FALSE(play->getIsBatting());
+    EXPECT_EQ(play->view().myScore, 16);
+    EXPECT_EQ(play->view().target, 17);
+    EXPECT_TRUE(play->view().secondInnings);
+    EXPECT_FALSE(play->view().batting);
     // The last ball of an innings shows the innings panel, not the over panel.
-    EXPECT_TRUE(play->getInningsPanel()->isVisible());
-    EXPECT_FALSE(play->getOverPanel()->isVisible());
-    EXPECT_TRUE(game.findLabel("SCORED : 16", play->getInningsPanel()));
-    EXPECT_TRUE(game.findLabel("WICKETS : 0", play->getInningsPanel()));
-    EXPECT_TRUE(game.findLabel("NEEDS : 17", play->getInningsPanel()));
-    EXPECT_EQ(play->getChaseLabel()->getString(), "To Win: 17");
-    EXPECT_TRUE(play->getChaseLabel()->isVisible());
-    EXPECT_EQ(play->getScoreLabel()->getString(), "0/0");
-    EXPECT_EQ(play->getOversLabel()->getString(), "0.0 Overs");
-    EXPECT_TRUE(play->getDialBar()->isVisible());
-    EXPECT_EQ(play->getBatsman().skinName(), "Australia");
+    EXPECT_TRUE(play->view().inningsPanel->isVisible());
+    EXPECT_FALSE(play->view().overPanel->isVisible());
+    EXPECT_TRUE(game.findLabel("SCORED : 16", play->view().inningsPanel));
+    EXPECT_TRUE(game.findLabel("WICKETS : 0", play->view().inningsPanel));
+    EXPECT_TRUE(game.findLabel("NEEDS : 17", play->view().inningsPanel));
+    EXPECT_EQ(play->view().chaseLabel->getString(), "To Win: 17");
+    EXPECT_TRUE(play->view().chaseLabel->isVisible());
+    EXPECT_EQ(play->view().scoreLabel->getString(), "0/0");
+    EXPECT_EQ(play->view().oversLabel->getString(), "0.0 Overs");
+    EXPECT_TRUE(play->view().dialBar->isVisible());
+    EXPECT_EQ(play->view().batsman.skinName(), "Australia");
 
     // The computer bats from the button on, on the dial.
     game.tap(640, 153);
-    EXPECT_FALSE(play->getInningsPanel()->isVisible());
+    EXPECT_FALSE(play->view().inningsPanel->isVisible());
     game.advance(1.9);
-    EXPECT_FALSE(play->isArmed());
+    EXPECT_FALSE(play->view().armed);
     game.advance(0.2);
-    EXPECT_TRUE(play->isArmed());
-    EXPECT_TRUE(play->getNeedle()->isVisible());
+    EXPECT_TRUE(play->view().armed);
+    EXPECT_TRUE(play->view().needle->isVisible());
 }
 
 TEST_F(InningsFlowTest, ReachingTheTargetEndsTheMatchAtOnce) {
@@ -94,7 +94,7 @@ TEST_F(InningsFlowTest, ReachingTheTargetEndsTheMatchAtOnce) {
         const std::size_t adverts = callCount("showInterstitialAD");
         playBall(c.chase.back());
 
-        EXPECT_FALSE(play->getOverPanel()->isVisible());
+        EXPECT_FALSE(play->view().overPanel->isVisible());
         GameOver* result = game.layer<GameOver>();
         ASSERT_TRUE(result);
         const std::shared_ptr<Match>& match = result->view().match;
@@ -111,28 +111,28 @@ TEST_F(InningsFlowTest, WicketPanelsAndTheTenthWicket) {
     startMatch(quickMatch(true, 2));
     GamePlay* play = game.layer<GamePlay>();
     playBall(R::BowledMissed);
-    EXPECT_TRUE(play->getOverPanel()->isVisible());
-    EXPECT_EQ(play->getOverTitle()->getString(), "India Lost A Wicket");
-    EXPECT_TRUE(game.findLabel("SCORE : 0/1", play->getOverPanel()));
-    EXPECT_TRUE(game.findLabel("OVER : 0.1", play->getOverPanel()));
+    EXPECT_TRUE(play->view().overPanel->isVisible());
+    EXPECT_EQ(play->view().overTitle->getString(), "India Lost A Wicket");
+    EXPECT_TRUE(game.findLabel("SCORE : 0/1", play->view().overPanel));
+    EXPECT_TRUE(game.findLabel("OVER : 0.1", play->view().overPanel));
     pressOn();
     playBalls(times(4, R::BowledMissed));
     // A wicket on the sixth ball ends the over first.
     playBall(R::BowledEarly);
-    EXPECT_EQ(play->getOverTitle()->getString(), "End Of Over");
-    EXPECT_TRUE(game.findLabel("SCORE : 0/6", play->getOverPanel()));
+    EXPECT_EQ(play->view().overTitle->getString(), "End Of Over");
+    EXPECT_TRUE(game.findLabel("SCORE : 0/6", play->view().overPanel));
     pressOn();
     playBalls(times(3, R::Caught));
     playBall(R::BowledMissed);
 
     // Ten down with two balls left: the innings is over.
-    EXPECT_EQ(play->getMyWickets(), 10);
-    EXPECT_EQ(play->getMyScore(), 0);
-    EXPECT_EQ(play->getTarget(), 1);
-    EXPECT_TRUE(play->isSecondInnings());
-    EXPECT_EQ(play->getBalls(), 0);
-    EXPECT_TRUE(play->getInningsPanel()->isVisible());
-    EXPECT_TRUE(game.findLabel("WICKETS : 10", play->getInningsPanel()));
+    EXPECT_EQ(play->view().myWickets, 10);
+    EXPECT_EQ(play->view().myScore, 0);
+    EXPECT_EQ(play->view().target, 1);
+    EXPECT_TRUE(play->view().secondInnings);
+    EXPECT_EQ(play->view().balls, 0);
+    EXPECT_TRUE(play->view().inningsPanel->isVisible());
+    EXPECT_TRUE(game.findLabel("WICKETS : 10", play->view().inningsPanel));
 }
 
 TEST_F(InningsFlowTest, LevelScoresAreATie) {

@@ -14,7 +14,7 @@ class LiveScoreboardTest : public BattingFixture {
 protected:
     static Lines shown(const GamePlay* play) {
         Lines lines;
-        for (int i = 0; i < 6; ++i) lines[std::size_t(i)] = play->getBoard().line(i)->getString();
+        for (int i = 0; i < 6; ++i) lines[std::size_t(i)] = play->view().board.lines[std::size_t(i)]->getString();
         return lines;
     }
 };
@@ -46,11 +46,11 @@ TEST_F(LiveScoreboardTest, TheBoardFollowsTheMatchIntoTheChase) {
     playBalls({R::Six, R::Four});
     EXPECT_EQ(shown(play), (Lines{"INDIA", "10/0", "0.2 OVERS", "RUN RATE", "30.00", "1ST INNINGS"}));
     // The overs along the foot read as they began, "0.0 Overs".
-    EXPECT_EQ(play->getOversLabel()->getString(), "0.2 Overs");
+    EXPECT_EQ(play->view().oversLabel->getString(), "0.2 Overs");
 
     // A wicket says how it fell, over the OUT! picture, and is gone before the next ball.
     playBall(R::Caught);
-    const engine::Label* word = play->getBoard().wicketWord();
+    const engine::Label* word = play->view().board.wicketWord;
     EXPECT_TRUE(word->isVisible());
     EXPECT_EQ(word->getString(), "CAUGHT");
     pressOn();
@@ -67,7 +67,7 @@ TEST_F(LiveScoreboardTest, TheBoardFollowsTheMatchIntoTheChase) {
     playBall(R::Four);
     EXPECT_EQ(shown(play), (Lines{"AUSTRALIA", "4/0", "0.1 OVERS", "TO WIN", "7 OFF 5", "REQ RATE 8.40"}));
     // Under the centre picture, so an outcome's picture plays over the text.
-    EXPECT_LT(play->getBoard().line(0)->localZOrder(), play->getCentrePicture()->localZOrder());
+    EXPECT_LT(play->view().board.lines[0]->localZOrder(), play->view().centrePicture->localZOrder());
 }
 
 }  // namespace

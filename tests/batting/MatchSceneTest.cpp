@@ -17,7 +17,7 @@ namespace {
 class MatchSceneTest : public BattingFixture {
 protected:
     void pressPause() {
-        engine::Sprite* button = scene()->getPauseButton();
+        engine::Sprite* button = scene()->view().pauseButton;
         game.tap(button->position().x, button->position().y);
     }
     bool paused() { return game.director().isPaused(); }
@@ -26,22 +26,22 @@ protected:
 TEST_F(MatchSceneTest, HelpIsShownOnTheFirstMatchOnly) {
     prefs().setBool(PreferenceKeys::kFirstHelp, true);
     GamePlay* play = startMatch(quickMatch(true));
-    ASSERT_TRUE(play->getHelpPicture());
-    EXPECT_TRUE(game.isOnScreen(play->getHelpPicture()));
+    ASSERT_TRUE(play->view().helpPicture);
+    EXPECT_TRUE(game.isOnScreen(play->view().helpPicture));
     EXPECT_TRUE(paused());
     game.advance(5.0);
-    EXPECT_FALSE(play->isArmed()) << "no ball while the help is up";
+    EXPECT_FALSE(play->view().armed) << "no ball while the help is up";
     game.tap(kPitchX, kPitchY);
 
     game.tap(640, 35);
     EXPECT_FALSE(prefs().getBool(PreferenceKeys::kFirstHelp, true));
-    EXPECT_FALSE(game.isOnScreen(play->getHelpPicture()));
+    EXPECT_FALSE(game.isOnScreen(play->view().helpPicture));
     EXPECT_FALSE(paused());
     EXPECT_EQ(game.effectsPlayed().back(), "sounds/click.mp3");
     EXPECT_TRUE(waitForBall(3.1));
 
     GamePlay* next = startMatch(quickMatch(true));
-    EXPECT_FALSE(next->getHelpPicture());
+    EXPECT_FALSE(next->view().helpPicture);
     EXPECT_FALSE(paused());
 }
 
@@ -54,29 +54,29 @@ TEST_F(MatchSceneTest, TheNightGroundFromTwelveOClock) {
         std::shared_ptr<Match> match = quickMatch(true);
         match->setTime(time);
         GamePlay* play = startMatch(match);
-        ASSERT_TRUE(play->getGround()->getTexture());
-        EXPECT_TRUE(play->getGround()->getTexture()->path().ends_with(ground)) << time;
+        ASSERT_TRUE(play->view().ground->getTexture());
+        EXPECT_TRUE(play->view().ground->getTexture()->path().ends_with(ground)) << time;
     }
 }
 
 TEST_F(MatchSceneTest, BowlingFirstTheDialIsLiveAtOnce) {
     GamePlay* play = startMatch(quickMatch(false));
     EXPECT_TRUE(play->awaitsTouch());
-    for (engine::Sprite* node : {play->getNeedle(), play->getDialBar(), play->getDialPanel()})
+    for (engine::Sprite* node : {play->view().needle, play->view().dialBar, play->view().dialPanel})
         EXPECT_TRUE(game.isOnScreen(node));
-    const float x = play->getNeedle()->position().x;
+    const float x = play->view().needle->position().x;
     game.advance(0.1);
-    EXPECT_NE(play->getNeedle()->position().x, x) << "the needle sweeps";
-    EXPECT_EQ(play->getBatsman().skinName(), "Australia");
+    EXPECT_NE(play->view().needle->position().x, x) << "the needle sweeps";
+    EXPECT_EQ(play->view().batsman.skinName(), "Australia");
     EXPECT_EQ(game.currentMusic(), "sounds/crowdcheer.mp3");
 
     GamePlay* batting = startMatch(quickMatch(true));
-    EXPECT_FALSE(batting->isArmed());
-    EXPECT_FALSE(game.isOnScreen(batting->getNeedle()));
-    EXPECT_FALSE(game.isOnScreen(batting->getDialBar()));
-    EXPECT_EQ(batting->getBatsman().skinName(), "India");
+    EXPECT_FALSE(batting->view().armed);
+    EXPECT_FALSE(game.isOnScreen(batting->view().needle));
+    EXPECT_FALSE(game.isOnScreen(batting->view().dialBar));
+    EXPECT_EQ(batting->view().batsman.skinName(), "India");
     game.advance(2.9);
-    EXPECT_FALSE(batting->isArmed());
+    EXPECT_FALSE(batting->view().armed);
     EXPECT_TRUE(waitForBall(0.2)) << "the first ball comes 3 s after the start";
 }
 
@@ -85,12 +85,12 @@ TEST_F(MatchSceneTest, AStruckBallLeavesATrail) {
     ASSERT_TRUE(waitForBall());
     tapAtShotTime(strokeTimeFor(*play->currentDelivery(), BallResult::Six));
     ASSERT_TRUE(game.advanceUntil(
-        [&] { return play->getBall()->numberOfRunningActions() > 0 && play->getBall()->position().y > 300; }, 2.0));
+        [&] { return play->view().ball->numberOfRunningActions() > 0 && play->view().ball->position().y > 300; }, 2.0));
     const std::vector<engine::DrawCall> trail = game.drawCallsOf("streak.png");
     ASSERT_EQ(trail.size(), 1u);
     EXPECT_EQ(trail[0].kind, engine::DrawCall::Kind::Strip);
     EXPECT_EQ(trail[0].blend, engine::BlendMode::Additive);
-    EXPECT_EQ(play->getBallTrail()->parent(), play->getBall());
+    EXPECT_EQ(play->view().ballTrail->parent(), play->view().ball);
 }
 
 TEST_F(MatchSceneTest, RestartPlaysTheSameMatchAfreshWithANewPlan) {
@@ -110,22 +110,22 @@ TEST_F(MatchSceneTest, RestartPlaysTheSameMatchAfreshWithANewPlan) {
         playBall(BallResult::Six);
         pressOn();
         c.open();
-        const DeliveryList oldPlan = play->getPlan();
+        const DeliveryList oldPlan = play->view().plan;
         game.tap(c.restart.x, c.restart.y);
 
         GamePlay* again = game.layer<GamePlay>();
         ASSERT_TRUE(again);
         ASSERT_NE(again, play);
-        EXPECT_EQ(again->getMatch(), match);
-        EXPECT_EQ(again->getBalls(), 0);
-        EXPECT_EQ(again->getRuns(), 0);
+        EXPECT_EQ(again->view().match, match);
+        EXPECT_EQ(again->view().balls, 0);
+        EXPECT_EQ(again->view().runs, 0);
         EXPECT_FALSE(paused());
         const std::set<Bowling*> old = [&] {
             std::set<Bowling*> s;
             for (const auto& d : oldPlan) s.insert(d.get());
             return s;
         }();
-        for (const auto& d : again->getPlan()) EXPECT_FALSE(old.count(d.get()));
+        for (const auto& d : again->view().plan) EXPECT_FALSE(old.count(d.get()));
         EXPECT_TRUE(waitForBall(3.1));
     }
 }
@@ -141,8 +141,8 @@ TEST_F(MatchSceneTest, ThePausePanelsFourButtons) {
          {360, 470},
          [this](GamePlay* before) {
              EXPECT_EQ(game.layer<GamePlay>(), before);
-             EXPECT_FALSE(before->getPausePanel()->isVisible());
-             EXPECT_TRUE(before->getPauseButton()->isVisible());
+             EXPECT_FALSE(before->view().pausePanel->isVisible());
+             EXPECT_TRUE(before->view().pauseButton->isVisible());
              EXPECT_EQ(game.currentMusic(), "sounds/crowdcheer.mp3");
          }},
         {"restart",
@@ -169,7 +169,7 @@ TEST_F(MatchSceneTest, ThePausePanelsFourButtons) {
         GamePlay* play = startMatch(quickMatch(true));
         pressPause();
         EXPECT_TRUE(paused());
-        EXPECT_TRUE(game.isOnScreen(play->getPausePanel()));
+        EXPECT_TRUE(game.isOnScreen(play->view().pausePanel.get()));
         EXPECT_EQ(game.currentMusic(), "sounds/Gamebgmusic.mp3");
         game.clearAudio();
         game.tap(c.at.x, c.at.y);
@@ -207,15 +207,15 @@ TEST_F(MatchSceneTest, BackFromSettingsTheMatchIsStillPaused) {
         game.back();
         ASSERT_EQ(scene(), layer);
         EXPECT_TRUE(paused());
-        EXPECT_TRUE(game.isOnScreen(layer->getPausePanel()));
-        const engine::Vec2 ball = layer->getBall()->position();
+        EXPECT_TRUE(game.isOnScreen(layer->view().pausePanel.get()));
+        const engine::Vec2 ball = layer->view().ball->position();
         game.advance(0.5);
-        EXPECT_EQ(layer->getBall()->position(), ball);
+        EXPECT_EQ(layer->view().ball->position(), ball);
 
         game.tap(360, 470);
         EXPECT_FALSE(paused());
         game.advance(0.1);
-        EXPECT_NE(layer->getBall()->position(), ball);
+        EXPECT_NE(layer->view().ball->position(), ball);
     }
 }
 
@@ -242,10 +242,10 @@ TEST_F(MatchSceneTest, BackFromTheBackgroundTheBallWaitsOnThePausePanel) {
         app.applicationDidEnterBackground();
         app.applicationWillEnterForeground();
         EXPECT_TRUE(paused());
-        EXPECT_TRUE(game.isOnScreen(layer->getPausePanel()));
-        const engine::Vec2 ball = layer->getBall()->position();
+        EXPECT_TRUE(game.isOnScreen(layer->view().pausePanel.get()));
+        const engine::Vec2 ball = layer->view().ball->position();
         game.advance(0.5);
-        EXPECT_EQ(layer->getBall()->position(), ball);
+        EXPECT_EQ(layer->view().ball->position(), ball);
         game.tap(360, 470);
         EXPECT_FALSE(paused());
         // With the pause panel up already, going away and back leaves it as it is.
@@ -267,8 +267,8 @@ TEST_F(MatchSceneTest, ATouchOnThePausePanelIsNoStroke) {
     EXPECT_TRUE(play->awaitsTouch());
     game.tap(360, 470);
     tapAtShotTime(strokeTimeFor(*play->currentDelivery(), BallResult::Four));
-    ASSERT_TRUE(game.advanceUntil([&] { return play->getBalls() == 1; }, 3.0));
-    EXPECT_EQ(play->getLastResult(), BallResult::Four);
+    ASSERT_TRUE(game.advanceUntil([&] { return play->view().balls == 1; }, 3.0));
+    EXPECT_EQ(play->view().lastResult, BallResult::Four);
 }
 
 }  // namespace

@@ -68,11 +68,11 @@ TEST_F(NetPracticeTest, TheMenuOpensBattingOrBowlingPractice) {
 
         GameNetPractice* nets = game.layer<GameNetPractice>();
         ASSERT_TRUE(nets);
-        EXPECT_EQ(nets->getIsBatting(), c.batting);
-        EXPECT_TRUE(nets->getMatch()->getIsPractice());
-        EXPECT_EQ(nets->getMatch()->getTeamA()->getTeamName(), "India");
-        EXPECT_EQ(nets->getBatsman().skinName(), "Practice");
-        EXPECT_EQ(nets->getPlan().size(), 180u);
+        EXPECT_EQ(nets->view().batting, c.batting);
+        EXPECT_TRUE(nets->view().match->getIsPractice());
+        EXPECT_EQ(nets->view().match->getTeamA()->getTeamName(), "India");
+        EXPECT_EQ(nets->view().batsman.skinName(), "Practice");
+        EXPECT_EQ(nets->view().plan.size(), 180u);
         EXPECT_EQ(nets->awaitsTouch(), !c.batting);
         EXPECT_EQ(game.currentMusic(), "");
     }
@@ -98,8 +98,8 @@ TEST_F(NetPracticeTest, WicketsAndOversGoOnCounting) {
     GameNetPractice* nets = practise(true);
     playBalls({R::Six, R::Six});
     playBalls(times(10, R::BowledMissed));
-    EXPECT_EQ(nets->getScoreLabel()->getString(), "12/10");
-    EXPECT_EQ(nets->getOversLabel()->getString(), "2.0 Overs");
+    EXPECT_EQ(nets->view().scoreLabel->getString(), "12/10");
+    EXPECT_EQ(nets->view().oversLabel->getString(), "2.0 Overs");
     EXPECT_TRUE(waitForBall(2.1)) << "and the next ball comes";
     EXPECT_EQ(game.layer<GameNetPractice>(), nets);
 }
@@ -110,7 +110,7 @@ TEST_F(NetPracticeTest, ThePlanIsRefilledWhenItRunsOut) {
         GameNetPractice* nets = practise(batting);
         const std::set<Bowling*> first = [&] {
             std::set<Bowling*> s;
-            for (const auto& d : nets->getPlan()) s.insert(d.get());
+            for (const auto& d : nets->view().plan) s.insert(d.get());
             return s;
         }();
         for (int ball = 0; ball < 180; ++ball) {
@@ -118,12 +118,12 @@ TEST_F(NetPracticeTest, ThePlanIsRefilledWhenItRunsOut) {
             ASSERT_FALSE(HasFatalFailure()) << "ball " << ball;
         }
         std::set<Bowling*> refilled;
-        for (const auto& d : nets->getPlan()) refilled.insert(d.get());
-        EXPECT_EQ(nets->getPlanner()->getPool().size(), batting ? 360u : 180u);
-        EXPECT_EQ(nets->getPlan().size(), batting ? 360u : 180u);
+        for (const auto& d : nets->view().plan) refilled.insert(d.get());
+        EXPECT_EQ(nets->view().planner->getPool().size(), batting ? 360u : 180u);
+        EXPECT_EQ(nets->view().plan.size(), batting ? 360u : 180u);
         for (Bowling* d : first) EXPECT_TRUE(refilled.count(d)) << "the old deliveries are kept";
         playBall(batting ? R::Six : R::Four);
-        EXPECT_EQ(nets->getBalls(), 181);
+        EXPECT_EQ(nets->view().balls, 181);
     }
 }
 
@@ -153,9 +153,9 @@ namespace {
 using NetFeedbackTest = NetPracticeTest;
 
 // The piece of the strip under the mark.
-const engine::Sprite* pieceUnderMark(const TimingFeedback& feedback) {
-    const float x = feedback.mark()->position().x;
-    for (const auto& piece : feedback.segments()) {
+const engine::Sprite* pieceUnderMark(const TimingFeedback::View& feedback) {
+    const float x = feedback.mark->position().x;
+    for (const auto& piece : feedback.segments) {
         const float half = piece->contentSize().width * piece->scaleX() * 0.5f;
         if (x >= piece->position().x - half && x <= piece->position().x + half) return piece.get();
     }
@@ -183,15 +183,15 @@ TEST_F(NetFeedbackTest, EachStrokeIsToldHowEarlyOrLateItWasAndMarkedOnTheWindows
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         ASSERT_TRUE(waitForBall());
-        EXPECT_FALSE(nets->getFeedback().line()->isVisible()) << "a new ball clears the last one's timing";
-        const int balls = nets->getBalls();
+        EXPECT_FALSE(nets->view().feedback.line->isVisible()) << "a new ball clears the last one's timing";
+        const int balls = nets->view().balls;
         tapAtShotTime(c.touch);
-        const TimingFeedback& feedback = nets->getFeedback();
-        EXPECT_TRUE(feedback.line()->isVisible());
-        EXPECT_EQ(feedback.line()->getString(), c.line);
-        ASSERT_TRUE(game.advanceUntil([&] { return nets->getBalls() > balls; }, 5.0));
+        const TimingFeedback::View feedback = nets->view().feedback;
+        EXPECT_TRUE(feedback.line->isVisible());
+        EXPECT_EQ(feedback.line->getString(), c.line);
+        ASSERT_TRUE(game.advanceUntil([&] { return nets->view().balls > balls; }, 5.0));
         // The ball's result is the one the shot time gives, and the mark sits on its colour.
-        EXPECT_EQ(nets->getLastResult(), c.result);
+        EXPECT_EQ(nets->view().lastResult, c.result);
         const engine::Sprite* under = pieceUnderMark(feedback);
         ASSERT_NE(under, nullptr);
         EXPECT_EQ(under->color(), TimingFeedback::colourOf(c.result));
@@ -204,15 +204,15 @@ TEST_F(NetFeedbackTest, TheBandTheNeedleStoppedInFlashesOnTheDial) {
     for (const DialBand& band : {kDialBands[2], kDialBands[9], kDialBands[20]}) {
         SCOPED_TRACE(resultName(band.painted));
         ASSERT_TRUE(waitForBall());
-        const int balls = nets->getBalls();
+        const int balls = nets->view().balls;
         stopNeedleAt((band.from + band.to) / 2);
-        const engine::Sprite* flash = nets->getFeedback().flash();
+        const engine::Sprite* flash = nets->view().feedback.flash;
         EXPECT_TRUE(flash->isVisible());
-        EXPECT_FLOAT_EQ(flash->position().x - nets->getDialLeft(), (band.from + band.to) / 2);
+        EXPECT_FLOAT_EQ(flash->position().x - nets->view().dialLeft, (band.from + band.to) / 2);
         EXPECT_NEAR(flash->contentSize().width * flash->scaleX(), band.to - band.from, 0.01);
-        ASSERT_TRUE(game.advanceUntil([&] { return nets->getBalls() > balls; }, 5.0));
-        EXPECT_EQ(outcomeCode(nets->getLastResult()), outcomeCode(band.painted));
-        EXPECT_FALSE(nets->getFeedback().line()->isVisible()) << "no stroke timing when bowling";
+        ASSERT_TRUE(game.advanceUntil([&] { return nets->view().balls > balls; }, 5.0));
+        EXPECT_EQ(outcomeCode(nets->view().lastResult), outcomeCode(band.painted));
+        EXPECT_FALSE(nets->view().feedback.line->isVisible()) << "no stroke timing when bowling";
     }
 }
 

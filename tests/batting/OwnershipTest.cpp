@@ -20,7 +20,7 @@ protected:
         bool allGone() const { return match.expired() && teamA.expired() && teamB.expired() && delivery.expired(); }
     };
     Watch watch(const std::shared_ptr<Match>& match) {
-        return {match, match->getTeamA(), match->getTeamB(), scene()->getPlan().front()};
+        return {match, match->getTeamA(), match->getTeamB(), scene()->view().plan.front()};
     }
     // A one-over match the player wins by six runs.
     void playMatch() {
@@ -29,7 +29,7 @@ protected:
         playBall(R::DotBall);
     }
     void toMainMenu() {
-        engine::Sprite* pause = scene()->getPauseButton();
+        engine::Sprite* pause = scene()->view().pauseButton;
         game.tap(pause->position().x, pause->position().y);
         game.tap(920, 165);
         game.frame();
@@ -46,13 +46,13 @@ TEST_F(OwnershipTest, LeavingAMatchReleasesItsRecordsAndPlan) {
     }
     playBalls({R::Six, R::Caught});
     // Restarting keeps the record for the new scene and drops the old plan.
-    engine::Sprite* pause = scene()->getPauseButton();
+    engine::Sprite* pause = scene()->view().pauseButton;
     game.tap(pause->position().x, pause->position().y);
     game.tap(920, 470);
     game.frame();
     EXPECT_FALSE(w.match.expired());
     EXPECT_TRUE(w.delivery.expired());
-    w.delivery = scene()->getPlan().front();
+    w.delivery = scene()->view().plan.front();
     toMainMenu();
     EXPECT_TRUE(w.allGone());
 }
@@ -60,15 +60,15 @@ TEST_F(OwnershipTest, LeavingAMatchReleasesItsRecordsAndPlan) {
 TEST_F(OwnershipTest, AFinishedMatchAndItsReplayDropTheirPlans) {
     std::shared_ptr<Match> match = quickMatch(true);
     startMatch(match);
-    std::weak_ptr<Bowling> delivery = scene()->getPlan().front();
+    std::weak_ptr<Bowling> delivery = scene()->view().plan.front();
     playMatch();
     ASSERT_TRUE(game.layer<GameOver>());
     EXPECT_TRUE(delivery.expired());
     game.tap(640, 102);  // replay
     game.frame();
     ASSERT_TRUE(game.layer<GamePlay>());
-    EXPECT_EQ(game.layer<GamePlay>()->getMatch(), match);
-    delivery = scene()->getPlan().front();
+    EXPECT_EQ(game.layer<GamePlay>()->view().match, match);
+    delivery = scene()->view().plan.front();
     toMainMenu();
     EXPECT_TRUE(delivery.expired());
 }
@@ -95,7 +95,7 @@ TEST_F(OwnershipTest, PracticeLeavesNothingBehind) {
     game.tap(840, 150);
     game.advance(0.2);
     ASSERT_TRUE(game.layer<GameNetPractice>());
-    std::weak_ptr<Bowling> delivery = scene()->getPlan().front();
+    std::weak_ptr<Bowling> delivery = scene()->view().plan.front();
     playBalls({R::Six, R::BowledMissed});
     toMainMenu();
     EXPECT_TRUE(record.expired());

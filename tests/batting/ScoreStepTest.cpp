@@ -13,16 +13,16 @@ class ScoreStepTest : public BattingFixture {
 protected:
     // Plays one ball for `wanted` and stops at the moment it is counted.
     void strikeAndCount(GamePlay* play, R wanted) {
-        const int counted = play->getBalls();
+        const int counted = play->view().balls;
         ASSERT_TRUE(waitForBall());
-        if (play->getIsBatting()) {
+        if (play->view().batting) {
             const float t = strokeTimeFor(*play->currentDelivery(), wanted);
             if (t >= 0.0f) tapAtShotTime(t);
         } else {
             stopNeedleAt(bandMiddleFor(wanted));
         }
-        ASSERT_TRUE(game.advanceUntil([&] { return play->getBalls() == counted + 1; }, 5.0));
-        ASSERT_EQ(play->getLastResult(), wanted);
+        ASSERT_TRUE(game.advanceUntil([&] { return play->view().balls == counted + 1; }, 5.0));
+        ASSERT_EQ(play->view().lastResult, wanted);
     }
     bool heard(const char* sound) const {
         const std::vector<std::string> effects = game.effectsPlayed();
@@ -67,15 +67,15 @@ TEST_F(ScoreStepTest, EachResultHasItsSoundPictureAndMarker) {
         strikeAndCount(play, c.result);
         EXPECT_TRUE(heard(c.crowd));
         EXPECT_TRUE(heard(isBowled(c.result) ? "sounds/bowled.mp3" : "sounds/bat_shot1.mp3"));
-        EXPECT_TRUE(play->getCentrePicture()->getTexture()->path().ends_with(c.picture));
-        EXPECT_FLOAT_EQ(play->getCentrePicture()->scale(), 0.3f);
+        EXPECT_TRUE(play->view().centrePicture->getTexture()->path().ends_with(c.picture));
+        EXPECT_FLOAT_EQ(play->view().centrePicture->scale(), 0.3f);
         game.advance(0.2);
         for (int m = 0; m < DeliveryLayer::kMarkerCount; ++m)
-            EXPECT_EQ(play->getMarker(DeliveryLayer::Marker(m))->scale() > 1.5f, m == c.marker) << m;
-        EXPECT_EQ(play->getStar()->numberOfRunningActions(), c.stars ? 1 : 0);
+            EXPECT_EQ(play->view().markers[std::size_t(m)]->scale() > 1.5f, m == c.marker) << m;
+        EXPECT_EQ(play->view().star->numberOfRunningActions(), c.stars ? 1 : 0);
         game.advance(1.0);
-        EXPECT_TRUE(play->getCentrePicture()->getTexture()->path().ends_with("dornaq.png"));
-        EXPECT_FLOAT_EQ(play->getCentrePicture()->scale(), 1.0f);
+        EXPECT_TRUE(play->view().centrePicture->getTexture()->path().ends_with("dornaq.png"));
+        EXPECT_FLOAT_EQ(play->view().centrePicture->scale(), 1.0f);
         const std::vector<engine::DrawCall>& drawn = game.drawCalls();
         EXPECT_TRUE(std::none_of(drawn.begin(), drawn.end(), [](const engine::DrawCall& d) {
             return d.texture.find("star_animation") != std::string::npos;
@@ -91,7 +91,7 @@ TEST_F(ScoreStepTest, ALateStrokeGroansOnlyOnNoughtOrAfterAWicket) {
     strikeAndCount(play, R::BowledMissed);
     EXPECT_FALSE(heard("sounds/ohh.mp3")) << "4 runs on the board, no wicket before";
     game.advance(2.1);
-    ASSERT_TRUE(play->getOverPanel()->isVisible());
+    ASSERT_TRUE(play->view().overPanel->isVisible());
     pressOn();
     game.clearAudio();
     strikeAndCount(play, R::BowledMissed);

@@ -14,28 +14,28 @@ using R = BallResult;
 
 class TimingHelpTest : public BattingFixture {
 protected:
-    const TimingFeedback& help() { return game.layer<GamePlay>()->getTimingHelp(); }
+    TimingFeedback::View help() { return game.layer<GamePlay>()->view().timingHelp; }
 
     // Plays the next ball by touching at `touch` seconds (batting) or stopping the needle at
     // `offset` (bowling), and returns what the line said right after.
     std::string playAt(float at) {
         EXPECT_TRUE(waitForBall());
         GamePlay* play = game.layer<GamePlay>();
-        EXPECT_FALSE(help().line()->isVisible()) << "a new ball clears the last one's timing";
-        const int balls = play->getBalls();
-        if (play->getIsBatting())
+        EXPECT_FALSE(help().line->isVisible()) << "a new ball clears the last one's timing";
+        const int balls = play->view().balls;
+        if (play->view().batting)
             tapAtShotTime(at);
         else
             stopNeedleAt(at);
-        const std::string said = help().line()->isVisible() ? help().line()->getString() : "";
-        EXPECT_TRUE(game.advanceUntil([&] { return play->getBalls() > balls; }, 5.0));
+        const std::string said = help().line->isVisible() ? help().line->getString() : "";
+        EXPECT_TRUE(game.advanceUntil([&] { return play->view().balls > balls; }, 5.0));
         return said;
     }
 
     // The piece of the strip under the mark.
     const engine::Sprite* pieceUnderMark() {
-        const float x = help().mark()->position().x;
-        for (const auto& piece : help().segments()) {
+        const float x = help().mark->position().x;
+        for (const auto& piece : help().segments) {
             const float half = piece->contentSize().width * piece->scaleX() * 0.5f;
             if (x >= piece->position().x - half && x <= piece->position().x + half) return piece.get();
         }
@@ -78,14 +78,14 @@ TEST_F(TimingHelpTest, EachStrokeAndEachStopOfTheNeedleIsToldAndMarkedOnTheWindo
     for (const Case& c : batting) {
         SCOPED_TRACE(c.line);
         EXPECT_EQ(playAt(c.at), c.line);
-        EXPECT_EQ(play->getLastResult(), c.result);
+        EXPECT_EQ(play->view().lastResult, c.result);
         const engine::Sprite* under = pieceUnderMark();
         ASSERT_NE(under, nullptr);
         EXPECT_EQ(under->color(), TimingFeedback::colourOf(c.result));
         pastPanels();
     }
     playBalls({R::DotBall, R::DotBall});
-    ASSERT_FALSE(play->getIsBatting());
+    ASSERT_FALSE(play->view().batting);
 
     // Bowling: the band by the dial's name, the batsman's shot time on the strip and the band
     // flashing where the needle stopped.
@@ -97,15 +97,15 @@ TEST_F(TimingHelpTest, EachStrokeAndEachStopOfTheNeedleIsToldAndMarkedOnTheWindo
     for (const Case& c : bowling) {
         SCOPED_TRACE(c.line);
         ASSERT_TRUE(waitForBall());
-        const int balls = play->getBalls();
+        const int balls = play->view().balls;
         stopNeedleAt(c.at);
-        EXPECT_EQ(help().line()->getString(), c.line);
+        EXPECT_EQ(help().line->getString(), c.line);
         const DialBand* band = dialBandAt(c.at);
-        const engine::Sprite* flash = help().flash();
+        const engine::Sprite* flash = help().flash;
         EXPECT_TRUE(flash->isVisible());
-        EXPECT_FLOAT_EQ(flash->position().x - play->getDialLeft(), (band->from + band->to) / 2);
-        ASSERT_TRUE(game.advanceUntil([&] { return play->getBalls() > balls; }, 5.0));
-        EXPECT_EQ(play->getLastResult(), c.result);
+        EXPECT_FLOAT_EQ(flash->position().x - play->view().dialLeft, (band->from + band->to) / 2);
+        ASSERT_TRUE(game.advanceUntil([&] { return play->view().balls > balls; }, 5.0));
+        EXPECT_EQ(play->view().lastResult, c.result);
         const engine::Sprite* under = pieceUnderMark();
         ASSERT_NE(under, nullptr);
         EXPECT_EQ(under->color(), TimingFeedback::colourOf(c.result));
@@ -115,7 +115,7 @@ TEST_F(TimingHelpTest, EachStrokeAndEachStopOfTheNeedleIsToldAndMarkedOnTheWindo
     // Switched off (as from the settings on the pause panel), the next ball tells nothing.
     TimingHelp::choose(false);
     EXPECT_EQ(playAt(17.5f), "");
-    EXPECT_FALSE(help().flash()->isVisible());
+    EXPECT_FALSE(help().flash->isVisible());
 }
 
 TEST_F(TimingHelpTest, TheSameTouchesGiveTheSameMatchWithItOnOrOff) {
@@ -131,8 +131,8 @@ TEST_F(TimingHelpTest, TheSameTouchesGiveTheSameMatchWithItOnOrOff) {
             const std::string said = playAt(at);
             if (HasFailure()) return;
             EXPECT_EQ(said.empty(), !on) << said;
-            played[on].push_back(std::string(resultName(play->getLastResult())) + " " +
-                                 std::to_string(play->getRuns()) + "/" + std::to_string(play->getWickets()));
+            played[on].push_back(std::string(resultName(play->view().lastResult)) + " " +
+                                 std::to_string(play->view().runs) + "/" + std::to_string(play->view().wickets));
             pastPanels();
         }
         game.advance(3.0);

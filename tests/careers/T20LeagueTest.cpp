@@ -77,7 +77,7 @@ protected:
         GamePlay* match = game.layer<GamePlay>();
         ASSERT_NE(match, nullptr);
         for (int ball = 0; ball < 12 && game.layer<GamePlay>() == match; ++ball) {
-            match->trackeScore(match->getIsBatting() == win ? 6 : -1);
+            match->trackeScore(match->view().batting == win ? 6 : -1);
             match->nextEvent();
             game.frame();
         }

@@ -210,7 +210,7 @@ TEST_F(GoldenScreens, MatchSceneWithTheBallInFlight) {
     ASSERT_NE(play, nullptr);
     // The first ball, from its release to half way down the pitch.
     const auto inFlight = [play] {
-        const engine::Sprite* ball = play->getBall();
+        const engine::Sprite* ball = play->view().ball;
         return play->awaitsTouch() && ball && ball->isVisible() && ball->position().x < 640;
     };
     for (int i = 0; i < 60 * 10 && !inFlight(); ++i) frame();

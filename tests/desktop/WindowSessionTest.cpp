@@ -202,7 +202,7 @@ void planSession(WindowPlayer& p) {
         });
     p.on<GamePlay>(
         0.5, [](GamePlay&) { W::key(SDLK_ESCAPE); },  // the first-time help's continue
-        [](GamePlay& match) { return shown(match.getHelpPicture()); });
+        [](GamePlay& match) { return shown(match.view().helpPicture); });
     p.after(1.0, [] { W::key(SDLK_p); });
     p.after(0.5, [] { W::key(SDLK_p); });
     p.after(0.5, [] { W::key(SDLK_ESCAPE); });
@@ -213,10 +213,10 @@ void planSession(WindowPlayer& p) {
         GamePlay* match = running<GamePlay>();
         if (!match || in - last < 0.35) return false;
         last = in;
-        if (shown(match->getOverPanel()))
-            p.click(centreOf(*firstButton(match->getOverPanel(), GamePlay::kContinue)));
-        else if (shown(match->getInningsPanel()))
-            p.click(centreOf(*firstButton(match->getInningsPanel())));
+        if (shown(match->view().overPanel))
+            p.click(centreOf(*firstButton(match->view().overPanel, GamePlay::kContinue)));
+        else if (shown(match->view().inningsPanel))
+            p.click(centreOf(*firstButton(match->view().inningsPanel)));
         else
             W::key(++presses % 2 ? SDLK_SPACE : SDLK_RETURN);
         return false;

@@ -40,7 +40,7 @@ TEST_F(PracticeCardsTest, EveryPartOfACardChoosesIt) {
             game.advance(0.2);
             GameNetPractice* nets = game.layer<GameNetPractice>();
             ASSERT_TRUE(nets);
-            EXPECT_EQ(nets->getIsBatting(), card.batting);
+            EXPECT_EQ(nets->view().batting, card.batting);
         }
     }
 }

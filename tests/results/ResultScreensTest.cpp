@@ -245,11 +245,11 @@ TEST_F(ResultScreens, ReplayPlaysTheSameRecordAgain) {
     press(screen, GameOver::kReplay);
     GamePlay* replay = game.layer<GamePlay>();
     ASSERT_NE(replay, nullptr);
-    EXPECT_EQ(replay->getMatch(), match);
+    EXPECT_EQ(replay->view().match, match);
     EXPECT_EQ(match->getTeamA()->getTeamName(), "India");
     EXPECT_EQ(match->getTeamB()->getTeamName(), "Australia");
     EXPECT_EQ(match->getOver(), 5);
-    EXPECT_EQ(replay->getTotalBalls(), 30);
+    EXPECT_EQ(replay->view().totalBalls, 30);
     EXPECT_TRUE(match->getIsQuaterFinal());
     EXPECT_EQ(match->getSpecialMatch(), "QF1");
 }

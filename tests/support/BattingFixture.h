@@ -127,22 +127,22 @@ protected:
     }
     void reachShotTime(float t) {
         DeliveryLayer* layer = scene();
-        ASSERT_TRUE(layer && layer->awaitsTouch() && layer->getIsBatting());
-        while (layer->getShotTime() + engine::HeadlessGame::kFrame < t) game.frame();
-        const float rest = t - layer->getShotTime();
+        ASSERT_TRUE(layer && layer->awaitsTouch() && layer->view().batting);
+        while (layer->view().shotTime + engine::HeadlessGame::kFrame < t) game.frame();
+        const float rest = t - layer->view().shotTime;
         if (rest > 0.0f) {
             game.director().pollEvents();
             game.director().tick(rest);
         }
-        ASSERT_EQ(layer->getShotTime(), t);
+        ASSERT_EQ(layer->view().shotTime, t);
     }
 
     // Stops the needle exactly `offset` points from the dial bar's left end with a tap.
     void stopNeedleAt(float offset) {
         DeliveryLayer* layer = scene();
-        ASSERT_TRUE(layer && layer->awaitsTouch() && !layer->getIsBatting());
-        layer->getNeedle()->stopAllActions();
-        layer->getNeedle()->setPositionX(layer->getDialLeft() + offset);
+        ASSERT_TRUE(layer && layer->awaitsTouch() && !layer->view().batting);
+        layer->view().needle->stopAllActions();
+        layer->view().needle->setPositionX(layer->view().dialLeft + offset);
         game.tap(kPitchX, kPitchY);
     }
 
@@ -177,16 +177,17 @@ protected:
     void playBall(BallResult wanted) {
         ASSERT_TRUE(waitForBall()) << "no ball came";
         DeliveryLayer* layer = scene();
-        const std::size_t planBefore = layer->getPlan().size();
-        if (layer->getIsBatting()) {
+        const std::size_t planBefore = layer->view().plan.size();
+        if (layer->view().batting) {
             const float t = strokeTimeFor(*layer->currentDelivery(), wanted);
             if (t >= 0.0f) tapAtShotTime(t);
         } else {
             stopNeedleAt(bandMiddleFor(wanted));
         }
-        ASSERT_TRUE(game.advanceUntil([&] { return scene() != layer || layer->getPlan().size() != planBefore; }, 10.0));
+        ASSERT_TRUE(
+            game.advanceUntil([&] { return scene() != layer || layer->view().plan.size() != planBefore; }, 10.0));
         if (scene() == layer) {
-            ASSERT_EQ(layer->getLastResult(), wanted);
+            ASSERT_EQ(layer->view().lastResult, wanted);
         }
     }
 
@@ -194,8 +195,8 @@ protected:
     void pressOn() {
         auto* match = game.layer<GamePlay>();
         if (!match) return;
-        if (match->getOverPanel()->isVisible()) game.tap(950, 125);
-        if (match->getInningsPanel()->isVisible()) game.tap(640, 153);
+        if (match->view().overPanel->isVisible()) game.tap(950, 125);
+        if (match->view().inningsPanel->isVisible()) game.tap(640, 153);
     }
 
     // Through the over, wicket or innings-end panel that may follow the ball just played.
@@ -203,8 +204,8 @@ protected:
         game.advanceUntil(
             [this] {
                 auto* play = game.layer<GamePlay>();
-                return !play || play->awaitsTouch() || play->getOverPanel()->isVisible() ||
-                       play->getInningsPanel()->isVisible();
+                return !play || play->awaitsTouch() || play->view().overPanel->isVisible() ||
+                       play->view().inningsPanel->isVisible();
             },
             10.0);
         pressOn();

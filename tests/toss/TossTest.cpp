@@ -128,10 +128,10 @@ TEST_F(TossTest, EveryWayThroughTheTossOpensTheMatchWithTheRecordComplete) {
 
         GamePlay* play = game.layer<GamePlay>();
         ASSERT_TRUE(play) << "seed " << seed;
-        EXPECT_EQ(play->getMatch(), match);
+        EXPECT_EQ(play->view().match, match);
         EXPECT_EQ(match->getTossStatus(), won);
         EXPECT_EQ(match->getFirstbat(), way.playerBatsFirst);
-        EXPECT_EQ(play->getIsBatting(), way.playerBatsFirst);
+        EXPECT_EQ(play->view().batting, way.playerBatsFirst);
         // The set-up screen under the toss goes with it.
         EXPECT_EQ(game.director().sceneStackSize(), 1u);
     }
