@@ -19,8 +19,13 @@ public:
     void buttonsClicked(engine::Ref* sender);
     void menuMovingCallback();
 
-    const std::shared_ptr<Match>& getMatch() const { return match; }
-    engine::Sprite* getHighlight() const { return highlight.get(); }
+    // What the tests see of the menu: the record it hands the nets and the light on the half
+    // chosen. It looks into the layer and lasts as long as the layer.
+    struct View {
+        const std::shared_ptr<Match>& match;
+        engine::Sprite* highlight;
+    };
+    View view() const { return {match, highlight.get()}; }
 
 private:
     std::shared_ptr<Match> match = Match::createMatch();

@@ -21,8 +21,13 @@ public:
     void valueChanged(engine::Ref* sender, engine::Slider::EventType event);
     void keyBackClicked(engine::Ref* sender);
 
-    engine::Sprite* getVibrationSwitch() const { return vibration.get(); }
-    engine::Sprite* getTimingHelpSwitch() const { return timingHelp.get(); }
+    // What the tests see of the screen: the two switches a person touches. It looks into the
+    // layer and lasts as long as the layer.
+    struct View {
+        engine::Sprite* vibrationSwitch;
+        engine::Sprite* timingHelpSwitch;
+    };
+    View view() const { return {vibration.get(), timingHelp.get()}; }
 
 private:
     engine::RefPtr<engine::Slider> volumeSlider(int tag, engine::Vec2 position, const char* key);

@@ -59,11 +59,11 @@ TEST_F(NetPracticeTest, TheMenuOpensBattingOrBowlingPractice) {
         game.frame();
         NetPractice* menu = game.layer<NetPractice>();
         ASSERT_TRUE(menu);
-        EXPECT_FALSE(menu->getHighlight()->isVisible());
+        EXPECT_FALSE(menu->view().highlight->isVisible());
         game.tap(c.button.x, c.button.y);
-        EXPECT_TRUE(menu->getHighlight()->isVisible());
-        EXPECT_EQ(menu->getHighlight()->position(), c.highlight);
-        EXPECT_EQ(menu->getHighlight()->scale(), 10.0f);
+        EXPECT_TRUE(menu->view().highlight->isVisible());
+        EXPECT_EQ(menu->view().highlight->position(), c.highlight);
+        EXPECT_EQ(menu->view().highlight->scale(), 10.0f);
         game.advance(0.2);
 
         GameNetPractice* nets = game.layer<GameNetPractice>();

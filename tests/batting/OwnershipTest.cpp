@@ -91,7 +91,7 @@ TEST_F(OwnershipTest, AFinishedMatchIsReleasedBackAtTheMenu) {
 TEST_F(OwnershipTest, PracticeLeavesNothingBehind) {
     game.run(NetPractice::scene());
     game.frame();
-    std::weak_ptr<Match> record = game.layer<NetPractice>()->getMatch();
+    std::weak_ptr<Match> record = game.layer<NetPractice>()->view().match;
     game.tap(840, 150);
     game.advance(0.2);
     ASSERT_TRUE(game.layer<GameNetPractice>());

@@ -89,23 +89,23 @@ TEST_F(SideScreensTest, SlidersStoreTheLeastVolumeAtTheLeftEndAndChangeTheVolume
 TEST_F(SideScreensTest, EachSwitchShowsTheStoredChoiceAndTogglesIt) {
     struct Case {
         const char* key;
-        engine::Sprite* (Settings::*picture)() const;
+        engine::Sprite* Settings::View::*picture;
         const char* stored;  // null: never set
         bool on;
     };
     const Case cases[] = {
-        {"VIBRATE", &Settings::getVibrationSwitch, nullptr, true},
-        {"VIBRATE", &Settings::getVibrationSwitch, "on", true},
-        {"VIBRATE", &Settings::getVibrationSwitch, "off", false},
-        {"TIMINGHELP", &Settings::getTimingHelpSwitch, nullptr, true},
-        {"TIMINGHELP", &Settings::getTimingHelpSwitch, "on", true},
-        {"TIMINGHELP", &Settings::getTimingHelpSwitch, "off", false},
+        {"VIBRATE", &Settings::View::vibrationSwitch, nullptr, true},
+        {"VIBRATE", &Settings::View::vibrationSwitch, "on", true},
+        {"VIBRATE", &Settings::View::vibrationSwitch, "off", false},
+        {"TIMINGHELP", &Settings::View::timingHelpSwitch, nullptr, true},
+        {"TIMINGHELP", &Settings::View::timingHelpSwitch, "on", true},
+        {"TIMINGHELP", &Settings::View::timingHelpSwitch, "off", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " " + (c.stored ? c.stored : "absent"));
         if (c.stored) prefs.setBool(c.key, c.on);
         openSettings();
-        engine::Sprite* picture = (game.layer<Settings>()->*c.picture)();
+        engine::Sprite* picture = game.layer<Settings>()->view().*c.picture;
         ASSERT_NE(picture, nullptr);
         // Both switches are drawn alike.
         const char* shown = c.on ? "on_vibrate.png" : "off_vibrate.png";
