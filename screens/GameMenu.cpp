@@ -5,6 +5,7 @@
 #include "batting/NetPractice.h"
 #include "bridge/LeaderboardConfig.h"
 #include "bridge/NativeUtils.h"
+#include "career/AllTimeStatistics.h"
 #include "career/T20Career.h"
 #include "career/WorldCupCareer.h"
 #include "data/CareerReset.h"
@@ -442,7 +443,7 @@ void GameMenu::otherButtonsClicked(engine::Ref* sender) {
     playClick();
     Director& director = Director::instance();
     switch (static_cast<engine::Node*>(sender)->tag()) {
-        case kStats: director.replaceScene(StatsClass::scene()); break;
+        case kStats: director.replaceScene(StatsClass::scene(AllTimeStatistics::read())); break;
         case kLeaderboard:
             NativeUtils::appTracker("google play leaderboard clicked");
             if (NativeUtils::isSignedIn())

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "career/AllTimeStatistics.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/audio/Audio.h"
 #include "engine/director/Director.h"
@@ -23,7 +22,9 @@ void playClick() { engine::Audio::instance().playEffect("sounds/click.mp3", fals
 
 }  // namespace
 
-RefPtr<engine::Scene> StatsClass::scene() { return engine::sceneWithLayer<StatsClass>(); }
+RefPtr<engine::Scene> StatsClass::scene(const AllTimeStatistics& statistics) {
+    return engine::sceneWithLayer<StatsClass>(statistics);
+}
 
 bool StatsClass::init() {
     if (!Layer::init()) return false;
@@ -44,7 +45,6 @@ bool StatsClass::init() {
             addChild(sprite);
         }
     }
-    const AllTimeStatistics statistics = AllTimeStatistics::read();
     showStatistic(statistics.runs, {316.0f, 130.0f});
     showStatistic(statistics.sixes, {316.0f, 370.0f});
     showStatistic(statistics.fours, {955.0f, 370.0f});

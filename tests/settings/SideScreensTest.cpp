@@ -182,7 +182,7 @@ TEST_F(SideScreensTest, StatisticsShowTheCurrentPreferences) {
     };
     using Shown = std::map<std::string, std::string>;
 
-    game.run(StatsClass::scene());
+    game.run(StatsClass::scene(AllTimeStatistics::read()));
     game.frame();
     EXPECT_EQ(shown(), (Shown{{"TOTALRUNS", "0"}, {"SIXES", "0"}, {"FOURS", "0"}, {"BOWLING", "0"}}));
 
@@ -190,7 +190,7 @@ TEST_F(SideScreensTest, StatisticsShowTheCurrentPreferences) {
     prefs.setInt("SIXES", 56);
     prefs.setInt("FOURS", 78);
     prefs.setInt("BOWLING", 9);
-    game.run(StatsClass::scene());
+    game.run(StatsClass::scene(AllTimeStatistics::read()));
     game.frame();
     EXPECT_EQ(shown(), (Shown{{"TOTALRUNS", "1234"}, {"SIXES", "56"}, {"FOURS", "78"}, {"BOWLING", "9"}}));
 }
@@ -213,7 +213,7 @@ TEST_F(SideScreensTest, StatisticsGrowIntoPlaceAndGoBackToANewMenu) {
     EXPECT_TRUE(game.layer<GameMenu>());
 
     // ...the back key goes at once.
-    game.run(StatsClass::scene());
+    game.run(StatsClass::scene(AllTimeStatistics::read()));
     game.frame();
     EXPECT_FLOAT_EQ(game.layer<StatsClass>()->scale(), 0.2f);
     game.clearAudio();
