@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "bridge/NativeUtils.h"
+#include "career/WorldCupCareer.h"
 #include "competition/ResultService.h"
 #include "data/PreferenceKeys.h"
 #include "data/TimingHelp.h"
@@ -563,7 +564,10 @@ void GamePlay::gameOver() {
     if (next.menuMusic) audio().playBackgroundMusic(kMenuMusic, true);
     RefPtr<engine::Scene> scene;
     switch (next.screen) {
-        case ResultService::Screen::Result: scene = GameOver::scene(match); break;
+        // The match's end has changed the World Cup career: the result screen goes on with it.
+        case ResultService::Screen::Result:
+            scene = GameOver::scene(match, match->getIsWcup() ? WorldCupCareer::read() : WorldCupCareer());
+            break;
         case ResultService::Screen::Trophy: scene = WinningScene::scene(match); break;
         case ResultService::Screen::Menu: scene = GameMenu::scene(); break;
     }

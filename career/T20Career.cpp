@@ -24,12 +24,27 @@ T20Career T20Career::read() { return readFor(engine::Preferences::instance().get
 T20Career T20Career::readFor(const std::string& franchise) {
     T20Career league;
     league.underWay_ = !engine::Preferences::instance().getBool(kFirstPlayT20.key, true);
-    league.franchise_ = franchise;
-    const PlistDict teams = ListManager::getInstance()->GetPlistData(kTeamDocument.key);
-    league.known_ = !franchise.empty() && teams.count(franchise);
-    league.entry_ = entryOf(teams, franchise);
-    league.nextMatch_ = readInt(league.entry_, TeamEntryFields::kNextMatch);
+    league.teams_ = ListManager::getInstance()->GetPlistData(kTeamDocument.key);
+    league.choose(franchise);
     return league;
+}
+
+T20Career T20Career::withFranchises() const {
+    T20Career league = *this;
+    league.franchises_.clear();
+    for (const std::string& name : listedNames()) {
+        const PlistDict entry = entryOf(teams_, name);
+        league.franchises_.push_back(
+            {name, readText(entry, TeamEntryFields::kDress), readText(entry, TeamEntryFields::kFlag)});
+    }
+    return league;
+}
+
+void T20Career::choose(const std::string& franchise) {
+    franchise_ = franchise;
+    known_ = !franchise.empty() && teams_.count(franchise);
+    entry_ = entryOf(teams_, franchise);
+    nextMatch_ = readInt(entry_, TeamEntryFields::kNextMatch);
 }
 
 std::vector<std::string> T20Career::listedNames() {
@@ -38,33 +53,22 @@ std::vector<std::string> T20Career::listedNames() {
     return names;
 }
 
-std::vector<T20Career::Franchise> T20Career::readFranchises() {
-    const PlistDict teams = ListManager::getInstance()->GetPlistData(kTeamDocument.key);
-    std::vector<Franchise> franchises;
-    for (const std::string& name : listedNames()) {
-        const PlistDict entry = entryOf(teams, name);
-        franchises.push_back({name, readText(entry, TeamEntryFields::kDress), readText(entry, TeamEntryFields::kFlag)});
-    }
-    return franchises;
-}
-
-std::vector<T20Career::Fixture> T20Career::readOpponents() const {
-    const std::vector<Franchise> franchises = readFranchises();
+std::vector<T20Career::Fixture> T20Career::fixtures() const {
     std::vector<Fixture> fixtures;
-    for (int place = 0; place < int(franchises.size()); ++place)
-        if (franchises[std::size_t(place)].name != franchise_)
-            fixtures.push_back({franchises[std::size_t(place)], place});
+    for (int place = 0; place < int(franchises_.size()); ++place)
+        if (franchises_[std::size_t(place)].name != franchise_)
+            fixtures.push_back({franchises_[std::size_t(place)], place});
     return fixtures;
 }
 
 void T20Career::begin(const std::string& franchise) {
     engine::Preferences::instance().setBool(kFirstPlayT20.key, false);
-    storeFranchise(franchise);
+    underWay_ = true;
+    choose(franchise);
+    storeFranchise();
 }
 
-void T20Career::storeFranchise(const std::string& franchise) {
-    engine::Preferences::instance().setString(kMyTeamT20.key, franchise);
-}
+void T20Career::storeFranchise() const { engine::Preferences::instance().setString(kMyTeamT20.key, franchise_); }
 
 void T20Career::setNextMatch(int n) {
     nextMatch_ = n;

@@ -1,16 +1,19 @@
 // The T20 franchise league as the player's career holds it: whether a league is under way,
-// the player's franchise and its next-match number, read in one go from the preference store
-// and the registered "team" document; and the franchises in the order the shipped list
-// ("TeamName.plist") gives them, with the kit and badge their "team" entries name, and the
-// fixtures that order makes, read from the list when asked for. Each change goes back through
-// the same keys and documents, and the "team" document to Team.plist through the save path
-// every document takes.
+// the player's franchise and its next-match number and every team's strength, read in one go
+// from the preference store and the registered "team" document; and, once withFranchises() has
+// read the shipped list ("TeamName.plist") for the screens that show them, the franchises in
+// its order, with the kit and badge their "team" entries name, and the fixtures that order
+// makes. Read it again after anything changes them (a match's end, a restart); the screens hand
+// on the one they were given, changed as they change it. Each change goes back through the same
+// keys and documents, and the "team" document to Team.plist through the save path every
+// document takes.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "career/DocumentField.h"
+#include "career/TeamStrength.h"
 #include "data/PreferenceKeys.h"
 #include "engine/plist/PlistValue.h"
 
@@ -39,8 +42,14 @@ public:
     static T20Career readFor(const std::string& franchise);
     // Every name of the shipped list, in its order.
     static std::vector<std::string> listedNames();
-    // Every listed franchise, in list order; a name the team document lacks has no kit or badge.
-    static std::vector<Franchise> readFranchises();
+    // This league with the shipped list read: as the team and fixture pickers show it.
+    T20Career withFranchises() const;
+
+    // Every listed franchise, in list order (none before withFranchises()); a name the team
+    // document lacks has no kit or badge.
+    const std::vector<Franchise>& franchises() const { return franchises_; }
+    // A team's strength in the team document as read; none for a team it lacks.
+    TeamStrength strength(const std::string& team) const { return TeamStrength::read(teams_, team); }
 
     bool underWay() const { return underWay_; }
     const std::string& franchise() const { return franchise_; }
@@ -50,13 +59,15 @@ public:
     int nextMatch() const { return nextMatch_; }
     // Every listed franchise but this league's, in list order: the league's fixtures are the
     // first CareerShape::kT20Fixtures of them.
-    std::vector<Fixture> readOpponents() const;
+    std::vector<Fixture> fixtures() const;
 
-    // The player begins a league with `franchise`: under way, and the franchise stored.
-    static void begin(const std::string& franchise);
-    // Stores the franchise whose fixtures are on show.
-    static void storeFranchise(const std::string& franchise);
-    // The franchise's next-match number, in the registered team document (no file written).
+    // The player begins a league with `franchise`: under way, and the franchise stored; this
+    // league is now that franchise's.
+    void begin(const std::string& franchise);
+    // Stores this league's franchise as the player's, whose fixtures are on show.
+    void storeFranchise() const;
+    // The franchise's next-match number, here and in the registered team document (no file
+    // written).
     void setNextMatch(int n);
     // Writes the registered team document to Team.plist.
     static void saveTeams();
@@ -67,9 +78,14 @@ public:
     void putBack() const;
 
 private:
+    // The league becomes `franchise`'s, as the team document read holds it.
+    void choose(const std::string& franchise);
+
     bool underWay_ = false;
     bool known_ = false;
     std::string franchise_;
     int nextMatch_ = 0;
     engine::PlistDict entry_;  // the franchise's entry as read
+    engine::PlistDict teams_;  // the team document as read
+    std::vector<Franchise> franchises_;
 };

@@ -13,9 +13,10 @@ WorldCupCareer WorldCupCareer::read() {
     WorldCupCareer career;
     career.underWay_ = prefs.getInt(P::kUnderWay.key, 0) == 1;
     career.myTeam_ = prefs.getString(P::kMyTeam.key, "");
-    for (const FlagField& open : P::kOpen) career.open_.push_back(prefs.getBool(open.key, false));
-    for (const KnockoutRound& round : KnockoutRounds::kRounds)
-        career.reached_.push_back(prefs.getBool(round.reached.key, false));
+    for (std::size_t fixture = 0; fixture < career.open_.size(); ++fixture)
+        career.open_[fixture] = prefs.getBool(P::kOpen[fixture].key, false);
+    for (std::size_t round = 0; round < career.reached_.size(); ++round)
+        career.reached_[round] = prefs.getBool(KnockoutRounds::kRounds[round].reached.key, false);
     career.nations_ = WorldCupNations::read(registry.GetPlistData(kAboutDocument.key));
     career.draw_ = WorldCupDraw::read(registry.GetPlistData(kScheduleDocument.key));
     career.results_ = WorldCupResults::read(registry.GetPlistData(kMatchListDocument.key));

@@ -1,16 +1,21 @@
 // The World Cup career as the game reads it: whether one is under way and with which team,
 // which of the player's league fixtures are open, how far it has come (WorldCupStage), and the
-// nations, the draw, the results and every team's record, read once from the registered
-// documents and the preference store. Read it again after anything changes them.
+// nations, the draw, the results and every team's record and strength, read once from the
+// registered documents and the preference store. Read it again after anything changes them
+// (a match's end, a reset); the screens hand on the one they were given, changed as they change
+// it. One made empty is no career: nothing under way, nothing open or reached, no nations.
 //
 // Its own state is kept in the preference store: the changes below write through to it at
 // once, as the game always has, and the store's save commits them with the frame (Saves).
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "career/CareerShape.h"
+#include "career/TeamStrength.h"
 #include "career/WorldCupDraw.h"
 #include "career/WorldCupFixture.h"
 #include "career/WorldCupNations.h"
@@ -40,6 +45,7 @@ public:
     const WorldCupDraw& draw() const { return draw_; }
     const WorldCupResults& results() const { return results_; }
     WorldCupRecord record(const std::string& team) const { return WorldCupRecord::read(teams_, team); }
+    TeamStrength strength(const std::string& team) const { return TeamStrength::read(teams_, team); }
 
     // The player's fixtures: its league fixtures in playing order, and its fixture of a
     // knockout round as drawn (none while its index has no place in the round's list).
@@ -60,8 +66,8 @@ public:
 private:
     bool underWay_ = false;
     std::string myTeam_;
-    std::vector<bool> open_;
-    std::vector<bool> reached_;
+    std::array<bool, CareerShape::kLeagueFixturesPerTeam> open_{};
+    std::array<bool, std::size(KnockoutRounds::kRounds)> reached_{};
     WorldCupNations nations_;
     WorldCupDraw draw_;
     WorldCupResults results_;

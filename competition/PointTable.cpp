@@ -60,9 +60,11 @@ RefPtr<Label> columnLabel(const std::string& text, float x, float y) {
 
 }  // namespace
 
-engine::RefPtr<engine::Scene> PointTable::scene() { return engine::sceneWithLayer<PointTable>(); }
+engine::RefPtr<engine::Scene> PointTable::scene(WorldCupCareer career) {
+    return engine::sceneWithLayer<PointTable>(std::move(career));
+}
 
-engine::RefPtr<PointTable> PointTable::create() { return engine::createLayer<PointTable>(); }
+PointTable::PointTable(WorldCupCareer career) : career(std::move(career)) {}
 
 // The cache lets go of every picture; those still on screen live on in their sprites, the
 // table's own are freed with it.
@@ -71,7 +73,6 @@ PointTable::~PointTable() { engine::TextureCache::instance().removeAllTextures()
 bool PointTable::init() {
     if (!Layer::init()) return false;
 
-    career = WorldCupCareer::read();
     columnTitles.assign(kColumnTitles.begin(), kColumnTitles.end());
 
     if (RefPtr<Sprite> background = Sprite::create("point_screen.jpg")) {
@@ -239,7 +240,7 @@ void PointTable::touchesEnded(const std::vector<engine::Touch*>& touches) {
 }
 
 void PointTable::keyBackClicked(engine::Ref*) {
-    engine::Director::instance().replaceScene(SelectOpponent::scene(WorldCupCareer::read().myTeam()));
+    engine::Director::instance().replaceScene(SelectOpponent::scene(career, career.myTeam()));
 }
 
 engine::ScrollView* PointTable::groupView(int group) const {

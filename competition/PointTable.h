@@ -1,8 +1,9 @@
 // The World Cup points table: the fourteen national teams in their two groups of seven,
 // ordered by points, one group shown at a time (the player's first; touch a group's header to
 // switch), each team's badge and name with its matches, wins, losses, ties and points, the
-// player's row edged in gold. Building it also refreshes the class-level standings gVA and gVB.
-// Continue leads to the fixture picker of the player's team.
+// player's row edged in gold, as the career it is given holds them. Building it also refreshes the
+// class-level standings gVA and gVB. Continue hands the career to the fixture picker of the
+// player's team.
 #pragma once
 
 #include <string>
@@ -28,8 +29,8 @@ public:
     static std::vector<engine::PlistValue> gVA;
     static std::vector<engine::PlistValue> gVB;
 
-    static engine::RefPtr<engine::Scene> scene();
-    static engine::RefPtr<PointTable> create();
+    static engine::RefPtr<engine::Scene> scene(WorldCupCareer career);
+    explicit PointTable(WorldCupCareer career);
 
     ~PointTable() override;
     bool init() override;
@@ -38,7 +39,7 @@ public:
     void setTexture();
     // Orders both groups by points into the sorted lists, gVA and gVB.
     void sortPoints();
-    // Continue: to the fixture picker of the player's team ("MYTEAM").
+    // Continue: to the fixture picker of the career's team ("MYTEAM").
     void keyBackClicked(engine::Ref* sender);
 
     engine::ScrollView* groupView(int group) const;
@@ -53,8 +54,7 @@ private:
     int playersGroup() const;
     void touchesEnded(const std::vector<engine::Touch*>& touches);
 
-    // As it was when the table was built.
-    WorldCupCareer career;
+    const WorldCupCareer career;
     // [0] the first group, [1] the second.
     std::vector<int> groupIndices[2];
     std::vector<engine::RefPtr<engine::Sprite>> groupFlagSprites[2];

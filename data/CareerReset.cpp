@@ -29,7 +29,7 @@ void reinstallShippedDocument(const GameDocument& document) {
 
 }  // namespace
 
-void CareerReset::resetData() {
+WorldCupCareer CareerReset::resetData() {
     // The league holds a copy of the franchise's entry from before the reset.
     const T20Career t20 = T20Career::read();
 
@@ -39,13 +39,15 @@ void CareerReset::resetData() {
 
     // The franchise's whole pre-reset entry goes back over the shipped one, saved.
     t20.putBack();
+    return WorldCupCareer::read();
 }
 
-void CareerReset::restartT20() {
+T20Career CareerReset::restartT20() {
     T20Career t20 = T20Career::read();
     if (t20.franchiseKnown()) {
         t20.setNextMatch(0);
         T20Career::saveTeams();
     }
     T20Career::close();
+    return T20Career::read();
 }

@@ -54,7 +54,9 @@ const char* titleOf(const KnockoutRound& round) {
 
 }  // namespace
 
-engine::RefPtr<engine::Scene> CrossMatch::scene() { return engine::sceneWithLayer<CrossMatch>(); }
+engine::RefPtr<engine::Scene> CrossMatch::scene(WorldCupCareer career) {
+    return engine::sceneWithLayer<CrossMatch>(std::move(career));
+}
 
 std::string CrossMatch::pictureName(const std::string& team) {
     std::string name;
@@ -66,8 +68,6 @@ std::string CrossMatch::pictureName(const std::string& team) {
 bool CrossMatch::init() {
     if (!Layer::init()) return false;
     visibleSize = engine::Director::instance().visibleSize();
-
-    career = WorldCupCareer::read();
 
     if (RefPtr<Sprite> background = Sprite::create("bg.jpg")) {
         background->setPosition(640, 360);
@@ -234,9 +234,8 @@ std::shared_ptr<Match> CrossMatch::playerMatch(std::string* why) const {
         if (why) *why = "No Knockout Match To Play";
         return nullptr;
     }
-    const WorldCupCareer now = WorldCupCareer::read();
-    const std::string& team = now.myTeam();
-    std::shared_ptr<Match> match = WorldCupMatches::knockout(now.draw(), team, *round);
+    const std::string& team = career.myTeam();
+    std::shared_ptr<Match> match = WorldCupMatches::knockout(career.draw(), team, *round);
     match->setIsFinal(round == &kFinal);
     match->setIsSemiFinal(round == &kSemiFinals);
     match->setIsQuaterFinal(round == &kQuarterFinals);
@@ -245,7 +244,7 @@ std::shared_ptr<Match> CrossMatch::playerMatch(std::string* why) const {
     // The draw makes the player's team one side of its own pairing. A stage drawn from the
     // table without it would otherwise start a match against a stranger's opponent and record
     // the player as the winner of someone else's fixture.
-    if (!now.results()[match->getSpecialMatch()].between(team)) {
+    if (!career.results()[match->getSpecialMatch()].between(team)) {
         engine::logLine("bracket: " + team + " is not drawn in " + match->getSpecialMatch());
         if (why) *why = (team.empty() ? std::string("Your Team") : team) + " Is Not In " + titleOf(*round);
         return nullptr;
@@ -291,8 +290,7 @@ void CrossMatch::showNotice(const std::string& why) {
 void CrossMatch::noticeClicked(engine::Ref* sender) {
     playClick();
     if (static_cast<engine::Node*>(sender)->tag() == kRestart) {
-        CareerReset::resetData();
-        engine::Director::instance().replaceScene(Tournament::scene());
+        engine::Director::instance().replaceScene(Tournament::scene(CareerReset::resetData()));
     } else {
         notice->setVisible(false);
     }

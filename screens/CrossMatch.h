@@ -4,11 +4,13 @@
 // their names beneath (the player's team ringed and named in gold), the rest show empty slots. Bring it on pushes the
 // coin toss for the player's match of the latest stage; back (button or device key) returns to the main menu. When the
 // player's team has no match to play (the table left it out of the stage), bring it on says so and offers a new World
-// Cup instead. Every visit rebuilds the bracket from the stage preferences and the result list.
+// Cup instead. Every visit builds the bracket afresh from the career it is handed: the stages
+// reached and the draw in its results.
 #pragma once
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "career/WorldCupCareer.h"
@@ -20,7 +22,8 @@
 
 class CrossMatch : public engine::Layer {
 public:
-    static engine::RefPtr<engine::Scene> scene();
+    static engine::RefPtr<engine::Scene> scene(WorldCupCareer career);
+    explicit CrossMatch(WorldCupCareer career) : career(std::move(career)) {}
 
     bool init() override;
 
@@ -74,8 +77,7 @@ private:
     void showNotice(const std::string& why);
 
     engine::Size visibleSize;
-    // As it was when the bracket was built.
-    WorldCupCareer career;
+    const WorldCupCareer career;
     std::vector<engine::RefPtr<engine::Sprite>> leftSlots;
     std::vector<engine::RefPtr<engine::Sprite>> rightSlots;
     std::vector<engine::RefPtr<engine::Sprite>> lines;

@@ -421,16 +421,18 @@ void GameMenu::practice() {
 }
 
 void GameMenu::tournament() {
-    if (!WorldCupCareer::read().underWay())
-        Director::instance().replaceScene(Tournament::scene());
+    worldCup = WorldCupCareer::read();
+    if (!worldCup.underWay())
+        Director::instance().replaceScene(Tournament::scene(worldCup));
     else
         resumeOrReset();
 }
 
 void GameMenu::iplMatch() {
     NativeUtils::appTracker("IPL clicked");
-    if (!T20Career::read().underWay()) {
-        Director::instance().replaceScene(T20::scene());
+    t20 = T20Career::read().withFranchises();
+    if (!t20.underWay()) {
+        Director::instance().replaceScene(T20::scene(t20));
     } else {
         t20Dialog = true;
         resumeOrReset();
@@ -495,27 +497,26 @@ void GameMenu::resumeOrResetClicked(engine::Ref* sender) {
     playClick();
     const int tag = static_cast<engine::Node*>(sender)->tag();
     if (tag == kRestart && t20Dialog) {
-        Director::instance().replaceScene(T20::scene());
-        CareerReset::restartT20();
+        // The team picker is handed the league the restart leaves, so it is built after it.
+        Director::instance().replaceScene(T20::scene(CareerReset::restartT20().withFranchises()));
         t20Dialog = false;
     } else if (tag == kRestart) {
-        WorldCupCareer::read().leave();
-        Director::instance().replaceScene(Tournament::scene());
-        resetData();
+        worldCup.leave();
+        // The team picker is handed the career the reset leaves, so it is built after it.
+        Director::instance().replaceScene(Tournament::scene(resetData()));
     } else if (tag == kResume && t20Dialog) {
-        Director::instance().replaceScene(SelectT20Opponent::scene(T20Career::read().franchise()));
+        Director::instance().replaceScene(SelectT20Opponent::scene(t20));
         t20Dialog = false;
     } else if (tag == kResume) {
         // Once the knockouts are reached the bracket shows where the career stands.
-        const WorldCupCareer career = WorldCupCareer::read();
-        if (career.inKnockouts())
-            Director::instance().replaceScene(CrossMatch::scene());
+        if (worldCup.inKnockouts())
+            Director::instance().replaceScene(CrossMatch::scene(worldCup));
         else
-            Director::instance().replaceScene(SelectOpponent::scene(career.myTeam()));
+            Director::instance().replaceScene(SelectOpponent::scene(worldCup, worldCup.myTeam()));
     }
 }
 
-void GameMenu::resetData() { CareerReset::resetData(); }
+WorldCupCareer GameMenu::resetData() { return CareerReset::resetData(); }
 
 // --- leaving -------------------------------------------------------------------------------
 

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "career/T20Career.h"
+#include "career/WorldCupCareer.h"
 #include "engine/base/Geometry.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Menu.h"
@@ -70,8 +72,8 @@ public:
     void capture();
     void afterCaptured(bool succeeded, const std::string& path);
 
-    // The World Cup career reset.
-    void resetData();
+    // The World Cup career reset; the career as it leaves it.
+    WorldCupCareer resetData();
 
 private:
     void buildCarousel();
@@ -105,6 +107,10 @@ private:
     // in one moment open one screen, not one over the other.
     bool sideScreenOpen = false;
     bool t20Dialog = false;
+    // Each career as read when its tile was tapped: the resume-or-reset dialog's choices go on
+    // from it.
+    WorldCupCareer worldCup;
+    T20Career t20;
     std::string screenshotPath;
     engine::Vec2 touchStart;
     engine::Vec2 touchMove;

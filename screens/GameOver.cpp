@@ -2,7 +2,6 @@
 
 #include "batting/GamePlay.h"
 #include "bridge/NativeUtils.h"
-#include "career/WorldCupCareer.h"
 #include "competition/PointTable.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
@@ -31,8 +30,8 @@ bool won(const std::shared_ptr<TeamData>& team) { return team && team->getCurren
 
 }  // namespace
 
-engine::RefPtr<engine::Scene> GameOver::scene(std::shared_ptr<Match> match) {
-    return engine::sceneWithLayer<GameOver>(std::move(match));
+engine::RefPtr<engine::Scene> GameOver::scene(std::shared_ptr<Match> match, WorldCupCareer career) {
+    return engine::sceneWithLayer<GameOver>(std::move(match), std::move(career));
 }
 
 GameOver::~GameOver() { engine::TextureCache::instance().removeAllTextures(); }
@@ -143,10 +142,10 @@ void GameOver::buttonsClicked(engine::Ref* sender) {
         case kReplay: director.replaceScene(GamePlay::scene(match)); break;
         case kContinue:
             engine::Audio::instance().playBackgroundMusic("sounds/Gamebgmusic.mp3", true);
-            if (WorldCupCareer::read().inKnockouts())
-                director.replaceScene(CrossMatch::scene());
+            if (career.inKnockouts())
+                director.replaceScene(CrossMatch::scene(career));
             else
-                director.replaceScene(PointTable::scene());
+                director.replaceScene(PointTable::scene(career));
             break;
         case kMainMenu: director.replaceScene(GameMenu::scene()); break;
         default: break;

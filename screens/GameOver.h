@@ -1,8 +1,9 @@
 // GameOver: the result screen after every match that does not close a competition. Shows the
 // banner (you win, you lose, it's a tie), both sides with their kit pictures and flags, and the
 // line naming the winner; offers share (a screenshot handed to the Java side), replay (the same
-// record played again) and a way on: continue to the points table or the knockout bracket in
-// the World Cup, the main menu otherwise. Asks for an interstitial advert each time it is
+// record played again) and a way on: in the World Cup, continue hands the career it was given
+// (as the match's end left it) to the points table, or to the knockout bracket once the
+// knockouts are reached; the main menu otherwise. Asks for an interstitial advert each time it is
 // built. Leaving empties the texture cache. The back key does nothing here.
 #pragma once
 
@@ -11,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "career/WorldCupCareer.h"
 #include "competition/Match.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
@@ -22,9 +24,11 @@ public:
     enum ButtonTag { kShare = 1, kReplay = 2, kContinue = 3, kMainMenu = 4 };
     enum class Result { Win, Loss, Tie };
 
-    static engine::RefPtr<engine::Scene> scene(std::shared_ptr<Match> match);
+    // A World Cup match's screen is given the career; any other's has none to go on with.
+    static engine::RefPtr<engine::Scene> scene(std::shared_ptr<Match> match, WorldCupCareer career = {});
     // The record stays with the layer: read while it is built and by its buttons.
-    explicit GameOver(std::shared_ptr<Match> match) : match(std::move(match)) {}
+    GameOver(std::shared_ptr<Match> match, WorldCupCareer career)
+        : match(std::move(match)), career(std::move(career)) {}
 
     ~GameOver() override;
     bool init() override;
@@ -54,6 +58,7 @@ public:
 
 private:
     std::shared_ptr<Match> match;
+    const WorldCupCareer career;
     Result result = Result::Tie;
     engine::Size visibleSize;
     std::string screenshotPath;

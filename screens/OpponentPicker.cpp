@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "data/ListManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/director/Director.h"
 #include "engine/scene/TextureCache.h"
@@ -78,7 +77,7 @@ bool OpponentPicker::build(const Look& chosen, std::vector<FixturePages::Opponen
     addChild(arrows, 3);
 
     // Back to the team picker; the back button goes to the main menu instead.
-    ScreenParts::listenForBackKey(this, [teamPicker = look.teamPicker] {
+    ScreenParts::listenForBackKey(this, [this] {
         playClick();
         engine::Director::instance().replaceScene(teamPicker());
     });
@@ -86,11 +85,13 @@ bool OpponentPicker::build(const Look& chosen, std::vector<FixturePages::Opponen
 }
 
 void OpponentPicker::seekBar() {
-    const engine::PlistDict teams = ListManager::getInstance()->GetPlistData(kTeamDocument.key);
     batting.clear();
     bowling.clear();
-    for (const FixturePages::Opponent& opponent : opponents)
-        ScreenParts::appendStrengths(teams, opponent.name, batting, bowling);
+    for (const FixturePages::Opponent& opponent : opponents) {
+        const TeamStrength strength = strengthOf(opponent.name);
+        batting.push_back(strength.batting);
+        bowling.push_back(strength.bowling);
+    }
 }
 
 bool OpponentPicker::isLocked(int page) const {

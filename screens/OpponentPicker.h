@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "career/TeamStrength.h"
 #include "competition/Match.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
@@ -26,7 +27,7 @@ public:
 
     ~OpponentPicker() override;
 
-    // The opponents' batting and bowling strengths, in page order.
+    // The opponents' batting and bowling strengths (strengthOf), in page order.
     void seekBar();
     void pageViewEvent(engine::Ref* sender, engine::PageView::EventType type);
     void leftButtonClicked(engine::Ref* sender);
@@ -53,7 +54,6 @@ protected:
         float markerY = 0;
         engine::Vec2 previousArrow, nextArrow;
         engine::Vec2 lockedMessage;
-        engine::RefPtr<engine::Scene> (*teamPicker)() = nullptr;  // where the device back key goes
     };
     // Builds the screen on these pages (each page's title and strengths are filled in here)
     // and opens the view on `firstPage`; the deriving screen's init() calls it.
@@ -63,6 +63,11 @@ protected:
     virtual std::shared_ptr<Match> fixtureOn(int page) = 0;
     // The last touches to an open fixture's record before the toss.
     virtual void ready(Match&) {}
+    // An opponent's strength, as the career the screen was given holds it.
+    virtual TeamStrength strengthOf(const std::string& team) const = 0;
+    // The career's team picker, where the device back key goes, handed the career as this
+    // screen holds it.
+    virtual engine::RefPtr<engine::Scene> teamPicker() const = 0;
 
 private:
     Look look;

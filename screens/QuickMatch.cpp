@@ -3,7 +3,6 @@
 #include "career/CareerShape.h"
 #include "career/WorldCupCareer.h"
 #include "competition/Match.h"
-#include "data/ListManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/Audio.h"
 #include "engine/director/Director.h"
@@ -62,7 +61,7 @@ QuickMatch::~QuickMatch() { engine::TextureCache::instance().removeAllTextures()
 bool QuickMatch::init() {
     if (!Layer::init()) return false;
 
-    nations = WorldCupCareer::read().nations();
+    career = WorldCupCareer::read();
 
     if (RefPtr<engine::Sprite> background = engine::Sprite::create("quick_match.jpg")) {
         background->setPosition(640, 360);
@@ -162,11 +161,13 @@ void QuickMatch::sickBar() {
     battingBarB = bar(panelB.get(), {189, 134});
     bowlingBarB = bar(panelB.get(), {190, 90});
 
-    const engine::PlistDict teams = ListManager::getInstance()->GetPlistData(kTeamDocument.key);
     battingScale.clear();
     bowlingScale.clear();
-    for (const std::string& name : nations.names())
-        ScreenParts::appendStrengths(teams, name, battingScale, bowlingScale);
+    for (const std::string& name : career.nations().names()) {
+        const TeamStrength strength = career.strength(name);
+        battingScale.push_back(strength.batting);
+        bowlingScale.push_back(strength.bowling);
+    }
 }
 
 void QuickMatch::setTeamImg() {
@@ -174,14 +175,14 @@ void QuickMatch::setTeamImg() {
     teamPictures.clear();
     flagPictures.clear();
     for (int i = 0; i < CareerShape::kWorldCupTeams; ++i) {
-        const std::string stem = nations.flag(i);
+        const std::string stem = career.nations().flag(i);
         teamPictures.emplace_back(cache.getSpriteFrameByName(stem + "_team.png"));
         flagPictures.emplace_back(cache.getSpriteFrameByName(stem + ".png"));
     }
 }
 
 void QuickMatch::showTeam(bool sideA, int index) {
-    (sideA ? teamAName : teamBName) = nations.name(index);
+    (sideA ? teamAName : teamBName) = career.nations().name(index);
     (sideA ? nameLabelA : nameLabelB)->setString(sideA ? teamAName : teamBName);
     engine::Sprite* picture = (sideA ? teamAPicture : teamBPicture).get();
     engine::Sprite* flag = (sideA ? teamAFlag : teamBFlag).get();
@@ -269,8 +270,8 @@ void QuickMatch::playclk() {
 
 void QuickMatch::goo() {
     std::shared_ptr<Match> match = Match::createMatch();
-    match->setTeamA(nations.name(teamAIndex));
-    match->setTeamB(nations.name(teamBIndex));
+    match->setTeamA(career.nations().name(teamAIndex));
+    match->setTeamB(career.nations().name(teamBIndex));
     engine::Director::instance().replaceScene(QuickMatchDetails::scene(match));
 }
 

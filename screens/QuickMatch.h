@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "career/WorldCupNations.h"
+#include "career/WorldCupCareer.h"
 #include "engine/director/Touch.h"
 #include "engine/platform/Input.h"
 #include "engine/plist/PlistValue.h"
@@ -68,7 +68,8 @@ private:
     void touchesBegan(const std::vector<engine::Touch*>& touches);
     void keyReleased(engine::KeyCode key);
 
-    WorldCupNations nations;
+    // The nations on offer and their strengths, as the World Cup career holds them.
+    WorldCupCareer career;
     int teamAIndex = 0;
     int teamBIndex = 1;
     std::string teamAName;

@@ -1,6 +1,5 @@
 #include "screens/ScreenParts.h"
 
-#include "career/TeamEntryFields.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/Audio.h"
 #include "engine/director/EventListener.h"
@@ -86,14 +85,6 @@ RefPtr<Sprite> addStrengthBar(engine::Node* parent, Vec2 at, float strength) {
     bar->setScaleX(strength);
     parent->addChild(bar);
     return bar;
-}
-
-void appendStrengths(const engine::PlistDict& teams, const std::string& team, std::vector<float>& batting,
-                     std::vector<float>& bowling) {
-    auto found = teams.find(team);
-    const engine::PlistDict entry = found == teams.end() ? engine::PlistDict() : found->second.asDict();
-    batting.push_back(float(readNumber(entry, TeamEntryFields::kBattingPower)) / 100.0f);
-    bowling.push_back(float(readNumber(entry, TeamEntryFields::kBowlingPower)) / 100.0f);
 }
 
 RefPtr<engine::Label> addTeamName(engine::Node* parent, Vec2 at, const std::string& name) {

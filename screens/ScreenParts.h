@@ -42,9 +42,6 @@ void addPopInBackground(engine::Node* layer, const char* file, engine::Vec2 at);
 
 // A "sickbar.png" strength bar growing to the right from `at`, its length the strength.
 engine::RefPtr<engine::Sprite> addStrengthBar(engine::Node* parent, engine::Vec2 at, float strength);
-// The team's "BattingPower" and "BowlingPower" from the "team" document, each / 100.
-void appendStrengths(const engine::PlistDict& teams, const std::string& team, std::vector<float>& batting,
-                     std::vector<float>& bowling);
 // A team's name in dark ink at `at` on a light panel (the pickers' flag side, a fixture page).
 engine::RefPtr<engine::Label> addTeamName(engine::Node* parent, engine::Vec2 at, const std::string& name);
 

@@ -9,14 +9,13 @@
 #include "engine/director/DesignSize.h"
 #include "screens/Tournament.h"
 
-engine::RefPtr<engine::Scene> SelectOpponent::scene(const std::string& team) {
-    return engine::sceneWithLayer<SelectOpponent>(team);
+engine::RefPtr<engine::Scene> SelectOpponent::scene(WorldCupCareer career, const std::string& team) {
+    return engine::sceneWithLayer<SelectOpponent>(std::move(career), team);
 }
 
 bool SelectOpponent::init() {
     if (!Layer::init()) return false;
 
-    WorldCupCareer career = WorldCupCareer::read();
     career.enter(myTeam);
 
     for (const LeagueFixture& fixture : career.leagueFixtures())
@@ -27,7 +26,7 @@ bool SelectOpponent::init() {
     // A page per fixture, at most six.
     fixtures.resize(std::min(fixtures.size(), std::size_t(kPageCount)));
 
-    unLokedLevel(career);
+    unLokedLevel();
 
     std::vector<FixturePages::Opponent> pages;
     for (int i = 0; i < int(fixtures.size()); ++i) {
@@ -54,11 +53,12 @@ bool SelectOpponent::init() {
     look.previousArrow = {150, 350};
     look.nextArrow = {1130, 350};
     look.lockedMessage = {640, 550};
-    look.teamPicker = &Tournament::scene;
     return build(look, std::move(pages), std::max(0, int(fixtures.size()) - 1 - lockedCount));
 }
 
-void SelectOpponent::unLokedLevel(WorldCupCareer& career) {
+engine::RefPtr<engine::Scene> SelectOpponent::teamPicker() const { return Tournament::scene(career); }
+
+void SelectOpponent::unLokedLevel() {
     for (int i = 0; i + 1 < int(fixtures.size()); ++i) {
         const std::string key = std::to_string(fixtures[std::size_t(i)]->getMatchNum());
         if (!career.results().has(key)) engine::logLine("fixture picker: no result entry \"" + key + "\"");

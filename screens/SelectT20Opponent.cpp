@@ -8,8 +8,8 @@
 #include "engine/platform/Preferences.h"
 #include "screens/T20.h"
 
-engine::RefPtr<engine::Scene> SelectT20Opponent::scene(const std::string& team) {
-    return engine::sceneWithLayer<SelectT20Opponent>(team);
+engine::RefPtr<engine::Scene> SelectT20Opponent::scene(T20Career league) {
+    return engine::sceneWithLayer<SelectT20Opponent>(std::move(league));
 }
 
 bool SelectT20Opponent::init() {
@@ -19,12 +19,11 @@ bool SelectT20Opponent::init() {
     const float h = visible.height;
 
     fixture = Match::createMatch();
-    league = T20Career::readFor(myTeam);
 
     engine::Preferences::instance().setBool(PreferenceKeys::kLevel0, true);
-    T20Career::storeFranchise(myTeam);
+    league.storeFranchise();
 
-    fixtures = league.readOpponents();
+    fixtures = league.fixtures();
     if (fixtures.size() != std::size_t(kPageCount))
         engine::logLine("T20 fixtures: " + std::to_string(fixtures.size()) + " opponents for \"" + myTeam +
                         "\" instead of 7");
@@ -65,9 +64,10 @@ bool SelectT20Opponent::init() {
     look.previousArrow = {w * 0.117f, h * 0.486f};
     look.nextArrow = {w * 0.882f, h * 0.486f};
     look.lockedMessage = {w * 0.5f, h * 0.763f};
-    look.teamPicker = &T20::scene;
     return build(look, std::move(pages), toPlay);
 }
+
+engine::RefPtr<engine::Scene> SelectT20Opponent::teamPicker() const { return T20::scene(league); }
 
 std::shared_ptr<Match> SelectT20Opponent::fixtureOn(int page) {
     const std::string& opponent = fixtures.at(std::size_t(page)).opponent.name;

@@ -1,13 +1,11 @@
 #include "screens/T20.h"
 
-#include "career/CareerShape.h"
-#include "career/T20Career.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "screens/ScreenParts.h"
 #include "screens/SelectT20Opponent.h"
 
-engine::RefPtr<engine::Scene> T20::scene() { return engine::sceneWithLayer<T20>(); }
+engine::RefPtr<engine::Scene> T20::scene(T20Career league) { return engine::sceneWithLayer<T20>(std::move(league)); }
 
 bool T20::init() {
     if (!Layer::init()) return false;
@@ -32,7 +30,7 @@ bool T20::init() {
     look.previousHalf = {0, h * 0.151f, w * 0.5f, h * 0.651f};
     look.nextHalf = {w * 0.5f, h * 0.151f, w * 0.5f, h * 0.651f};
 
-    const std::vector<T20Career::Franchise> franchises = T20Career::readFranchises();
+    const std::vector<T20Career::Franchise>& franchises = league.franchises();
     if (franchises.size() < std::size_t(CareerShape::kT20Franchises))
         engine::logLine(std::string("T20: \"") + T20Career::kFranchiseList + "\" lists " +
                         std::to_string(franchises.size()) + " franchises instead of at least 8");
@@ -47,7 +45,6 @@ bool T20::init() {
 
 void T20::playClicked(engine::Ref*) {
     ScreenParts::playClick();
-    const std::string team = chosenTeam();
-    T20Career::begin(team);
-    engine::Director::instance().replaceScene(SelectT20Opponent::scene(team));
+    league.begin(chosenTeam());
+    engine::Director::instance().replaceScene(SelectT20Opponent::scene(league));
 }

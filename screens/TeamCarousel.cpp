@@ -1,6 +1,5 @@
 #include "screens/TeamCarousel.h"
 
-#include "data/ListManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/director/Director.h"
 #include "engine/director/EventListener.h"
@@ -86,11 +85,13 @@ void TeamCarousel::seekBar() {
     battingBar = ScreenParts::addStrengthBar(panel.get(), look.battingBar, 0.0f);
     bowlingBar = ScreenParts::addStrengthBar(panel.get(), look.bowlingBar, 0.0f);
 
-    const engine::PlistDict teams = ListManager::getInstance()->GetPlistData(kTeamDocument.key);
     batting.clear();
     bowling.clear();
-    for (const engine::PlistValue& name : roster.names)
-        ScreenParts::appendStrengths(teams, name.asString(), batting, bowling);
+    for (const engine::PlistValue& name : roster.names) {
+        const TeamStrength strength = strengthOf(name.asString());
+        batting.push_back(strength.batting);
+        bowling.push_back(strength.bowling);
+    }
 }
 
 void TeamCarousel::creatImages() {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "career/TeamStrength.h"
 #include "engine/director/Touch.h"
 #include "engine/plist/PlistValue.h"
 #include "engine/scene/Label.h"
@@ -23,7 +24,7 @@ public:
 
     // The template pictures and flags the carousel copies from, one of each per place.
     void creatImages();
-    // The two strength bars on the panel, and every listed team's strengths.
+    // The two strength bars on the panel, and every listed team's strengths (strengthOf).
     void seekBar();
     // Shows the team at the carousel index (with the page-turn click).
     void teamNameFunction();
@@ -89,6 +90,8 @@ protected:
     static int wrapStep(int index, int direction, int count);
     // Builds the screen; the deriving screen's init() calls it.
     bool build(const Look& look, Roster teams);
+    // A listed team's strength, as the career the screen was given holds it.
+    virtual TeamStrength strengthOf(const std::string& team) const = 0;
 
 private:
     std::string nameAt(int place) const;

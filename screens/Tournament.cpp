@@ -5,7 +5,9 @@
 #include "screens/ScreenParts.h"
 #include "screens/SelectOpponent.h"
 
-engine::RefPtr<engine::Scene> Tournament::scene() { return engine::sceneWithLayer<Tournament>(); }
+engine::RefPtr<engine::Scene> Tournament::scene(WorldCupCareer career) {
+    return engine::sceneWithLayer<Tournament>(std::move(career));
+}
 
 bool Tournament::init() {
     if (!Layer::init()) return false;
@@ -27,7 +29,7 @@ bool Tournament::init() {
     look.previousHalf = {0, 109, 640, 469};
     look.nextHalf = {640, 109, 640, 469};
 
-    const WorldCupNations nations = WorldCupCareer::read().nations();
+    const WorldCupNations& nations = career.nations();
     Roster teams;
     for (const std::string& name : nations.names()) teams.names.push_back(engine::PlistValue(name));
     // One stem names both pictures of a national team.
@@ -38,6 +40,6 @@ bool Tournament::init() {
 
 void Tournament::playClicked(engine::Ref*) {
     ScreenParts::playClick();
-    WorldCupCareer::read().setUnderWay(true);
-    engine::Director::instance().replaceScene(SelectOpponent::scene(chosenTeam()));
+    career.setUnderWay(true);
+    engine::Director::instance().replaceScene(SelectOpponent::scene(career, chosenTeam()));
 }

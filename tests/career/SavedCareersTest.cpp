@@ -80,12 +80,13 @@ TEST_F(SavedCareersTest, ASavedLeagueAndItsStatisticsLoadAsSavedAndGoBackUnchang
         EXPECT_EQ(league.franchise(), career.franchise);
         EXPECT_EQ(league.franchiseKnown(), career.underWay);
         EXPECT_EQ(league.nextMatch(), career.nextMatch);
-        const std::vector<T20Career::Franchise> franchises = T20Career::readFranchises();
+        const T20Career shown = league.withFranchises();
+        const std::vector<T20Career::Franchise>& franchises = shown.franchises();
         ASSERT_EQ(franchises.size(), 8u);
         EXPECT_EQ(franchises[5].name, "Lotus Kings");
         EXPECT_EQ(franchises[5].kit, "lotuskings");
         EXPECT_EQ(franchises[5].badge, "lotuskings");
-        EXPECT_EQ(league.readOpponents().size(), career.underWay ? 7u : 8u);
+        EXPECT_EQ(shown.fixtures().size(), career.underWay ? 7u : 8u);
         EXPECT_EQ(AllTimeStatistics::read(), career.statistics);
 
         const std::string teamsBefore = data.read("Team.plist");
@@ -100,7 +101,7 @@ TEST_F(SavedCareersTest, ASavedLeagueAndItsStatisticsLoadAsSavedAndGoBackUnchang
             written.setNextMatch(league.nextMatch());
             T20Career::saveTeams();
             AllTimeStatistics::read().write();
-            if (league.underWay()) T20Career::begin(league.franchise());
+            if (league.underWay()) written.begin(league.franchise());
         }
         EXPECT_EQ(data.read("Team.plist"), teamsBefore);
         EXPECT_EQ(data.read("preferences.plist"), preferencesBefore);

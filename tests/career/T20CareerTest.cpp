@@ -26,7 +26,9 @@ TEST_F(T20CareerTest, ReadsTheFranchisesInListOrderWithTheirKitAndBadge) {
     EXPECT_EQ(league.franchise(), "");
     EXPECT_FALSE(league.franchiseKnown());
     const engine::PlistArray listed = engine::Files::instance().readArray("TeamName.plist");
-    const std::vector<T20Career::Franchise> franchises = T20Career::readFranchises();
+    EXPECT_TRUE(league.franchises().empty()) << "the list is read only when asked for";
+    const T20Career shown = league.withFranchises();
+    const std::vector<T20Career::Franchise>& franchises = shown.franchises();
     ASSERT_EQ(franchises.size(), listed.size());
     for (std::size_t i = 0; i < listed.size(); ++i) {
         const T20Career::Franchise& franchise = franchises[i];
@@ -41,9 +43,10 @@ TEST_F(T20CareerTest, ReadsTheFranchisesInListOrderWithTheirKitAndBadge) {
 TEST_F(T20CareerTest, TheOpponentsAreTheOtherFranchisesInListOrderWhereverThePlayersStands) {
     for (const char* team : {"Coral Cyclones", "Ember Bulls", "Jade Mavericks"}) {
         SCOPED_TRACE(team);
-        T20Career::begin(team);
-        const std::vector<T20Career::Franchise> franchises = T20Career::readFranchises();
-        const std::vector<T20Career::Fixture> fixtures = T20Career::read().readOpponents();
+        T20Career::read().begin(team);
+        const T20Career league = T20Career::read().withFranchises();
+        const std::vector<T20Career::Franchise>& franchises = league.franchises();
+        const std::vector<T20Career::Fixture> fixtures = league.fixtures();
         ASSERT_EQ(fixtures.size(), 7u);
         int place = 0;
         for (const T20Career::Fixture& fixture : fixtures) {
@@ -57,15 +60,23 @@ TEST_F(T20CareerTest, TheOpponentsAreTheOtherFranchisesInListOrderWhereverThePla
 }
 
 TEST_F(T20CareerTest, BeginningAndClosingALeagueWriteItsTwoPreferences) {
-    T20Career::begin("Lotus Kings");
+    // The league begun is the franchise's, as a fresh reading finds it.
+    T20Career begun = T20Career::readFor("Harbour Hawks");
+    begun.setNextMatch(2);
+    begun.begin("Lotus Kings");
     EXPECT_FALSE(prefs().getBool(PreferenceKeys::kFirstPlayT20, true));
     EXPECT_EQ(prefs().getString(PreferenceKeys::kMyTeamT20), "Lotus Kings");
-    T20Career league = T20Career::read();
-    EXPECT_TRUE(league.underWay());
-    EXPECT_EQ(league.franchise(), "Lotus Kings");
-    EXPECT_TRUE(league.franchiseKnown());
+    const T20Career league = T20Career::read().withFranchises();
+    begun = begun.withFranchises();
+    for (const T20Career* l : {static_cast<const T20Career*>(&begun), &league}) {
+        EXPECT_TRUE(l->underWay());
+        EXPECT_EQ(l->franchise(), "Lotus Kings");
+        EXPECT_TRUE(l->franchiseKnown());
+        EXPECT_EQ(l->nextMatch(), 0);
+        EXPECT_EQ(l->fixtures().size(), 7u);
+    }
 
-    T20Career::storeFranchise("Ember Bulls");
+    T20Career::readFor("Ember Bulls").storeFranchise();
     EXPECT_EQ(T20Career::read().franchise(), "Ember Bulls");
 
     T20Career::close();
@@ -98,7 +109,7 @@ TEST_F(T20CareerTest, TheNextMatchChangesTheFranchisesEntryAndReachesTheDiskWhen
 }
 
 TEST_F(T20CareerTest, PutBackRestoresTheWholeEntryAsReadOverAnotherDocument) {
-    T20Career::begin("Granite Tigers");
+    T20Career::read().begin("Granite Tigers");
     PlistDict teams = registered();
     PlistDict tigers = teams["Granite Tigers"].asDict();
     tigers["NextMatch"] = PlistValue(5);
@@ -113,7 +124,7 @@ TEST_F(T20CareerTest, PutBackRestoresTheWholeEntryAsReadOverAnotherDocument) {
     EXPECT_EQ(onDisk("Team.plist"), registered());
 
     // With no franchise the document knows, nothing is put back or saved.
-    T20Career::storeFranchise("Nobody");
+    T20Career::readFor("Nobody").storeFranchise();
     ListManager::getInstance()->resetMap(shipped("Team.plist"), kTeamDocument.key);
     T20Career::read().putBack();
     EXPECT_EQ(registered(), shipped("Team.plist"));

@@ -16,7 +16,7 @@ using engine::Vec2;
 
 class Bracket : public CareerScreens {
 protected:
-    CrossMatch* openBracket() { return open<CrossMatch>(CrossMatch::scene()); }
+    CrossMatch* openBracket() { return open<CrossMatch>(CrossMatch::scene(WorldCupCareer::read())); }
 
     engine::Sprite* slotAt(Vec2 at) {
         for (const auto& slot : game.layer<CrossMatch>()->view().teamSlots)

@@ -42,7 +42,7 @@ protected:
     }
 
     SelectT20Opponent* openFixtures(const std::string& team) {
-        return open<SelectT20Opponent>(SelectT20Opponent::scene(team));
+        return open<SelectT20Opponent>(SelectT20Opponent::scene(T20Career::readFor(team).withFranchises()));
     }
     void turnTo(int page) {
         for (int turns = 0; turns < SelectT20Opponent::kPageCount; ++turns) {
@@ -90,7 +90,7 @@ protected:
 };
 
 TEST_F(T20Screens, CarouselWrapsRoundTheEightFranchises) {
-    ASSERT_NE(open<T20>(T20::scene()), nullptr);
+    ASSERT_NE(open<T20>(T20::scene(T20Career::read().withFranchises())), nullptr);
     engine::PlistDict teams = ListManager::getInstance()->GetPlistData(kTeamDocument.key);
     auto expectShowing = [&](int index) {
         const std::string name = kFranchises[index];
@@ -120,7 +120,7 @@ TEST_F(T20Screens, CarouselWrapsRoundTheEightFranchises) {
 }
 
 TEST_F(T20Screens, BeginStartsTheLeagueWithTheFranchiseOnShow) {
-    open<T20>(T20::scene());
+    open<T20>(T20::scene(T20Career::read().withFranchises()));
     game.tap(300, 400);  // previous: the last franchise
     tapOn(teamPicker()->view().beginButton);
     game.frame();
@@ -352,7 +352,7 @@ TEST_F(T20Screens, TheBackKeyReturnsToTheTeamPickerAndTheBackButtonToTheMenu) {
         if (c.fixturePicker)
             openFixtures("Harbour Hawks");
         else
-            open<T20>(T20::scene());
+            open<T20>(T20::scene(T20Career::read().withFranchises()));
         game.clearAudio();
         if (c.key)
             game.back();

@@ -43,7 +43,7 @@ protected:
 };
 
 TEST_F(TeamPicker, OpensOnIndiaWithItsPicturesAndBarsOnThePanel) {
-    ASSERT_NE(open<Tournament>(Tournament::scene()), nullptr);
+    ASSERT_NE(open<Tournament>(Tournament::scene(WorldCupCareer::read())), nullptr);
     expectShowing(0);
     EXPECT_FLOAT_EQ(picker()->view().panel->scale(), 1.0f);
     EXPECT_EQ(picker()->view().teamPicture->parent(), picker()->view().panel);
@@ -62,7 +62,7 @@ TEST_F(TeamPicker, OpensOnTheFirstListedTeamWhateverTheListsOrder) {
     }
     ListManager::getInstance()->resetMap(about, kAboutDocument.key);
 
-    ASSERT_NE(open<Tournament>(Tournament::scene()), nullptr);
+    ASSERT_NE(open<Tournament>(Tournament::scene(WorldCupCareer::read())), nullptr);
     expectShowing(0);
     EXPECT_EQ(picker()->view().shownName->getString(), "Australia");
     tapOn(picker()->view().beginButton);
@@ -72,7 +72,7 @@ TEST_F(TeamPicker, OpensOnTheFirstListedTeamWhateverTheListsOrder) {
 }
 
 TEST_F(TeamPicker, StepsWrapRoundTheFourteenTeamsByArrowOrScreenHalf) {
-    open<Tournament>(Tournament::scene());
+    open<Tournament>(Tournament::scene(WorldCupCareer::read()));
     struct Step {
         const char* how;
         int expected;
@@ -101,7 +101,7 @@ TEST_F(TeamPicker, BeginStartsTheCareerWithTheTeamOnShow) {
     } cases[] = {{0, "India"}, {1, "Scotland"}, {3, "Zimbabwe"}};
     for (const Case& c : cases) {
         freshCareer();
-        open<Tournament>(Tournament::scene());
+        open<Tournament>(Tournament::scene(WorldCupCareer::read()));
         for (int i = 0; i < c.previousSteps; ++i) game.tap(300, 300);
         game.clearAudio();
         tapOn(picker()->view().beginButton);
@@ -116,7 +116,7 @@ TEST_F(TeamPicker, BeginStartsTheCareerWithTheTeamOnShow) {
 
 TEST_F(TeamPicker, BackButtonAndBackKeyBothReturnToTheMainMenu) {
     for (bool key : {false, true}) {
-        open<Tournament>(Tournament::scene());
+        open<Tournament>(Tournament::scene(WorldCupCareer::read()));
         game.clearAudio();
         if (key)
             game.back();
@@ -131,7 +131,9 @@ TEST_F(TeamPicker, BackButtonAndBackKeyBothReturnToTheMainMenu) {
 class FixturePicker : public CareerScreens {
 protected:
     SelectOpponent* picker() { return game.layer<SelectOpponent>(); }
-    SelectOpponent* openFor(const std::string& team) { return open<SelectOpponent>(SelectOpponent::scene(team)); }
+    SelectOpponent* openFor(const std::string& team) {
+        return open<SelectOpponent>(SelectOpponent::scene(WorldCupCareer::read(), team));
+    }
     std::vector<bool> locks() {
         std::vector<bool> out;
         for (int i = 0; i < SelectOpponent::kPageCount; ++i) out.push_back(picker()->isLocked(i));

@@ -45,7 +45,7 @@ protected:
     }
 
     PointTable* open() {
-        game.run(PointTable::scene());
+        game.run(PointTable::scene(WorldCupCareer::read()));
         game.frame();
         return game.layer<PointTable>();
     }
@@ -198,6 +198,25 @@ TEST_F(PointTableScreen, ContinueOpensTheFixturePickerOfThePlayersTeamWithoutASo
     EXPECT_TRUE(game.effectsPlayed().empty());
     // The table is gone and took its pictures out of the cache.
     EXPECT_FALSE(engine::TextureCache::instance().hasTexture("point_screen.jpg"));
+}
+
+TEST_F(PointTableScreen, ShowsAndHandsOnTheCareerItIsGivenWhateverTheDocumentsSayNow) {
+    setRecord("Ireland", 2, 2, 6);
+    engine::Preferences::instance().setString(PreferenceKeys::kMyTeam, "Ireland");
+    const WorldCupCareer career = WorldCupCareer::read();
+    setRecord("Ireland", 0, 0, 0);
+    engine::Preferences::instance().setString(PreferenceKeys::kMyTeam, "Scotland");
+
+    game.run(PointTable::scene(career));
+    game.frame();
+    PointTable* table = game.layer<PointTable>();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(PointTable::gVA.back().asString(), "Ireland");
+    EXPECT_EQ(rowText(table, 0, 1134, 750), "6");
+    game.tap(640, 33);
+    game.frames(2);
+    ASSERT_NE(game.layer<SelectOpponent>(), nullptr);
+    EXPECT_EQ(game.layer<SelectOpponent>()->getTeam(), "Ireland");
 }
 
 }  // namespace

@@ -229,7 +229,7 @@ TEST_F(GoldenScreens, PointsTableAfterTwoFixtures) {
         match->setIsWcup(true);
         finish(*match, Outcome::Loss);
     }
-    engine::Director::instance().runWithScene(PointTable::scene());
+    engine::Director::instance().runWithScene(PointTable::scene(WorldCupCareer::read()));
     advance(1.0);
     expectScreen("points-table");
 }

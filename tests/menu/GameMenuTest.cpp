@@ -14,6 +14,7 @@
 #include "career/T20Career.h"
 #include "competition/Match.h"
 #include "data/ListManager.h"
+#include "data/MatchSchedule.h"
 #include "data/TeamData.h"
 #include "engine/director/Transition.h"
 #include "engine/platform/Preferences.h"
@@ -32,6 +33,7 @@
 #include "screens/T20.h"
 #include "screens/Tournament.h"
 #include "tests/support/ExpectedWarnings.h"
+#include "tests/support/MatchEnding.h"
 #include "tests/support/ScreenFixture.h"
 
 namespace {
@@ -661,6 +663,39 @@ TEST_F(CareerUnderWayTest, T20RestartSendsTheFranchiseBackToItsFirstFixture) {
     EXPECT_EQ(prefs.getInt("FIRSTPLAY"), 1);
     EXPECT_TRUE(prefs.getBool("LEVEL3"));
     EXPECT_EQ(savedWins("India"), 3);
+}
+
+TEST_F(CareerUnderWayTest, AfterARestartTheTeamPickersBeginTheCareerTheRestartLeft) {
+    // India won its first fixture and Ember Bulls stand at their fourth: a picker handed the
+    // career from before the restart would open those fixtures again.
+    std::shared_ptr<Match> first = MatchSchedule::createMatchSchedule("India")->getTeamSchedule().at(0);
+    first->setIsWcup(true);
+    finish(*first, Outcome::Win);
+    struct Case {
+        int tile;
+        int steps;  // to the career's team on the picker's next arrow
+        Vec2 nextArrow, begin;
+    };
+    const Case cases[] = {{kWorldCup, 0, {1130, 360}, {1115, 59}}, {kT20, 4, {1129, 360}, {1115, 58}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tile);
+        openDialogFor(c.tile);
+        tapInDialog("resumeOrResetDialog", {276, 153});  // restart
+        game.advance(0.6);
+        for (int i = 0; i < c.steps; ++i) game.tap(c.nextArrow.x, c.nextArrow.y);
+        game.tap(c.begin.x, c.begin.y);
+        game.advance(0.6);
+        OpponentPicker* picker = c.tile == kWorldCup ? static_cast<OpponentPicker*>(game.layer<SelectOpponent>())
+                                                     : game.layer<SelectT20Opponent>();
+        ASSERT_NE(picker, nullptr);
+        EXPECT_EQ(
+            c.tile == kWorldCup ? game.layer<SelectOpponent>()->getTeam() : game.layer<SelectT20Opponent>()->getTeam(),
+            c.tile == kWorldCup ? "India" : "Ember Bulls");
+        EXPECT_FALSE(picker->isLocked(0));
+        EXPECT_TRUE(picker->isLocked(1));
+        EXPECT_EQ(picker->getPageView()->currentPageIndex(), 0);
+        game.director().reset();
+    }
 }
 
 TEST_F(CareerUnderWayTest, ResumeOpensWhereEachCareerStands) {

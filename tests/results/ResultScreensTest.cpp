@@ -79,8 +79,10 @@ protected:
         return match;
     }
 
+    // As the match scene shows it: a World Cup match's screen is given the career.
     GameOver* showResult(std::shared_ptr<Match> match) {
-        game.run(GameOver::scene(std::move(match)));
+        WorldCupCareer career = match->getIsWcup() ? WorldCupCareer::read() : WorldCupCareer();
+        game.run(GameOver::scene(std::move(match), std::move(career)));
         game.frame();
         return game.layer<GameOver>();
     }
