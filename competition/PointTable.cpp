@@ -242,11 +242,3 @@ void PointTable::touchesEnded(const std::vector<engine::Touch*>& touches) {
 void PointTable::keyBackClicked(engine::Ref*) {
     engine::Director::instance().replaceScene(SelectOpponent::scene(career, career.myTeam()));
 }
-
-engine::ScrollView* PointTable::groupView(int group) const {
-    return (group == 0 ? firstGroupView : secondGroupView).get();
-}
-
-engine::Sprite* PointTable::groupHeader(int group) const {
-    return (group == 0 ? firstGroupHeader : secondGroupHeader).get();
-}

@@ -42,8 +42,15 @@ public:
     // Continue: to the fixture picker of the career's team ("MYTEAM").
     void keyBackClicked(engine::Ref* sender);
 
-    engine::ScrollView* groupView(int group) const;
-    engine::Sprite* groupHeader(int group) const;
+    // What the tests see of the screen: each group's list and its header, [0] the first group.
+    // It looks into the layer and lasts as long as the layer.
+    struct View {
+        engine::ScrollView* groupView[2];
+        engine::Sprite* groupHeader[2];
+    };
+    View view() const {
+        return {{firstGroupView.get(), secondGroupView.get()}, {firstGroupHeader.get(), secondGroupHeader.get()}};
+    }
 
 private:
     void addHeader();

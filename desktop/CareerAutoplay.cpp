@@ -148,15 +148,15 @@ void CareerAutoplay::installWorldCup(Autoplayer& a) {
         pickTeam(a, picker.view().beginButton, CareerShape::kWorldCupTeams, kWorldCupNextArrow);
     });
     a.on<SelectOpponent>([](Autoplayer& a, SelectOpponent& picker) {
-        if (a.stage() != 0 || a.onScreenFor() < kLook || picker.getPageView()->isGliding()) return;
+        if (a.stage() != 0 || a.onScreenFor() < kLook || picker.view().pages->isGliding()) return;
         a.stage() = 1;
         // The picker opens on the furthest fixture won through to: the one to play.
-        const int page = picker.getPageView()->currentPageIndex();
-        if (picker.isLocked(page) || !picker.getPlayButton()) {
+        const int page = picker.view().pages->currentPageIndex();
+        if (picker.isLocked(page) || !picker.view().playButton) {
             a.fail("the fixture picker shows no open fixture (page " + std::to_string(page + 1) + ")");
             return;
         }
-        a.tapNode(*picker.getPlayButton());
+        a.tapNode(*picker.view().playButton);
     });
     a.on<GameOver>([](Autoplayer& a, GameOver& result) {
         if (a.stage() != 0 || a.onScreenFor() < 0.5 || !result.view().match) return;
@@ -211,7 +211,7 @@ void CareerAutoplay::installT20(Autoplayer& a) {
         pickTeam(a, picker.view().beginButton, CareerShape::kT20Franchises, kT20NextArrow);
     });
     a.on<SelectT20Opponent>([career](Autoplayer& a, SelectT20Opponent& picker) {
-        engine::PageView& pages = *picker.getPageView();
+        engine::PageView& pages = *picker.view().pages;
         if (a.stage() != 0 || a.onScreenFor() < kLook || pages.isGliding() || !a.idle()) return;
         // The furthest open fixture is the next one the league counts.
         int target = 0;
@@ -225,7 +225,7 @@ void CareerAutoplay::installT20(Autoplayer& a) {
         }
         a.stage() = 1;
         career->page = target;
-        a.tapNode(*picker.getPlayButton());
+        a.tapNode(*picker.view().playButton);
     });
     a.on<GameOver>([career](Autoplayer& a, GameOver& result) {
         if (a.stage() != 0 || a.onScreenFor() < 0.5 || !result.view().match) return;

@@ -34,13 +34,20 @@ public:
     void playClicked(engine::Ref* sender);
     void keyBackClicked(engine::Ref* sender);
 
-    // --- what the tests and the built-in player read ------------------------------------------
-    engine::PageView* getPageView() const { return pageView.get(); }
+    // The fixture on `page` is not open yet (its lock shows).
     bool isLocked(int page) const;
-    engine::Sprite* getMarker() const { return marker.get(); }
-    engine::Label* getLockedMessage() const { return lockedMessage.get(); }
-    engine::MenuItemImage* getPlayButton() const { return playButton.get(); }
-    engine::MenuItemImage* getBackButton() const { return backButton.get(); }
+
+    // What the built-in player and the tests see of the screen: the pages and the parts a person
+    // reads or touches. It looks into the layer and lasts as long as the layer.
+    struct View {
+        engine::PageView* pages;  // one a fixture, from "Match 01"
+        engine::Sprite* marker;   // over the dot of the page on show
+        // "LEVEL LOCKED", made afresh each time a locked fixture is tried: null before.
+        const engine::RefPtr<engine::Label>& lockedMessage;
+        engine::MenuItemImage* playButton;  // bring it on
+        engine::MenuItemImage* backButton;
+    };
+    View view() const { return {pageView.get(), marker.get(), lockedMessage, playButton.get(), backButton.get()}; }
 
 protected:
     // Where the parts stand, in design points, and what differs between careers.

@@ -12,13 +12,14 @@
 #include <utility>
 #include <vector>
 
+#include "career/CareerShape.h"
 #include "career/WorldCupCareer.h"
 #include "competition/Match.h"
 #include "screens/OpponentPicker.h"
 
 class SelectOpponent : public OpponentPicker {
 public:
-    static constexpr int kPageCount = 6;
+    static constexpr int kPageCount = CareerShape::kLeagueFixturesPerTeam;
     static constexpr float kMarkerX[kPageCount] = {544.5f, 582.05f, 620.04f, 657.95f, 696.17f, 735.32f};
 
     static engine::RefPtr<engine::Scene> scene(WorldCupCareer career, const std::string& team);
@@ -31,10 +32,14 @@ public:
     // winners of the fixtures before them.
     void unLokedLevel();
 
-    // --- what the tests and the built-in player read ------------------------------------------
-    const std::string& getTeam() const { return myTeam; }
-    const std::vector<std::shared_ptr<Match>>& getFixtures() const { return fixtures; }
-    int getLockedCount() const { return lockedCount; }
+    // The fixture picker's view, with the team whose fixtures it shows, their match records in
+    // page order and how many of them are locked.
+    struct View : OpponentPicker::View {
+        const std::string& team;
+        const std::vector<std::shared_ptr<Match>>& fixtures;
+        int lockedCount;
+    };
+    View view() const { return {OpponentPicker::view(), myTeam, fixtures, lockedCount}; }
 
 protected:
     std::shared_ptr<Match> fixtureOn(int page) override;

@@ -30,10 +30,14 @@ public:
 
     bool init() override;
 
-    // --- what the tests and the built-in player read ------------------------------------------
-    const std::string& getTeam() const { return myTeam; }
-    const std::shared_ptr<Match>& getFixture() const { return fixture; }
-    const std::vector<int>& getOpponents() const { return opponents; }
+    // The fixture picker's view, with the league's franchise, the one match record the screen
+    // fills for the fixture on show, and each page's opponent as a place in the franchise list.
+    struct View : OpponentPicker::View {
+        const std::string& team;
+        const std::shared_ptr<Match>& fixture;
+        const std::vector<int>& opponents;
+    };
+    View view() const { return {OpponentPicker::view(), myTeam, fixture, opponents}; }
 
 protected:
     std::shared_ptr<Match> fixtureOn(int page) override;

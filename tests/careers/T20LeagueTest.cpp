@@ -46,14 +46,14 @@ protected:
     }
     void turnTo(int page) {
         for (int turns = 0; turns < SelectT20Opponent::kPageCount; ++turns) {
-            const int current = fixtures()->getPageView()->currentPageIndex();
+            const int current = fixtures()->view().pages->currentPageIndex();
             if (current == page) return;
             tapOn(itemTagged(game, current < page ? SelectT20Opponent::kNextPage : SelectT20Opponent::kPreviousPage));
             game.advance(0.4);
         }
     }
     void pressBringItOn() {
-        tapOn(fixtures()->getPlayButton());
+        tapOn(fixtures()->view().playButton);
         game.frame();
     }
 
@@ -127,7 +127,7 @@ TEST_F(T20Screens, BeginStartsTheLeagueWithTheFranchiseOnShow) {
     EXPECT_FALSE(prefs().getBool(PreferenceKeys::kFirstPlayT20, true));
     EXPECT_EQ(prefs().getString(PreferenceKeys::kMyTeamT20), "Jade Mavericks");
     ASSERT_NE(fixtures(), nullptr);
-    EXPECT_EQ(fixtures()->getTeam(), "Jade Mavericks");
+    EXPECT_EQ(fixtures()->view().team, "Jade Mavericks");
     EXPECT_TRUE(prefs().getBool(PreferenceKeys::kLevel0));
 }
 
@@ -143,18 +143,18 @@ TEST_F(T20Screens, FixturesOpenUpToTheNextMatchNumberAndTheViewStartsThere) {
         openFixtures("Ember Bulls");
         for (int page = 0; page < SelectT20Opponent::kPageCount; ++page)
             EXPECT_EQ(fixtures()->isLocked(page), page > c.lastOpen) << c.nextMatch << " page " << page;
-        EXPECT_EQ(fixtures()->getPageView()->currentPageIndex(), c.startPage) << c.nextMatch;
-        EXPECT_FLOAT_EQ(fixtures()->getMarker()->position().x, SelectT20Opponent::kMarkerX[c.startPage]);
+        EXPECT_EQ(fixtures()->view().pages->currentPageIndex(), c.startPage) << c.nextMatch;
+        EXPECT_FLOAT_EQ(fixtures()->view().marker->position().x, SelectT20Opponent::kMarkerX[c.startPage]);
         // Pages are tagged with the opponent's place in the franchise list, the player skipped,
         // and each is headed with its number and names its opponent.
-        EXPECT_EQ(fixtures()->getOpponents(), (std::vector<int>{0, 1, 2, 3, 5, 6, 7}));
+        EXPECT_EQ(fixtures()->view().opponents, (std::vector<int>{0, 1, 2, 3, 5, 6, 7}));
         for (int page = 0; page < SelectT20Opponent::kPageCount; ++page) {
-            engine::Node* node = fixtures()->getPageView()->page(std::size_t(page));
+            engine::Node* node = fixtures()->view().pages->page(std::size_t(page));
             EXPECT_NE(game.findLabel("Match 0" + std::to_string(page + 1), node), nullptr) << page;
-            EXPECT_NE(game.findLabel(kFranchises[fixtures()->getOpponents()[std::size_t(page)]], node), nullptr)
+            EXPECT_NE(game.findLabel(kFranchises[fixtures()->view().opponents[std::size_t(page)]], node), nullptr)
                 << page;
         }
-        EXPECT_EQ(fixtures()->getPageView()->page(4)->tag(), 5);
+        EXPECT_EQ(fixtures()->view().pages->page(4)->tag(), 5);
     }
 }
 
@@ -219,7 +219,7 @@ TEST_F(T20Screens, EveryOpponentIsBeatenOnceInOrderWhereverTheFranchiseIsListed)
                 game.director().reset();
             }
             openFixtures(team);
-            EXPECT_EQ(fixtures()->getPageView()->currentPageIndex(), fixture);
+            EXPECT_EQ(fixtures()->view().pages->currentPageIndex(), fixture);
             for (int page = 0; page < SelectT20Opponent::kPageCount; ++page)
                 EXPECT_EQ(fixtures()->isLocked(page), page > fixture) << page;
             pressBringItOn();
@@ -258,10 +258,10 @@ TEST_F(T20Screens, ALockedFixtureShowsTheMessageAndStartsNothing) {
                       .size(),
                   std::size_t(press));
     }
-    EXPECT_EQ(fixtures()->getLockedMessage()->position(), engine::Vec2(640, 720 * 0.763f));
+    EXPECT_EQ(fixtures()->view().lockedMessage->position(), engine::Vec2(640, 720 * 0.763f));
     // The record names the fixture but is no league match yet.
-    EXPECT_EQ(fixtures()->getFixture()->getTeamB()->getTeamName(), "Monsoon Rhinos");
-    EXPECT_EQ(fixtures()->getFixture()->getSpecialMatch(), "");
+    EXPECT_EQ(fixtures()->view().fixture->getTeamB()->getTeamName(), "Monsoon Rhinos");
+    EXPECT_EQ(fixtures()->view().fixture->getSpecialMatch(), "");
 }
 
 TEST_F(T20Screens, TheWinOnTheLastFixtureBringsTheTitleAndClosesTheLeague) {
@@ -357,7 +357,7 @@ TEST_F(T20Screens, TheBackKeyReturnsToTheTeamPickerAndTheBackButtonToTheMenu) {
         if (c.key)
             game.back();
         else
-            tapOn(c.fixturePicker ? fixtures()->getBackButton() : teamPicker()->view().backButton);
+            tapOn(c.fixturePicker ? fixtures()->view().backButton : teamPicker()->view().backButton);
         game.frame();
         const bool atMenu = game.layer<GameMenu>() != nullptr;
         EXPECT_EQ(atMenu ? "menu" : (game.layer<T20>() ? "team picker" : "elsewhere"), std::string(c.expected))

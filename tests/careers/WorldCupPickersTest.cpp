@@ -68,7 +68,7 @@ TEST_F(TeamPicker, OpensOnTheFirstListedTeamWhateverTheListsOrder) {
     tapOn(picker()->view().beginButton);
     game.frame();
     ASSERT_NE(game.layer<SelectOpponent>(), nullptr);
-    EXPECT_EQ(game.layer<SelectOpponent>()->getTeam(), "Australia");
+    EXPECT_EQ(game.layer<SelectOpponent>()->view().team, "Australia");
 }
 
 TEST_F(TeamPicker, StepsWrapRoundTheFourteenTeamsByArrowOrScreenHalf) {
@@ -109,7 +109,7 @@ TEST_F(TeamPicker, BeginStartsTheCareerWithTheTeamOnShow) {
         EXPECT_EQ(game.effectsPlayed(), std::vector<std::string>{"sounds/click.mp3"});
         EXPECT_EQ(prefs().getInt(PreferenceKeys::kFirstPlay), 1);
         ASSERT_NE(game.layer<SelectOpponent>(), nullptr) << c.team;
-        EXPECT_EQ(game.layer<SelectOpponent>()->getTeam(), c.team);
+        EXPECT_EQ(game.layer<SelectOpponent>()->view().team, c.team);
         EXPECT_EQ(prefs().getString(PreferenceKeys::kMyTeam), c.team);
     }
 }
@@ -140,7 +140,7 @@ protected:
         return out;
     }
     void pressBringItOn() {
-        tapOn(picker()->getPlayButton());
+        tapOn(picker()->view().playButton);
         game.frame();
     }
 };
@@ -150,14 +150,14 @@ TEST_F(FixturePicker, AFreshCareerOpensOnlyTheFirstFixtureAndStartsThere) {
     EXPECT_TRUE(prefs().getBool(PreferenceKeys::kLevel0));
     EXPECT_EQ(prefs().getString(PreferenceKeys::kMyTeam), "Australia");
     EXPECT_EQ(locks(), (std::vector<bool>{false, true, true, true, true, true}));
-    EXPECT_EQ(picker()->getLockedCount(), 5);
-    EXPECT_EQ(picker()->getPageView()->currentPageIndex(), 0);
-    EXPECT_FLOAT_EQ(picker()->getPageView()->scale(), 1.0f);
+    EXPECT_EQ(picker()->view().lockedCount, 5);
+    EXPECT_EQ(picker()->view().pages->currentPageIndex(), 0);
+    EXPECT_FLOAT_EQ(picker()->view().pages->scale(), 1.0f);
 
     // Each page is titled for its place and shows its own opponent.
     auto schedule = MatchSchedule::createMatchSchedule("Australia");
     for (int i = 0; i < 6; ++i) {
-        engine::Node* page = picker()->getPageView()->page(std::size_t(i));
+        engine::Node* page = picker()->view().pages->page(std::size_t(i));
         char title[16];
         std::snprintf(title, sizeof title, "Match 0%d", i + 1);
         EXPECT_NE(game.findLabel(title, page), nullptr) << title;
@@ -174,9 +174,9 @@ TEST_F(FixturePicker, WinsOpenTheFollowingFixturesAndThePickerOpensOnTheFurthest
     openFor("India");
     for (int n = 1; n <= 5; ++n) EXPECT_EQ(prefs().getBool(PreferenceKeys::levelKey(n)), n <= 3) << n;
     EXPECT_EQ(locks(), (std::vector<bool>{false, false, false, false, true, true}));
-    EXPECT_EQ(picker()->getLockedCount(), 2);
-    EXPECT_EQ(picker()->getPageView()->currentPageIndex(), 3);
-    EXPECT_FLOAT_EQ(picker()->getMarker()->position().x, SelectOpponent::kMarkerX[3]);
+    EXPECT_EQ(picker()->view().lockedCount, 2);
+    EXPECT_EQ(picker()->view().pages->currentPageIndex(), 3);
+    EXPECT_FLOAT_EQ(picker()->view().marker->position().x, SelectOpponent::kMarkerX[3]);
 }
 
 TEST_F(FixturePicker, ALostOrTiedFixtureKeepsTheNextLockedAndCanBePlayedAgain) {
@@ -187,9 +187,9 @@ TEST_F(FixturePicker, ALostOrTiedFixtureKeepsTheNextLockedAndCanBePlayedAgain) {
         openFor("South Africa");
         EXPECT_TRUE(picker()->isLocked(4));
         EXPECT_FALSE(picker()->isLocked(3));
-        EXPECT_EQ(picker()->getPageView()->currentPageIndex(), 3);
+        EXPECT_EQ(picker()->view().pages->currentPageIndex(), 3);
 
-        std::shared_ptr<Match> fixture = picker()->getFixtures().at(3);
+        std::shared_ptr<Match> fixture = picker()->view().fixtures.at(3);
         pressBringItOn();
         TossClass* toss = game.layer<TossClass>();
         ASSERT_NE(toss, nullptr);
@@ -210,9 +210,9 @@ TEST_F(FixturePicker, ALockedFixtureOnlyShowsTheMessageAgainAndAgain) {
     game.clearAudio();
     tapOn(next);
     game.advance(0.5);
-    ASSERT_EQ(picker()->getPageView()->currentPageIndex(), 1);
+    ASSERT_EQ(picker()->view().pages->currentPageIndex(), 1);
     EXPECT_EQ(game.effectsPlayed(), std::vector<std::string>{"sounds/click3.mp3"});
-    EXPECT_FLOAT_EQ(picker()->getMarker()->position().x, SelectOpponent::kMarkerX[1]);
+    EXPECT_FLOAT_EQ(picker()->view().marker->position().x, SelectOpponent::kMarkerX[1]);
 
     for (int press = 1; press <= 3; ++press) {
         pressBringItOn();
@@ -225,7 +225,7 @@ TEST_F(FixturePicker, ALockedFixtureOnlyShowsTheMessageAgainAndAgain) {
         EXPECT_EQ(game.director().sceneStackSize(), 1u);
         EXPECT_NE(game.layer<SelectOpponent>(), nullptr);
     }
-    engine::Label* last = picker()->getLockedMessage();
+    engine::Label* last = picker()->view().lockedMessage.get();
     EXPECT_EQ(last->textColor(), engine::Color::black());
     EXPECT_EQ(last->localZOrder(), 50);
     game.advance(0.2);
@@ -241,7 +241,7 @@ TEST_F(FixturePicker, TheBackKeyReturnsToTheTeamPickerAndTheBackButtonToTheMenu)
     EXPECT_NE(game.layer<Tournament>(), nullptr);
 
     openFor("England");
-    tapOn(picker()->getBackButton());
+    tapOn(picker()->view().backButton);
     game.frame();
     EXPECT_NE(game.layer<GameMenu>(), nullptr);
 }
@@ -263,8 +263,8 @@ TEST_F(FixturePicker, TheMenuResumesAtTheFixturesUntilTheLeagueIsOverThenAtTheBr
         game.frame();
         if (wins < 6) {
             ASSERT_NE(picker(), nullptr);
-            EXPECT_EQ(picker()->getTeam(), "Ireland");
-            EXPECT_EQ(picker()->getPageView()->currentPageIndex(), wins);
+            EXPECT_EQ(picker()->view().team, "Ireland");
+            EXPECT_EQ(picker()->view().pages->currentPageIndex(), wins);
         } else {
             EXPECT_NE(game.layer<CrossMatch>(), nullptr);
         }

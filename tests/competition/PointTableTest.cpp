@@ -52,7 +52,7 @@ protected:
 
     // The text of the label at this place in the group's rows.
     std::string rowText(PointTable* table, int group, float x, float y) {
-        for (engine::Label* label : game.findAllOf<engine::Label>(table->groupView(group)))
+        for (engine::Label* label : game.findAllOf<engine::Label>(table->view().groupView[group]))
             if (label->position().x == x && label->position().y == y) return label->getString();
         return "(none)";
     }
@@ -93,12 +93,12 @@ TEST_F(PointTableScreen, RowsShowEachTeamsNumbersWithTheMostPointsHighest) {
     EXPECT_EQ(rowText(table, 0, 526, 150), "0");
     // Ireland's badge and name head the top row; every row names its team.
     auto* flag = dynamic_cast<engine::Sprite*>(game.find(
-        [](engine::Node* n) { return n->position().x == 68 && n->position().y == 760; }, table->groupView(0)));
+        [](engine::Node* n) { return n->position().x == 68 && n->position().y == 760; }, table->view().groupView[0]));
     ASSERT_NE(flag, nullptr);
     EXPECT_TRUE(flag->isFrameDisplayed(engine::SpriteFrameCache::instance().getSpriteFrameByName("ireland (2).png")));
     for (int row = 0; row < 7; ++row) {
         const std::string team = PointTable::gVA[std::size_t(row)].asString();
-        engine::Label* name = game.findLabel(team, table->groupView(0));
+        engine::Label* name = game.findLabel(team, table->view().groupView[0]);
         ASSERT_NE(name, nullptr) << team;
         EXPECT_EQ(name->position().y, 156.0f + 100.0f * float(row)) << team;
         // Left of the first column's divider, however long the name.
@@ -111,8 +111,9 @@ TEST_F(PointTableScreen, RowsShowEachTeamsNumbersWithTheMostPointsHighest) {
 
 TEST_F(PointTableScreen, ThePlayersRowIsEdgedInGoldAndInSightWhereverItStands) {
     auto rowOf = [this](PointTable* table, int group, float y) {
-        return dynamic_cast<engine::Sprite*>(game.find(
-            [&](engine::Node* n) { return n->position().x == 640 && n->position().y == y; }, table->groupView(group)));
+        return dynamic_cast<engine::Sprite*>(
+            game.find([&](engine::Node* n) { return n->position().x == 640 && n->position().y == y; },
+                      table->view().groupView[group]));
     };
     auto& frames = engine::SpriteFrameCache::instance();
     // Bangladesh, level with four others at the foot of the first group, then at its top.
@@ -152,10 +153,10 @@ TEST_F(PointTableScreen, TheTableOpensOnThePlayersGroup) {
         engine::Preferences::instance().setString(PreferenceKeys::kMyTeam, team);
         PointTable* table = open();
         ASSERT_NE(table, nullptr);
-        EXPECT_EQ(table->groupView(group)->isVisible(), true);
-        EXPECT_EQ(table->groupHeader(group)->isVisible(), true);
-        EXPECT_EQ(table->groupView(1 - group)->isVisible(), false);
-        EXPECT_EQ(table->groupHeader(1 - group)->isVisible(), false);
+        EXPECT_EQ(table->view().groupView[group]->isVisible(), true);
+        EXPECT_EQ(table->view().groupHeader[group]->isVisible(), true);
+        EXPECT_EQ(table->view().groupView[1 - group]->isVisible(), false);
+        EXPECT_EQ(table->view().groupHeader[1 - group]->isVisible(), false);
     }
 }
 
@@ -177,10 +178,10 @@ TEST_F(PointTableScreen, TouchingAGroupHeaderSwitchesGroupsAndTheGapBetweenThemD
     };
     for (const Touch& t : touches) {
         game.tap(t.x, t.y);
-        EXPECT_EQ(table->groupView(0)->isVisible(), t.shownAfter == 0) << t.x << "," << t.y;
-        EXPECT_EQ(table->groupHeader(0)->isVisible(), t.shownAfter == 0) << t.x << "," << t.y;
-        EXPECT_EQ(table->groupView(1)->isVisible(), t.shownAfter == 1) << t.x << "," << t.y;
-        EXPECT_EQ(table->groupHeader(1)->isVisible(), t.shownAfter == 1) << t.x << "," << t.y;
+        EXPECT_EQ(table->view().groupView[0]->isVisible(), t.shownAfter == 0) << t.x << "," << t.y;
+        EXPECT_EQ(table->view().groupHeader[0]->isVisible(), t.shownAfter == 0) << t.x << "," << t.y;
+        EXPECT_EQ(table->view().groupView[1]->isVisible(), t.shownAfter == 1) << t.x << "," << t.y;
+        EXPECT_EQ(table->view().groupHeader[1]->isVisible(), t.shownAfter == 1) << t.x << "," << t.y;
     }
 }
 
@@ -193,7 +194,7 @@ TEST_F(PointTableScreen, ContinueOpensTheFixturePickerOfThePlayersTeamWithoutASo
     game.tap(640, 33);
     game.frames(2);
     ASSERT_NE(game.layer<SelectOpponent>(), nullptr);
-    EXPECT_EQ(game.layer<SelectOpponent>()->getTeam(), "Ireland");
+    EXPECT_EQ(game.layer<SelectOpponent>()->view().team, "Ireland");
     EXPECT_EQ(game.layer<PointTable>(), nullptr);
     EXPECT_TRUE(game.effectsPlayed().empty());
     // The table is gone and took its pictures out of the cache.
@@ -216,7 +217,7 @@ TEST_F(PointTableScreen, ShowsAndHandsOnTheCareerItIsGivenWhateverTheDocumentsSa
     game.tap(640, 33);
     game.frames(2);
     ASSERT_NE(game.layer<SelectOpponent>(), nullptr);
-    EXPECT_EQ(game.layer<SelectOpponent>()->getTeam(), "Ireland");
+    EXPECT_EQ(game.layer<SelectOpponent>()->view().team, "Ireland");
 }
 
 }  // namespace

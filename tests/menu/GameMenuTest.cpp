@@ -688,12 +688,12 @@ TEST_F(CareerUnderWayTest, AfterARestartTheTeamPickersBeginTheCareerTheRestartLe
         OpponentPicker* picker = c.tile == kWorldCup ? static_cast<OpponentPicker*>(game.layer<SelectOpponent>())
                                                      : game.layer<SelectT20Opponent>();
         ASSERT_NE(picker, nullptr);
-        EXPECT_EQ(
-            c.tile == kWorldCup ? game.layer<SelectOpponent>()->getTeam() : game.layer<SelectT20Opponent>()->getTeam(),
-            c.tile == kWorldCup ? "India" : "Ember Bulls");
+        EXPECT_EQ(c.tile == kWorldCup ? game.layer<SelectOpponent>()->view().team
+                                      : game.layer<SelectT20Opponent>()->view().team,
+                  c.tile == kWorldCup ? "India" : "Ember Bulls");
         EXPECT_FALSE(picker->isLocked(0));
         EXPECT_TRUE(picker->isLocked(1));
-        EXPECT_EQ(picker->getPageView()->currentPageIndex(), 0);
+        EXPECT_EQ(picker->view().pages->currentPageIndex(), 0);
         game.director().reset();
     }
 }
