@@ -111,14 +111,6 @@ void takeBackTie(TeamData* team) {
 
 bool isPlayersTeam(const std::string& winner) { return !winner.empty() && winner == WorldCupCareer::read().myTeam(); }
 
-// The knockout round of the record: the final, a semi-final or a quarter-final, else none.
-const KnockoutRound* roundOf(const Match& m) {
-    if (m.getIsFinal()) return KnockoutRounds::of(WorldCupStage::Final);
-    if (m.getIsSemiFinal()) return KnockoutRounds::of(WorldCupStage::SemiFinal);
-    if (m.getIsQuaterFinal()) return KnockoutRounds::of(WorldCupStage::QuarterFinal);
-    return nullptr;
-}
-
 void drawRound(Match& drawer, const KnockoutRound& round) {
     switch (round.stage) {
         case WorldCupStage::QuarterFinal: drawer.quaterFinalTeams(); break;
@@ -132,7 +124,7 @@ void drawRound(Match& drawer, const KnockoutRound& round) {
 void Match::gameOver(Match* m) {
     reviewedMatch = m;
     if (!m || !m->getIsWcup()) return;
-    const KnockoutRound* round = roundOf(*m);
+    const KnockoutRound* round = KnockoutRounds::of(m->stage());
     if (!round) {
         arrangpoints();
         return;

@@ -13,10 +13,14 @@
 #include <memory>
 #include <string>
 
+#include "career/WorldCupStage.h"
 #include "data/TeamData.h"
 
 class Match {
 public:
+    // The special-match mark of a T20 league fixture (a World Cup knockout match carries its
+    // result key there instead).
+    static constexpr const char* kT20LeagueMark = "IPL";
     // Both sides null, strings empty, numbers 0, flags false, reviewedMatch null.
     static std::shared_ptr<Match> createMatch();
 
@@ -58,6 +62,11 @@ public:
     bool getIsSemiFinal() const { return isSemiFinal; }
     void setIsQuaterFinal(bool b) { isQuaterFinal = b; }
     bool getIsQuaterFinal() const { return isQuaterFinal; }
+    // The World Cup round the record is played in, kept in the three flags above: League for
+    // a league fixture and for every match outside the World Cup.
+    WorldCupStage stage() const;
+    void setStage(WorldCupStage stage);
+    bool isT20League() const { return specialMatch == kT20LeagueMark; }
     void setIsTie(bool b) { isTie = b; }
     bool getIsTie() const { return isTie; }
     void setIsPractice(bool b) { isPractice = b; }

@@ -16,8 +16,6 @@ namespace {
 
 // The winner the record names when the scores are level.
 const char* const kNoWinner = "NO Winner";
-// The mark of a T20 league fixture.
-const char* const kT20League = "IPL";
 
 // The all-time statistics count the player's own play; the leaderboard gets the run total.
 void addToStatistics(const ResultService::Play& play) {
@@ -69,12 +67,13 @@ ResultService::Next ResultService::record(Match& match, const Play& play) {
     decideWinner(match, play.teamA, play.teamB);
 
     // A won final is the World Cup's end: the trophy, with no knockout update.
-    if (match.getIsFinal() && match.getWinnerTeam() == WorldCupCareer::read().myTeam()) return {Screen::Trophy, false};
+    if (match.stage() == WorldCupStage::Final && match.getWinnerTeam() == WorldCupCareer::read().myTeam())
+        return {Screen::Trophy, false};
     if (match.getIsWcup()) {
         match.gameOver(&match);
         return {Screen::Result, false};
     }
-    if (match.getSpecialMatch() == kT20League) {
+    if (match.isT20League()) {
         if (T20League::recordResult(match)) return {Screen::Trophy, false};
         return {Screen::Result, true};
     }

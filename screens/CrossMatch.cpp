@@ -236,9 +236,7 @@ std::shared_ptr<Match> CrossMatch::playerMatch(std::string* why) const {
     }
     const std::string& team = career.myTeam();
     std::shared_ptr<Match> match = WorldCupMatches::knockout(career.draw(), team, *round);
-    match->setIsFinal(round == &kFinal);
-    match->setIsSemiFinal(round == &kSemiFinals);
-    match->setIsQuaterFinal(round == &kQuarterFinals);
+    match->setStage(round->stage);
     match->setIsWcup(true);
 
     // The draw makes the player's team one side of its own pairing. A stage drawn from the

@@ -79,8 +79,7 @@ std::shared_ptr<Match> SelectT20Opponent::fixtureOn(int page) {
 
 void SelectT20Opponent::ready(Match& match) {
     match.setOver(1);
-    // The mark by which the match scene knows a league match.
-    match.setSpecialMatch("IPL");
+    match.setSpecialMatch(Match::kT20LeagueMark);
     match.setDayNight("Night");
     // League fixtures are played under lights: the match scene picks its ground by the hour,
     // the same hour as the quick match's night.

@@ -23,6 +23,28 @@ TEST_F(MatchTest, AFreshRecordIsEmpty) {
     }
 }
 
+// The round is kept in the three stage flags: setting one clears the others, and a record
+// flagged for two rounds (as an old caller could leave it) is played in the later.
+TEST_F(MatchTest, TheRoundIsTheLatestStageFlag) {
+    auto match = Match::createMatch();
+    EXPECT_EQ(match->stage(), WorldCupStage::League);
+    for (WorldCupStage stage :
+         {WorldCupStage::QuarterFinal, WorldCupStage::SemiFinal, WorldCupStage::Final, WorldCupStage::League}) {
+        match->setStage(stage);
+        EXPECT_EQ(match->stage(), stage);
+        EXPECT_EQ(match->getIsQuaterFinal(), stage == WorldCupStage::QuarterFinal);
+        EXPECT_EQ(match->getIsSemiFinal(), stage == WorldCupStage::SemiFinal);
+        EXPECT_EQ(match->getIsFinal(), stage == WorldCupStage::Final);
+    }
+    match->setIsQuaterFinal(true);
+    match->setIsSemiFinal(true);
+    EXPECT_EQ(match->stage(), WorldCupStage::SemiFinal);
+
+    EXPECT_FALSE(match->isT20League());
+    match->setSpecialMatch("IPL");
+    EXPECT_TRUE(match->isT20League());
+}
+
 TEST_F(MatchTest, SettingASideAgainGivesANewRecordAndTheOldOneStaysUsable) {
     installAndRegister();
     auto match = Match::createMatch();
