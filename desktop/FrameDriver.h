@@ -7,6 +7,9 @@
 #include <optional>
 #include <vector>
 
+// Frame lengths add up in floating point; a moment due within this is due now.
+inline constexpr double kTimeTolerance = 1e-5;
+
 class FrameDriver {
 public:
     virtual ~FrameDriver() = default;
@@ -23,8 +26,8 @@ public:
 };
 
 // Lets every driver still playing act for the frame starting at game time `now`, and returns
-// the frame's length: `dt`, unless a driver says otherwise. Both main loops (desktop and page)
-// drive their frames through this.
+// the frame's length: `dt`, unless a driver says otherwise. The host (GameHost) drives every
+// frame through this, on the desktop and in the page.
 inline double driveFrame(const std::vector<std::unique_ptr<FrameDriver>>& drivers, double now, double dt) {
     for (const auto& driver : drivers) {
         if (driver->finished()) continue;

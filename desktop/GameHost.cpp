@@ -17,13 +17,6 @@
 #include "engine/scene/TextureCache.h"
 #include "engine/storage/Saves.h"
 
-namespace {
-
-// Frame times add up in floating point; a moment due within this is due now.
-constexpr double kTimeTolerance = 1e-5;
-
-}  // namespace
-
 GameHost::GameHost(CommandLine options, std::optional<Script> script, Setup setup)
     : options_(std::move(options)), script_(std::move(script)), setup_(std::move(setup)) {}
 

@@ -1,10 +1,5 @@
 #include "desktop/ScriptRunner.h"
 
-namespace {
-// Frame lengths add up in floating point; a wait that is due within this is due now.
-constexpr double kTimeTolerance = 1e-5;
-}  // namespace
-
 ScriptRunner::ScriptRunner(Script script, Target target) : script_(std::move(script)), target_(std::move(target)) {}
 
 void ScriptRunner::touch(engine::InputEvent::Type type, engine::Vec2 at) {
