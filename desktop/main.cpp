@@ -8,7 +8,6 @@
 #include "desktop/CommandLine.h"
 #include "desktop/DesktopApp.h"
 #include "desktop/GameHost.h"
-#include "desktop/Printable.h"
 #include "desktop/Script.h"
 
 int main(int argc, char** argv) {
@@ -16,7 +15,7 @@ int main(int argc, char** argv) {
     std::string error;
     std::optional<CommandLine> options = CommandLine::parse(args, error);
     if (!options) {
-        std::cerr << "crease: " << printable(error) << '\n';
+        GameHost::say(error);
         return GameHost::kExitUsage;
     }
     if (options->help) {
@@ -28,15 +27,14 @@ int main(int argc, char** argv) {
         return GameHost::kExitOk;
     }
     if (options->autoplay && !Autoplayer::hasMode(*options->autoplay)) {
-        std::cerr << "crease: --autoplay: the built-in player cannot play '" << *options->autoplay
-                  << "' in this build yet\n";
+        GameHost::say("--autoplay: the built-in player cannot play '" + *options->autoplay + "' in this build yet");
         return GameHost::kExitUsage;
     }
     std::optional<Script> script;
     if (options->scriptFile) {
         script = Script::load(*options->scriptFile, error);
         if (!script || (options->headless && !script->checkHeadless(*options->scriptFile, error))) {
-            std::cerr << "crease: " << printable(error) << '\n';
+            GameHost::say(error);
             return GameHost::kExitUsage;
         }
     }
