@@ -14,12 +14,6 @@ void SaveWriter::stopThread() {
 }
 
 void SaveWriter::queue(Job job) {
-    if (!pool_) {
-        Outcome outcome = make(std::move(job));
-        std::lock_guard<std::mutex> lock(mutex_);
-        outcomes_.push_back(std::move(outcome));
-        return;
-    }
     {
         std::lock_guard<std::mutex> lock(mutex_);
         ++queued_;

@@ -49,14 +49,14 @@ public:
     // Called at each stage of every commit (on the thread that makes it), numbered from 1.
     void setStageHook(StageHook hook) { hook_ = std::move(hook); }
 
-    // From now on queue() hands jobs to the writer's thread.
+    // Starts the writer's thread, which queue() hands jobs to.
     void startThread();
-    // Makes every queued job and ends the thread; later jobs are made at once again.
+    // Makes every queued job and ends the thread; later jobs are made at once (makeNow).
     void stopThread();
     bool hasThread() const { return pool_ != nullptr; }
 
     // Made on the thread after every job before it; its outcome comes from takeOutcomes().
-    // Without a thread, made at once like makeNow.
+    // Only while the thread runs (without it, makeNow).
     void queue(Job job);
     // Made in the calling thread; only while no queued job is unfinished.
     Outcome makeNow(Job job);
