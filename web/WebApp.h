@@ -3,8 +3,8 @@
 // with headless=1) and hosts the game on it as the desktop does (GameHost: the data folder kept
 // in IndexedDB, the preferences, the random sources, the frame drivers, the launch saved as one
 // event; each frame, and the teardown). Then the browser calls frame() once per animation frame:
-// one frame of the measured time (clamped as on the desktop), or with headless=1 as many fixed
-// 1/60 s frames as fit in a slice of the animation frame. After each animation frame that
+// one frame of the measured time (clamped as on the desktop), or with headless=1 as many frames
+// of the run's pace (1/60 s, or frame-rate's) as fit in a slice of the animation frame. After each animation frame that
 // committed, the data folder is copied into IndexedDB (SaveSync), and at once when the page is
 // hidden. The page's state is published on window.crease for whoever watches the page: state
 // ("loading", "running", "ended"), status (the exit status, once ended), screen (the class of
