@@ -83,11 +83,7 @@ void T20Career::setNextMatch(int n) {
     registry->resetMap(std::move(teams), kTeamDocument.key);
 }
 
-void T20Career::saveTeams() {
-    const PlistDict teams = ListManager::getInstance()->GetPlistData(kTeamDocument.key);
-    engine::Files& files = engine::Files::instance();
-    files.writeDictionary(teams, files.writablePath() + kTeamDocument.file);
-}
+void T20Career::saveTeams() { ListManager::getInstance()->save(kTeamDocument); }
 
 void T20Career::close() {
     engine::Preferences& prefs = engine::Preferences::instance();

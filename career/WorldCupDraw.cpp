@@ -3,7 +3,6 @@
 #include "career/ScheduleFields.h"
 #include "data/ListManager.h"
 #include "engine/base/Log.h"
-#include "engine/platform/Files.h"
 
 using engine::PlistDict;
 using engine::PlistValue;
@@ -125,8 +124,4 @@ void WorldCupDraw::restoreRound(const KnockoutRound& round, const PlistDict& shi
 
 void WorldCupDraw::store() const { ListManager::getInstance()->resetMap(document, kScheduleDocument.key); }
 
-void WorldCupDraw::save() {
-    engine::Files& files = engine::Files::instance();
-    files.writeDictionary(ListManager::getInstance()->GetPlistData(kScheduleDocument.key),
-                          files.writablePath() + kScheduleDocument.file);
-}
+void WorldCupDraw::save() { ListManager::getInstance()->save(kScheduleDocument); }

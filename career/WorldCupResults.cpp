@@ -4,7 +4,6 @@
 
 #include "career/ResultFields.h"
 #include "data/ListManager.h"
-#include "engine/platform/Files.h"
 
 using engine::PlistDict;
 using engine::PlistValue;
@@ -64,8 +63,4 @@ void WorldCupResults::store() const {
     registry->resetMap(document, kMatchListDocument.key);
 }
 
-void WorldCupResults::save() {
-    engine::Files& files = engine::Files::instance();
-    files.writeDictionary(ListManager::getInstance()->GetPlistData(kMatchListDocument.key),
-                          files.writablePath() + kMatchListDocument.file);
-}
+void WorldCupResults::save() { ListManager::getInstance()->save(kMatchListDocument); }

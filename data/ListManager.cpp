@@ -82,6 +82,11 @@ void ListManager::resetMap(PlistDict dict, const std::string& key) {
     if (checkKnown(key)) documents[key] = std::move(dict);
 }
 
+void ListManager::save(const GameDocument& document) const {
+    Files& files = Files::instance();
+    files.writeDictionary(GetPlistData(document.key), files.writablePath() + document.file);
+}
+
 void ListManager::clearForTests() {
     documents.clear();
     reportedKeys.clear();

@@ -1,7 +1,7 @@
 // The registry of the game's data documents: one in-memory copy of each, under its document
 // key (the keys of kGameDocuments, GameDocuments.h), for the life of the process.
 // Readers take a copy with GetPlistData, change it and put it back with resetMap; only
-// the code that saves a document writes its file. A key that is none of the game's documents
+// save writes a document's file. A key that is none of the game's documents
 // is a mistake in the code: it is logged (once per key) and nothing is read or kept under it.
 #pragma once
 
@@ -32,6 +32,9 @@ public:
 
     // Replaces the document under key with dict (a copy of the caller's). Writes no file.
     void resetMap(engine::PlistDict dict, const std::string& key);
+
+    // Writes the document registered under its key to its file in the writable folder.
+    void save(const GameDocument& document) const;
 
     // Empties the registry so each test starts from nothing registered.
     void clearForTests();

@@ -7,7 +7,6 @@
 #include "career/TeamEntryFields.h"
 #include "career/WorldCupRecordFields.h"
 #include "data/ListManager.h"
-#include "engine/platform/Files.h"
 
 using engine::PlistDict;
 using engine::PlistValue;
@@ -77,9 +76,4 @@ void TeamData::writeData() {
     registry->resetMap(std::move(document), kTeamDocument.key);
 }
 
-void TeamData::commite() {
-    ListManager* registry = ListManager::getInstance();
-    PlistDict document = registry->GetPlistData(kTeamDocument.key);
-    engine::Files::instance().writeDictionary(document, engine::Files::instance().writablePath() + kTeamDocument.file);
-    registry->resetMap(document, kTeamDocument.key);
-}
+void TeamData::commite() { ListManager::getInstance()->save(kTeamDocument); }
