@@ -9,15 +9,7 @@
 using engine::PlistDict;
 using engine::PlistValue;
 
-namespace {
-
-// The team's entry; an empty one when the document has none (or something else) under its name.
-PlistDict entryOf(const PlistDict& teams, const std::string& name) {
-    auto it = teams.find(name);
-    return it == teams.end() ? PlistDict() : it->second.asDict();
-}
-
-}  // namespace
+using TeamEntryFields::entryOf;
 
 T20Career T20Career::read() { return readFor(engine::Preferences::instance().getString(kMyTeamT20.key)); }
 

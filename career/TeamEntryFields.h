@@ -3,10 +3,17 @@
 // it to. The entry's "World Cup" record is declared with the World Cup career.
 #pragma once
 
+#include <string>
+
 #include "career/CareerShape.h"
 #include "career/DocumentField.h"
 
 namespace TeamEntryFields {
+
+// The team's entry; an empty one when the document has none (or something else) under its name.
+inline engine::PlistDict entryOf(const engine::PlistDict& teamDocument, const std::string& team) {
+    return readDict(teamDocument, DictField{team.c_str()});
+}
 
 // The name shown for the team, its badge ("Flag", a picture's stem) and its kit ("Dress").
 inline constexpr TextField kName{"Name"};

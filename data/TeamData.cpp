@@ -12,16 +12,6 @@ using engine::PlistDict;
 using engine::PlistValue;
 namespace W = WorldCupRecordFields;
 
-namespace {
-
-const PlistValue& valueOf(const PlistDict& dict, const std::string& key) {
-    static const PlistValue missing;
-    auto it = dict.find(key);
-    return it == dict.end() ? missing : it->second;
-}
-
-}  // namespace
-
 std::shared_ptr<TeamData> TeamData::createTeamData(const std::string& name) {
     std::shared_ptr<TeamData> record(new TeamData());
     if (!name.empty()) record->initialise(name);
@@ -30,7 +20,7 @@ std::shared_ptr<TeamData> TeamData::createTeamData(const std::string& name) {
 
 void TeamData::initialise(const std::string& name) {
     entryKey = name;
-    entry = valueOf(ListManager::getInstance()->GetPlistData(kTeamDocument.key), name).asDict();
+    entry = TeamEntryFields::entryOf(ListManager::getInstance()->GetPlistData(kTeamDocument.key), name);
 }
 
 std::string TeamData::getTeamName() { return teamName = readText(entry, TeamEntryFields::kName); }
@@ -41,8 +31,7 @@ int TeamData::getBallingStrngth() { return bowlingStrength = readInt(entry, Team
 int TeamData::getWinningRatio() { return winningRatio = readInt(entry, TeamEntryFields::kWinningPercentage); }
 
 int TeamData::worldCupCounter(const NumberField& counter) const {
-    const PlistDict* worldCup = valueOf(entry, W::kRecord.key).dict();
-    return worldCup ? readInt(*worldCup, counter) : 0;
+    return readInt(readDict(entry, W::kRecord), counter);
 }
 
 int TeamData::getNumPlay() const { return worldCupCounter(W::kMatches); }
