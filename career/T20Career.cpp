@@ -34,9 +34,7 @@ T20Career T20Career::withFranchises() const {
 
 void T20Career::choose(const std::string& franchise) {
     franchise_ = franchise;
-    known_ = !franchise.empty() && teams_.count(franchise);
-    entry_ = entryOf(teams_, franchise);
-    nextMatch_ = readInt(entry_, TeamEntryFields::kNextMatch);
+    nextMatch_ = readInt(entryOf(teams_, franchise), TeamEntryFields::kNextMatch);
 }
 
 std::vector<std::string> T20Career::listedNames() {
@@ -84,10 +82,10 @@ void T20Career::close() {
 }
 
 void T20Career::putBack() const {
-    if (!known_) return;
+    if (!franchiseKnown()) return;
     ListManager* registry = ListManager::getInstance();
     PlistDict teams = registry->GetPlistData(kTeamDocument.key);
-    PlistDict entry = entry_;
+    PlistDict entry = entryOf(teams_, franchise_);
     entry[TeamEntryFields::kNextMatch.key] = PlistValue(nextMatch_);
     teams[franchise_] = PlistValue(std::move(entry));
     registry->resetMap(std::move(teams), kTeamDocument.key);

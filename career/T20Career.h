@@ -54,7 +54,7 @@ public:
     bool underWay() const { return underWay_; }
     const std::string& franchise() const { return franchise_; }
     // The team document has an entry for the franchise.
-    bool franchiseKnown() const { return known_; }
+    bool franchiseKnown() const { return !franchise_.empty() && teams_.count(franchise_); }
     // The league fixtures the franchise has counted; 0 when it has no entry.
     int nextMatch() const { return nextMatch_; }
     // Every listed franchise but this league's, in list order: the league's fixtures are the
@@ -82,10 +82,8 @@ private:
     void choose(const std::string& franchise);
 
     bool underWay_ = false;
-    bool known_ = false;
     std::string franchise_;
     int nextMatch_ = 0;
-    engine::PlistDict entry_;  // the franchise's entry as read
     engine::PlistDict teams_;  // the team document as read
     std::vector<Franchise> franchises_;
 };
