@@ -37,18 +37,19 @@ const WorldCupResults::Result& WorldCupResults::league(int number) const { retur
 
 void WorldCupResults::reread(const std::string& key) { results[key] = readResult(matches[key].asDict()); }
 
-void WorldCupResults::setText(const std::string& key, const TextField& field, const std::string& value) {
+void WorldCupResults::set(const std::string& key, const char* field, PlistValue value) {
     PlistDict entry = matches[key].asDict();
-    entry[field.key] = PlistValue(value);
+    entry[field] = std::move(value);
     matches[key] = PlistValue(std::move(entry));
     reread(key);
 }
 
+void WorldCupResults::setText(const std::string& key, const TextField& field, const std::string& value) {
+    set(key, field.key, PlistValue(value));
+}
+
 void WorldCupResults::setFlag(const std::string& key, const FlagField& field, bool value) {
-    PlistDict entry = matches[key].asDict();
-    entry[field.key] = PlistValue(value);
-    matches[key] = PlistValue(std::move(entry));
-    reread(key);
+    set(key, field.key, PlistValue(value));
 }
 
 void WorldCupResults::restore(const std::string& key, const PlistDict& entry) {

@@ -46,6 +46,7 @@ public:
 private:
     static Result readResult(const engine::PlistDict& entry);
     void reread(const std::string& key);
+    void set(const std::string& key, const char* field, engine::PlistValue value);
 
     engine::PlistDict matches;
     std::map<std::string, Result> results;
