@@ -13,7 +13,7 @@
 #include "career/WorldCupCareer.h"
 #include "competition/Match.h"
 #include "competition/Standings.h"
-#include "data/ListManager.h"
+#include "data/GameDocuments.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
@@ -47,9 +47,9 @@ std::string sideOf(const std::string& seeded, const KnockoutRound& round, int fe
 
 void drawStage(WorldCupStage stage, const std::vector<Pairing>& pairings) {
     const KnockoutRound& round = *KnockoutRounds::of(stage);
-    const std::vector<PlistValue> first = Standings::ascendingNames(Standings::firstGroup());
-    const std::vector<PlistValue> second = Standings::ascendingNames(Standings::secondGroup());
-    WorldCupCareer career = WorldCupCareer::read();
+    const WorldCupCareer career = WorldCupCareer::read();
+    const std::vector<PlistValue> first = Standings::ascendingNames(career, Standings::firstGroup());
+    const std::vector<PlistValue> second = Standings::ascendingNames(career, Standings::secondGroup());
     WorldCupDraw draw = career.draw();
     WorldCupResults results = career.results();
     const std::string& myTeam = career.myTeam();
@@ -95,21 +95,21 @@ void KnockoutDraw::withdraw(const std::string& stage) {
     }
     engine::Preferences& preferences = engine::Preferences::instance();
     const PlistDict shippedMatches = readDict(shippedResults, R::kMatches);
+    const WorldCupCareer career = WorldCupCareer::read();
+    WorldCupResults results = career.results();
+    WorldCupDraw draw = career.draw();
     bool from = false;
     for (const KnockoutRound& round : KnockoutRounds::kRounds) {
         from = from || stage == round.scheduleList;
         if (!from) continue;
         // Puts back, as shipped, the round's entries of the result list, its list in the
         // schedule and every team's number for it.
-        const WorldCupCareer career = WorldCupCareer::read();
-        WorldCupResults results = career.results();
         for (const char* key : round.resultKeys) results.restore(key, readDict(shippedMatches, {key}));
-        results.store();
-        WorldCupDraw draw = career.draw();
         draw.restoreRound(round, shippedSchedule);
-        draw.store();
         preferences.setBool(round.reached.key, false);
     }
+    results.store();
+    draw.store();
     WorldCupDraw::save();
     WorldCupResults::save();
 }

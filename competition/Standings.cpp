@@ -36,8 +36,7 @@ std::vector<std::size_t> Standings::ascendingOrder(const WorldCupCareer& career,
     return order;
 }
 
-std::vector<PlistValue> Standings::ascendingNames(const std::vector<int>& group) {
-    const WorldCupCareer career = WorldCupCareer::read();
+std::vector<PlistValue> Standings::ascendingNames(const WorldCupCareer& career, const std::vector<int>& group) {
     std::vector<PlistValue> out;
     for (std::size_t position : ascendingOrder(career, group)) out.emplace_back(career.nations().name(group[position]));
     return out;

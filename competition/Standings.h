@@ -22,6 +22,6 @@ public:
     // record's in the career.
     static std::vector<std::size_t> ascendingOrder(const WorldCupCareer& career, const std::vector<int>& group);
 
-    // The team names of `group`, fewest points first, as the career stands now.
-    static std::vector<engine::PlistValue> ascendingNames(const std::vector<int>& group);
+    // The team names of `group`, fewest points first, as the career holds them.
+    static std::vector<engine::PlistValue> ascendingNames(const WorldCupCareer& career, const std::vector<int>& group);
 };

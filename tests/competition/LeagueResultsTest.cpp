@@ -96,7 +96,7 @@ TEST_P(WholeLeague, SixWinsCompleteTheLeagueAndDrawThePlayerIntoTheQuarterFinals
     auto schedule = MatchSchedule::createMatchSchedule(team);
     const bool firstGroup = schedule->getTeamPool() == "A";
     const auto& group = firstGroup ? Standings::firstGroup() : Standings::secondGroup();
-    EXPECT_EQ(Standings::ascendingNames(group).back().asString(), team);
+    EXPECT_EQ(Standings::ascendingNames(WorldCupCareer::read(), group).back().asString(), team);
 
     EXPECT_TRUE(preference(PreferenceKeys::kIsQuaterFinal));
     const int index = firstGroup ? 0 : 3;

@@ -42,7 +42,7 @@ protected:
 TEST_F(StandingsOrder, AtCareerStartTheEarlierTeamOfEachListRanksHigher) {
     EXPECT_EQ(ascendingIndices(Standings::firstGroup()), (std::vector<int>{12, 11, 10, 9, 8, 7, 4}));
     EXPECT_EQ(ascendingIndices(Standings::secondGroup()), (std::vector<int>{5, 3, 13, 6, 1, 2, 0}));
-    const std::vector<PlistValue> names = Standings::ascendingNames(Standings::firstGroup());
+    const std::vector<PlistValue> names = Standings::ascendingNames(WorldCupCareer::read(), Standings::firstGroup());
     ASSERT_EQ(names.size(), 7u);
     EXPECT_EQ(names.front().asString(), "Netherlands");
     EXPECT_EQ(names.back().asString(), "South Africa");
