@@ -3,8 +3,6 @@
 // removed: clearing one means writing false, 0 or "".
 #pragma once
 
-#include <string>
-
 namespace PreferenceKeys {
 
 // bool, read with default true: the working documents have not been installed yet.
@@ -52,8 +50,5 @@ inline constexpr const char* kSixes = "SIXES";
 inline constexpr const char* kFours = "FOURS";
 // int, default 0: wickets taken while the player's side was in the field, all time.
 inline constexpr const char* kBowling = "BOWLING";
-
-// "LEVEL" followed by n: the lock of World Cup fixture n (0 to 5).
-inline std::string levelKey(int n) { return "LEVEL" + std::to_string(n); }
 
 }  // namespace PreferenceKeys

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "career/WorldCupPreferenceFields.h"
 #include "screens/CrossMatch.h"
 #include "screens/GameMenu.h"
 #include "screens/SelectOpponent.h"
@@ -172,7 +173,7 @@ TEST_F(FixturePicker, AFreshCareerOpensOnlyTheFirstFixtureAndStartsThere) {
 TEST_F(FixturePicker, WinsOpenTheFollowingFixturesAndThePickerOpensOnTheFurthest) {
     for (int i = 0; i < 3; ++i) playLeague("India", i, Outcome::Win);
     openFor("India");
-    for (int n = 1; n <= 5; ++n) EXPECT_EQ(prefs().getBool(PreferenceKeys::levelKey(n)), n <= 3) << n;
+    for (int n = 1; n <= 5; ++n) EXPECT_EQ(prefs().getBool(WorldCupPreferenceFields::kOpen[n].key), n <= 3) << n;
     EXPECT_EQ(locks(), (std::vector<bool>{false, false, false, false, true, true}));
     EXPECT_EQ(picker()->view().lockedCount, 2);
     EXPECT_EQ(picker()->view().pages->currentPageIndex(), 3);

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "career/T20Career.h"
+#include "career/WorldCupPreferenceFields.h"
 #include "data/CareerReset.h"
 #include "data/PreferenceKeys.h"
 #include "data/TeamData.h"
@@ -32,7 +33,7 @@ protected:
         p.setBool(keys::kTimingHelpChosen, true);
         p.setInt(keys::kFirstPlay, 1);
         p.setString(keys::kMyTeam, "India");
-        for (int n = 0; n <= 5; ++n) p.setBool(keys::levelKey(n), true);
+        for (int n = 0; n <= 5; ++n) p.setBool(WorldCupPreferenceFields::kOpen[n].key, true);
         p.setBool(keys::kIsQuaterFinal, true);
         p.setBool(keys::kIsSemiFinal, true);
         p.setBool(keys::kIsFinal, true);
@@ -78,7 +79,7 @@ protected:
 
     void expectWorldCupCleared() {
         Preferences& p = Preferences::instance();
-        for (int n = 1; n <= 5; ++n) EXPECT_FALSE(p.getBool(keys::levelKey(n), true)) << n;
+        for (int n = 1; n <= 5; ++n) EXPECT_FALSE(p.getBool(WorldCupPreferenceFields::kOpen[n].key, true)) << n;
         EXPECT_FALSE(p.getBool(keys::kIsQuaterFinal, true));
         EXPECT_FALSE(p.getBool(keys::kIsSemiFinal, true));
         EXPECT_FALSE(p.getBool(keys::kIsFinal, true));
