@@ -7,27 +7,18 @@
 #include <set>
 
 #include "batting/BalanceModel.h"
-#include "batting/GameNetPractice.h"
 
 namespace {
 
 class BalanceModelTest : public BattingFixture {
 protected:
-    void practise(bool batting) {
-        std::shared_ptr<Match> match = Match::createMatch();
-        match->setFirstbat(batting);
-        match->setIsPractice(true);
-        match->setTeamA("India");
-        game.run(GameNetPractice::scene(match));
-        game.frame();
-    }
     // Bowled early, late or missed are one result to the score.
     static int scored(BallResult r) { return isBowled(r) ? -1 : int(r); }
 };
 
 TEST_F(BalanceModelTest, AStrokeTouchedInAnyFrameGivesWhatTheModelSays) {
     useDeliveryEverywhere(shippedDelivery("Medium", 1));
-    practise(true);
+    startPractice(true);
     const float last = scene()->currentDelivery()->getBallAtrribute("oneTime1");
     const int frames = int(last / engine::HeadlessGame::kFrame) + 3;
     std::set<int> outcomes;
@@ -51,7 +42,7 @@ TEST_F(BalanceModelTest, AStrokeTouchedInAnyFrameGivesWhatTheModelSays) {
 
 TEST_F(BalanceModelTest, TheNeedleSweepsAsTheModelSays) {
     useDeliveryEverywhere(shippedDelivery("Difficult", 2));
-    practise(false);
+    startPractice(false);
     ASSERT_TRUE(waitForBall());
     DeliveryLayer* nets = scene();
     const Bowling& delivery = *nets->currentDelivery();

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "batting/GameNetPractice.h"
 #include "engine/skeleton/SkeletonNode.h"
 
 namespace {
@@ -249,12 +248,7 @@ TEST_F(KeysTest, POrEscapePausesAndEitherResumes) {
         if (std::string(c.scene) == "match") {
             startMatch(quickMatch(true));
         } else {
-            std::shared_ptr<Match> practice = Match::createMatch();
-            practice->setFirstbat(true);
-            practice->setTeamA("India");
-            practice->setIsPractice(true);
-            game.run(GameNetPractice::scene(practice));
-            game.frame();
+            startPractice(true);
         }
         ASSERT_TRUE(waitForBall());
         DeliveryLayer* layer = scene();

@@ -186,14 +186,7 @@ TEST_F(MatchSceneTest, BackFromSettingsTheMatchIsStillPaused) {
     };
     const Case cases[] = {
         {"match", [] { return GamePlay::scene(quickMatch(true)); }},
-        {"practice",
-         [] {
-             std::shared_ptr<Match> practice = Match::createMatch();
-             practice->setFirstbat(true);
-             practice->setTeamA("India");
-             practice->setIsPractice(true);
-             return GameNetPractice::scene(practice);
-         }},
+        {"practice", [] { return GameNetPractice::scene(practiceMatch(true)); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
@@ -224,13 +217,7 @@ TEST_F(MatchSceneTest, BackFromSettingsTheMatchIsStillPaused) {
 TEST_F(MatchSceneTest, BackFromTheBackgroundTheBallWaitsOnThePausePanel) {
     const std::function<engine::RefPtr<engine::Scene>()> scenes[] = {
         [] { return GamePlay::scene(quickMatch(true)); },
-        [] {
-            std::shared_ptr<Match> practice = Match::createMatch();
-            practice->setFirstbat(true);
-            practice->setTeamA("India");
-            practice->setIsPractice(true);
-            return GameNetPractice::scene(practice);
-        },
+        [] { return GameNetPractice::scene(practiceMatch(true)); },
     };
     GameApplication app;
     for (const auto& build : scenes) {

@@ -19,16 +19,6 @@ using R = BallResult;
 
 class NetPracticeTest : public BattingFixture {
 protected:
-    GameNetPractice* practise(bool batting) {
-        std::shared_ptr<Match> match = Match::createMatch();
-        match->setFirstbat(batting);
-        match->setIsPractice(true);
-        match->setTeamA("India");
-        game.run(GameNetPractice::scene(match));
-        game.frame();
-        return game.layer<GameNetPractice>();
-    }
-
     // Every file of the writable folder with its contents.
     std::map<std::string, std::string> savedFiles() const {
         std::map<std::string, std::string> files;
@@ -95,7 +85,7 @@ TEST_F(NetPracticeTest, BackLeavesForTheMainMenu) {
 }
 
 TEST_F(NetPracticeTest, WicketsAndOversGoOnCounting) {
-    GameNetPractice* nets = practise(true);
+    GameNetPractice* nets = startPractice(true);
     playBalls({R::Six, R::Six});
     playBalls(times(10, R::BowledMissed));
     EXPECT_EQ(nets->view().scoreLabel->getString(), "12/10");
@@ -107,7 +97,7 @@ TEST_F(NetPracticeTest, WicketsAndOversGoOnCounting) {
 TEST_F(NetPracticeTest, ThePlanIsRefilledWhenItRunsOut) {
     for (bool batting : {true, false}) {
         SCOPED_TRACE(batting ? "batting" : "bowling");
-        GameNetPractice* nets = practise(batting);
+        GameNetPractice* nets = startPractice(batting);
         const std::set<Bowling*> first = [&] {
             std::set<Bowling*> s;
             for (const auto& d : nets->view().plan) s.insert(d.get());
@@ -133,9 +123,9 @@ TEST_F(NetPracticeTest, NothingIsRecorded) {
     const engine::PlistDict results = ListManager::getInstance()->GetPlistData(kMatchListDocument.key);
     services().setSignedIn(true);
 
-    practise(true);
+    startPractice(true);
     playBalls({R::Six, R::Four, R::BowledMissed, R::Caught});
-    practise(false);
+    startPractice(false);
     playBalls({R::Six, R::Four, R::BowledEarly, R::Caught});
 
     EXPECT_EQ(savedFiles(), before);
@@ -152,20 +142,10 @@ namespace {
 
 using NetFeedbackTest = NetPracticeTest;
 
-// The piece of the strip under the mark.
-const engine::Sprite* pieceUnderMark(const TimingFeedback::View& feedback) {
-    const float x = feedback.mark->position().x;
-    for (const auto& piece : feedback.segments) {
-        const float half = piece->contentSize().width * piece->scaleX() * 0.5f;
-        if (x >= piece->position().x - half && x <= piece->position().x + half) return piece.get();
-    }
-    return nullptr;
-}
-
 TEST_F(NetFeedbackTest, EachStrokeIsToldHowEarlyOrLateItWasAndMarkedOnTheWindows) {
     // The crafted six window runs from 0.625 to 0.8125 s: its middle is 0.71875 s.
     useDeliveryEverywhere(craftedDelivery());
-    GameNetPractice* nets = practise(true);
+    GameNetPractice* nets = startPractice(true);
     const std::map<std::string, std::string> before = savedFiles();
     struct Case {
         float touch;
@@ -200,7 +180,7 @@ TEST_F(NetFeedbackTest, EachStrokeIsToldHowEarlyOrLateItWasAndMarkedOnTheWindows
 }
 
 TEST_F(NetFeedbackTest, TheBandTheNeedleStoppedInFlashesOnTheDial) {
-    GameNetPractice* nets = practise(false);
+    GameNetPractice* nets = startPractice(false);
     for (const DialBand& band : {kDialBands[2], kDialBands[9], kDialBands[20]}) {
         SCOPED_TRACE(resultName(band.painted));
         ASSERT_TRUE(waitForBall());

@@ -32,16 +32,6 @@ protected:
         return said;
     }
 
-    // The piece of the strip under the mark.
-    const engine::Sprite* pieceUnderMark() {
-        const float x = help().mark->position().x;
-        for (const auto& piece : help().segments) {
-            const float half = piece->contentSize().width * piece->scaleX() * 0.5f;
-            if (x >= piece->position().x - half && x <= piece->position().x + half) return piece.get();
-        }
-        return nullptr;
-    }
-
     // A one-over match the player wins (a six, then five dots; the other side all dots) or
     // loses (six dots; the other side's first ball a six).
     void playMatch(bool win) {
@@ -79,7 +69,7 @@ TEST_F(TimingHelpTest, EachStrokeAndEachStopOfTheNeedleIsToldAndMarkedOnTheWindo
         SCOPED_TRACE(c.line);
         EXPECT_EQ(playAt(c.at), c.line);
         EXPECT_EQ(play->view().lastResult, c.result);
-        const engine::Sprite* under = pieceUnderMark();
+        const engine::Sprite* under = pieceUnderMark(help());
         ASSERT_NE(under, nullptr);
         EXPECT_EQ(under->color(), TimingFeedback::colourOf(c.result));
         pastPanels();
@@ -106,7 +96,7 @@ TEST_F(TimingHelpTest, EachStrokeAndEachStopOfTheNeedleIsToldAndMarkedOnTheWindo
         EXPECT_FLOAT_EQ(flash->position().x - play->view().dialLeft, (band->from + band->to) / 2);
         ASSERT_TRUE(game.advanceUntil([&] { return play->view().balls > balls; }, 5.0));
         EXPECT_EQ(play->view().lastResult, c.result);
-        const engine::Sprite* under = pieceUnderMark();
+        const engine::Sprite* under = pieceUnderMark(help());
         ASSERT_NE(under, nullptr);
         EXPECT_EQ(under->color(), TimingFeedback::colourOf(c.result));
         pastPanels();

@@ -12,8 +12,10 @@
 #include <vector>
 
 #include "batting/DeliveryLayer.h"
+#include "batting/GameNetPractice.h"
 #include "batting/GamePlay.h"
 #include "batting/ShotTable.h"
+#include "batting/TimingFeedback.h"
 #include "bridge/desktop/DesktopServices.h"
 #include "competition/Match.h"
 #include "data/ListManager.h"
@@ -108,6 +110,21 @@ protected:
         game.run(GamePlay::scene(match));
         game.frame();
         return game.layer<GamePlay>();
+    }
+
+    // The nets' record as the practice menu leaves it: India, the player batting or bowling.
+    static std::shared_ptr<Match> practiceMatch(bool playerBats) {
+        std::shared_ptr<Match> match = Match::createMatch();
+        match->setFirstbat(playerBats);
+        match->setIsPractice(true);
+        match->setTeamA("India");
+        return match;
+    }
+
+    GameNetPractice* startPractice(bool playerBats) {
+        game.run(GameNetPractice::scene(practiceMatch(playerBats)));
+        game.frame();
+        return game.layer<GameNetPractice>();
     }
 
     // The match or practice layer running now (null once the scene has moved on).
@@ -242,6 +259,16 @@ protected:
     }
 
     std::size_t callCount(const char* name) const { return services().callCount(name); }
+
+    // The piece of the timing strip under its mark.
+    static const engine::Sprite* pieceUnderMark(const TimingFeedback::View& strip) {
+        const float x = strip.mark->position().x;
+        for (const auto& piece : strip.segments) {
+            const float half = piece->contentSize().width * piece->scaleX() * 0.5f;
+            if (x >= piece->position().x - half && x <= piece->position().x + half) return piece.get();
+        }
+        return nullptr;
+    }
 
     engine::HeadlessGame game;
 };
