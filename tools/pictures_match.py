@@ -8,18 +8,13 @@ import math
 import random
 
 import art_kit as k
+import make_documents
 from art_kit import Mask, P
 
-# Where the needle stops, as an offset from the bar's left end, decides the ball: the same
-# bands as the game's rule, each [from, to) in points, with what each gives with the shipped
-# deliveries (tools/make_documents.py checks every delivery gives it).
-DIAL_BANDS = [
-    (0, 35, "six"), (35, 39, "caught"), (39, 86, "dot"), (86, 91, "bowled"), (91, 156, "three"),
-    (156, 162, "caught"), (162, 245, "four"), (245, 253, "bowled"), (253, 341, "six"),
-    (341, 372, "bowled"), (372, 467, "six"), (467, 498, "caught"), (498, 586, "six"),
-    (586, 596, "bowled"), (596, 676, "four"), (676, 685, "bowled"), (685, 747, "three"),
-    (747, 753, "caught"), (753, 801, "one"), (801, 806, "bowled"), (806, 840, "six"),
-]
+# Where the needle stops, as an offset from the bar's left end, decides the ball: the bands of
+# the game's rule, each [from, to) in points, with what each gives with the shipped deliveries,
+# as tools/make_documents.py lays them out (and checks every delivery gives).
+DIAL_BANDS = [(start, end, outcome) for start, end, _, outcome in make_documents.DIAL_BANDS]
 
 OUTCOME_COLOURS = {
     "six": k.rgb("00C853"), "four": k.rgb("76DD1E"), "three": k.rgb("FFB300"),
