@@ -9,27 +9,17 @@ import os from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import {
-  animationFrames, comparePictures, launchBrowser, openPage, pageDir, root, startServer,
+  animationFrames, comparePictures, openPage, pageDir, reloadToNextFixture, root, startServer, startSession,
   stopAfterFirstFixture, waitForScreen, waitForState,
 } from './harness.mjs';
+import { at, kViewport } from './page-helpers.mjs';
 
-const kViewport = { width: 1280, height: 720 };
-const at = (x, y) => [x, kViewport.height - y];
 // The main menu's centre tile (the T20 league as the menu opens), in design points.
 const kCentreTile = [607, 120];
 
-let server;
-let browser;
-
-before(async () => {
-  server = await startServer();
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+let server, browser, endSession;
+before(async () => ({ server, browser, close: endSession } = await startSession()));
+after(() => endSession?.());
 
 // Holds back the answer to every request for the named pack until release() is called; spoil,
 // if given, changes the pack's bytes (a Buffer) as they are let through.
@@ -117,10 +107,7 @@ test('a second visit fetches nothing the service worker keeps, and offline the c
   await visit.close();
 
   await context.setOffline(true);
-  const resumed = console.nextLine(/^world cup|^career stops/);
-  await page.reload();
-  const next = await resumed;
-  await page.evaluate(() => globalThis.crease.stop());
+  const next = await reloadToNextFixture(page, console);
   assert.match(next, /world cup league 2\/6 \(fixture \d+ of 42\)/);
   assert.ok(next.includes(team), `${next} (the career was ${team}'s)`);
 

@@ -1,60 +1,33 @@
 // Crease in headless Chromium: the page against the desktop program, same engine and seed.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
-import os from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import {
-  animationFrames, comparePictures, launchBrowser, openPage, pretendHidden, runDesktop, startServer,
+  animationFrames, comparePictures, openPage, pretendHidden, reloadToNextFixture, runDesktop, startSession,
   stopAfterFirstFixture, waitForScreen, waitForState,
 } from './harness.mjs';
+import { kMenuSeconds, kSettingsBack, kSettingsButton, kViewport, openMenu } from './page-helpers.mjs';
 
-// The page at the design size, one CSS pixel per design point: design (x, y) is (x, 720 - y).
-const kViewport = { width: 1280, height: 720 };
 // A page of another shape on a high-density screen: the game is letter-boxed in it.
 const kBoxed = { viewport: { width: 900, height: 700 }, deviceScaleFactor: 2 };
 const kBoxScale = kBoxed.viewport.width / 1280;
 const kBoxTop = (kBoxed.viewport.height - 720 * kBoxScale) / 2;
-const at = (x, y) => [x, kViewport.height - y];
 const boxed = (x, y) => [x * kBoxScale, kBoxTop + (720 - y) * kBoxScale];
-// Buttons of the main menu and the settings screen, in design points.
-const kSettingsButton = [68, 383];
-const kSettingsBack = [131, 39];
-// The menu is compared once its opening animations have settled.
-const kMenuSeconds = 4;
 // Mean difference per channel (of 255) allowed between the page's menu and the desktop's, both
 // scaled to 160 x 90: the two draw the same pictures, and differ only in the fonts' rasterisers
 // and in filtering. A screen drawn without its pictures, or a different screen, differs by
 // several times this.
 const kMenuTolerance = 2;
 
-let server;
-let browser;
-let scratch;
-
-before(async () => {
-  server = await startServer();
-  browser = await launchBrowser();
-  scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'crease-web-'));
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-  if (scratch) fs.rmSync(scratch, { recursive: true, force: true });
-});
+let server, browser, scratch, endSession;
+before(async () => ({ server, browser, scratch, close: endSession } = await startSession('crease-web-')));
+after(() => endSession?.());
 
 function freshFolder(name) {
   const dir = path.join(scratch, name);
   fs.mkdirSync(dir, { recursive: true });
   return dir;
-}
-
-async function openMenu(context) {
-  const { page, console } = await openPage(context);
-  await page.goto(server.url('?seed=7'));
-  await waitForScreen(page, 'GameMenu', kMenuSeconds);
-  return { page, console };
 }
 
 test('the page draws the main menu as the desktop does', async () => {
@@ -64,7 +37,7 @@ test('the page draws the main menu as the desktop does', async () => {
   assert.equal(desktop.status, 0, desktop.err.join('\n'));
 
   const context = await browser.newContext({ viewport: kViewport });
-  const { page, console } = await openMenu(context);
+  const { page, console } = await openMenu(context, server.url('?seed=7'));
   await waitForScreen(page, 'GameMenu', kMenuSeconds + 1);
   const picture = await page.screenshot();
   const versus = await comparePictures(page, picture, fs.readFileSync(shot));
@@ -77,7 +50,7 @@ test('the page draws the main menu as the desktop does', async () => {
 
 test('clicks and the Escape key walk the menu to the settings and back, with sound', async () => {
   const context = await browser.newContext(kBoxed);
-  const { page, console } = await openMenu(context);
+  const { page, console } = await openMenu(context, server.url('?seed=7'));
   const menu = await page.screenshot();
 
   // A press in the band above the picture is not on the screen.
@@ -176,10 +149,7 @@ test('a World Cup career goes on at the next fixture after the page is reloaded'
   assert.ok(played, first[0]);
   const team = played[1];
 
-  const resumed = console.nextLine(/^world cup|^career stops/);
-  await page.reload();
-  const next = await resumed;
-  await page.evaluate(() => globalThis.crease.stop());
+  const next = await reloadToNextFixture(page, console);
   assert.match(next, /world cup league 2\/6 \(fixture \d+ of 42\)/);
   assert.ok(next.includes(team), `${next} (the career was ${team}'s)`);
   await context.close();
@@ -187,7 +157,7 @@ test('a World Cup career goes on at the next fixture after the page is reloaded'
 
 test('the game stands still while its page is hidden and goes on when it is shown', async () => {
   const context = await browser.newContext({ viewport: kViewport });
-  const { page } = await openMenu(context);
+  const { page } = await openMenu(context, server.url('?seed=7'));
   await pretendHidden(page, true);
   const stopped = await page.evaluate(() => globalThis.crease.frames);
   await animationFrames(page, 30);

@@ -2,6 +2,8 @@
 // playwright-core. Everything waits on the page's own state (window.crease), never on time.
 import { spawn, spawnSync } from 'node:child_process';
 import { once } from 'node:events';
+import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
@@ -57,6 +59,25 @@ export async function launchBrowser() {
   });
 }
 
+// What a test file's tests share: the site's server, one browser, and (given a prefix) a
+// scratch folder; close() ends all three.
+export async function startSession(scratchPrefix = null) {
+  const server = await startServer();
+  const browser = await launchBrowser().catch(async (e) => {
+    await server.close();
+    throw e;
+  });
+  const scratch = scratchPrefix ? fs.mkdtempSync(path.join(os.tmpdir(), scratchPrefix)) : null;
+  return {
+    server, browser, scratch,
+    async close() {
+      await browser.close();
+      await server.close();
+      if (scratch) fs.rmSync(scratch, { recursive: true, force: true });
+    },
+  };
+}
+
 // A page with its console kept: the game's stdout lines (console.log), its stderr lines
 // (console.warn), and errors (the browser's, such as a file that failed to load, or uncaught).
 export async function openPage(context) {
@@ -102,6 +123,16 @@ export function stopAfterFirstFixture(context) {
       }
     };
   });
+}
+
+// Reloads a page whose first visit stopAfterFirstFixture stopped, and returns the career's line
+// for the fixture it plays next, the game stopped after it.
+export async function reloadToNextFixture(page, console) {
+  const resumed = console.nextLine(/^world cup|^career stops/);
+  await page.reload();
+  const next = await resumed;
+  await page.evaluate(() => globalThis.crease.stop());
+  return next;
 }
 
 export async function waitForState(page, predicate, arg, timeout = kLong) {

@@ -1,6 +1,6 @@
-// What the tests of the page's storage and life share: the page at the design size (one CSS
-// pixel per design point), its menu, the settings' vibration switch (a change that is saved),
-// and looks into the browser's storage.
+// What the browser tests share beside the harness: the page at the design size (one CSS pixel
+// per design point), its menu, the settings' vibration switch (a change that is saved), and
+// looks into the browser's storage.
 import { openPage, waitForScreen, waitForState } from './harness.mjs';
 
 export const kViewport = { width: 1280, height: 720 };

@@ -3,30 +3,17 @@
 // the desktop's keys and wheel, and the device services a page has or has not.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
-import os from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import {
-  animationFrames, comparePictures, launchBrowser, openPage, pretendHidden, runDesktop, startServer,
-  waitForScreen, waitForState,
+  animationFrames, comparePictures, openPage, pretendHidden, runDesktop, startSession, waitForScreen,
+  waitForState,
 } from './harness.mjs';
 import { at, kViewport, openMenu } from './page-helpers.mjs';
 
-let server;
-let browser;
-let scratch;
-
-before(async () => {
-  server = await startServer();
-  browser = await launchBrowser();
-  scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'crease-web-life-'));
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-  if (scratch) fs.rmSync(scratch, { recursive: true, force: true });
-});
+let server, browser, scratch, endSession;
+before(async () => ({ server, browser, scratch, close: endSession } = await startSession('crease-web-life-')));
+after(() => endSession?.());
 
 const kLeaderboardButton = [68, 508];
 const kMoreGamesButton = [1208, 633];

@@ -3,23 +3,14 @@
 // says so; and two tabs never write one career over the other.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { launchBrowser, openPage, startServer, waitForScreen, waitForState } from './harness.mjs';
+import { openPage, startSession, waitForScreen, waitForState } from './harness.mjs';
 import {
   at, inMemory, kSettingsButton, kVibrationSwitch, kViewport, openMenu, settled, stored, toggleVibration,
 } from './page-helpers.mjs';
 
-let server;
-let browser;
-
-before(async () => {
-  server = await startServer();
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+let server, browser, endSession;
+before(async () => ({ server, browser, close: endSession } = await startSession()));
+after(() => endSession?.());
 
 const noticeStarting = (page, start) =>
   waitForState(page, (s) => (globalThis.crease.notice || '').startsWith(s), start);
