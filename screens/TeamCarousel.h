@@ -39,21 +39,18 @@ public:
     // What the built-in player and the tests see of the screen: where the carousel stands and
     // the parts a person reads or touches. It looks into the layer and lasts as long as the layer.
     struct View {
-        int index;                        // the carousel place on show
-        const engine::PlistArray& names;  // every team listed, in carousel order
-        engine::Label* shownName;         // the name on the panel, under the flag
-        engine::Sprite* panel;            // holds the picture, the flag, the name and both bars
+        int index;                 // the carousel place on show
+        engine::Label* shownName;  // the name on the panel, under the flag
+        engine::Sprite* panel;     // holds the picture, the flag, the name and both bars
         engine::Sprite* teamPicture;
         engine::Sprite* flag;
         engine::Sprite* battingBar;
         engine::Sprite* bowlingBar;
         engine::MenuItemImage* beginButton;
         engine::MenuItemImage* backButton;
-        const std::vector<float>& battingStrengths;  // of every listed team, as the bar shows it
     };
     View view() const {
         return {.index = index,
-                .names = roster.names,
                 .shownName = shownName.get(),
                 .panel = panel.get(),
                 .teamPicture = teamPicture.get(),
@@ -61,8 +58,7 @@ public:
                 .battingBar = battingBar.get(),
                 .bowlingBar = bowlingBar.get(),
                 .beginButton = beginButton.get(),
-                .backButton = backButton.get(),
-                .battingStrengths = batting};
+                .backButton = backButton.get()};
     }
 
 protected:
