@@ -25,7 +25,7 @@ bool SelectT20Opponent::init() {
 
     fixtures = league.fixtures();
     if (fixtures.size() != std::size_t(kPageCount))
-        engine::logLine("T20 fixtures: " + std::to_string(fixtures.size()) + " opponents for \"" + myTeam +
+        engine::logLine("T20 fixtures: " + std::to_string(fixtures.size()) + " opponents for \"" + league.franchise() +
                         "\" instead of 7");
     fixtures.resize(std::min(fixtures.size(), std::size_t(kPageCount)));
 
@@ -71,7 +71,7 @@ engine::RefPtr<engine::Scene> SelectT20Opponent::teamPicker() const { return T20
 
 std::shared_ptr<Match> SelectT20Opponent::fixtureOn(int page) {
     const std::string& opponent = fixtures.at(std::size_t(page)).opponent.name;
-    fixture->setTeamA(myTeam);
+    fixture->setTeamA(league.franchise());
     fixture->setisPlayed(T20League::isReplay(page, league.nextMatch()));
     fixture->setTeamB(opponent);
     return fixture;

@@ -26,7 +26,7 @@ public:
 
     static engine::RefPtr<engine::Scene> scene(T20Career league);
     // The fixtures of the league's franchise.
-    explicit SelectT20Opponent(T20Career league) : myTeam(league.franchise()), league(std::move(league)) {}
+    explicit SelectT20Opponent(T20Career league) : league(std::move(league)) {}
 
     bool init() override;
 
@@ -37,7 +37,7 @@ public:
         const std::shared_ptr<Match>& fixture;
         const std::vector<int>& opponents;
     };
-    View view() const { return {OpponentPicker::view(), myTeam, fixture, opponents}; }
+    View view() const { return {OpponentPicker::view(), league.franchise(), fixture, opponents}; }
 
 protected:
     std::shared_ptr<Match> fixtureOn(int page) override;
@@ -46,7 +46,6 @@ protected:
     engine::RefPtr<engine::Scene> teamPicker() const override;
 
 private:
-    const std::string myTeam;
     const T20Career league;
     std::shared_ptr<Match> fixture;
     std::vector<T20Career::Fixture> fixtures;  // one a page
