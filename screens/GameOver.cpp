@@ -11,18 +11,15 @@
 #include "screens/CrossMatch.h"
 #include "screens/GameMenu.h"
 #include "screens/ResultLines.h"
+#include "screens/ScreenParts.h"
 
 namespace {
 
 using engine::RefPtr;
 using engine::Vec2;
+using ScreenParts::frameSprite;
 
 constexpr const char* kFont = "fonts/Teko-Regular.ttf";
-
-RefPtr<engine::Sprite> frameSprite(const std::string& name) {
-    RefPtr<engine::Sprite> sprite = engine::Sprite::createWithSpriteFrameName(name);
-    return sprite ? sprite : engine::Sprite::create();
-}
 
 std::string flagOf(const std::shared_ptr<TeamData>& team) { return team ? team->getFlag() : std::string(); }
 std::string nameOf(const std::shared_ptr<TeamData>& team) { return team ? team->getTeamName() : std::string(); }
@@ -133,7 +130,7 @@ bool GameOver::init() {
 }
 
 void GameOver::buttonsClicked(engine::Ref* sender) {
-    engine::Audio::instance().playEffect("sounds/click.mp3", false, 1.0f, 0.0f, 1.0f);
+    ScreenParts::playClick();
     auto* node = dynamic_cast<engine::Node*>(sender);
     if (!node || !match) return;
     auto& director = engine::Director::instance();

@@ -4,7 +4,6 @@
 #include "career/WorldCupCareer.h"
 #include "competition/Match.h"
 #include "engine/actions/Actions.h"
-#include "engine/audio/Audio.h"
 #include "engine/director/Director.h"
 #include "engine/director/EventListener.h"
 #include "engine/scene/SpriteFrameCache.h"
@@ -17,6 +16,8 @@ namespace {
 
 using engine::RefPtr;
 using engine::Vec2;
+using ScreenParts::frameSprite;
+using ScreenParts::playClick;
 
 // The four screen quarters a touch can step a side from, in arrow-tag order.
 const engine::Rect kQuarters[] = {{0, 131, 320, 443}, {320, 131, 320, 443}, {640, 131, 320, 443}, {960, 131, 320, 443}};
@@ -24,16 +25,6 @@ const engine::Rect kQuarters[] = {{0, 131, 320, 443}, {320, 131, 320, 443}, {640
 // The panels' dark blue lettering.
 constexpr engine::Color kInk{18, 49, 90};
 constexpr float kFlagScale = 0.9f;
-
-void playClick(const char* file = "sounds/click.mp3") {
-    engine::Audio::instance().playEffect(file, false, 1.0f, 0.0f, 1.0f);
-}
-
-// A sheet frame as a sprite; an empty sprite stands in for a missing frame (already logged).
-RefPtr<engine::Sprite> frameSprite(const std::string& name) {
-    RefPtr<engine::Sprite> sprite = engine::Sprite::createWithSpriteFrameName(name);
-    return sprite ? sprite : engine::Sprite::create();
-}
 
 // Where a step from `index` lands: one place in `direction` (+1 or -1), wrapping round the
 // fourteen teams, and one more when that is the team the other side holds.
@@ -197,12 +188,12 @@ void QuickMatch::showTeam(bool sideA, int index) {
 }
 
 void QuickMatch::teamAFunction(int index) {
-    playClick("sounds/click3.mp3");
+    playClick(ScreenParts::kPageClick);
     showTeam(true, index);
 }
 
 void QuickMatch::teamBFunction(int index) {
-    playClick("sounds/click3.mp3");
+    playClick(ScreenParts::kPageClick);
     showTeam(false, index);
 }
 

@@ -1,25 +1,20 @@
 #include "screens/QuickMatchDetails.h"
 
 #include "engine/actions/Actions.h"
-#include "engine/audio/Audio.h"
 #include "engine/director/Director.h"
 #include "engine/director/EventListener.h"
 #include "screens/QuickMatch.h"
+#include "screens/ScreenParts.h"
 #include "screens/TossClass.h"
 
 namespace {
 
 using engine::RefPtr;
 using engine::Vec2;
+using ScreenParts::frameSprite;
+using ScreenParts::playClick;
 
 constexpr float kSlide = 0.5f;
-
-void playClick() { engine::Audio::instance().playEffect("sounds/click.mp3", false, 1.0f, 0.0f, 1.0f); }
-
-RefPtr<engine::Sprite> frameSprite(const std::string& name) {
-    RefPtr<engine::Sprite> sprite = engine::Sprite::createWithSpriteFrameName(name);
-    return sprite ? sprite : engine::Sprite::create();
-}
 
 // The button slides in from `from` to `to`; null when its picture is missing (logged).
 RefPtr<engine::MenuItemImage> slidingButton(engine::Menu* menu, const char* normal, const char* pressed, int tag,

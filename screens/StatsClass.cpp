@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/actions/IntervalActions.h"
-#include "engine/audio/Audio.h"
 #include "engine/director/Director.h"
 #include "engine/director/EventListener.h"
 #include "engine/director/Transition.h"
@@ -12,15 +11,11 @@
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"
 #include "screens/GameMenu.h"
+#include "screens/ScreenParts.h"
 
 using engine::RefPtr;
 using engine::Vec2;
-
-namespace {
-
-void playClick() { engine::Audio::instance().playEffect("sounds/click.mp3", false, 1.0f, 0.0f, 1.0f); }
-
-}  // namespace
+using ScreenParts::playClick;
 
 RefPtr<engine::Scene> StatsClass::scene(const AllTimeStatistics& statistics) {
     return engine::sceneWithLayer<StatsClass>(statistics);
