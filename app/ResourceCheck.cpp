@@ -53,11 +53,6 @@ std::optional<std::set<std::string>> framesOf(const std::string& sheetFile) {
     return names;
 }
 
-bool endsWith(const std::string& s, const char* tail) {
-    const std::string t(tail);
-    return s.size() >= t.size() && s.compare(s.size() - t.size(), t.size(), t) == 0;
-}
-
 // What the game cannot start without, each as "missing resource "NAME"" or "damaged resource
 // "NAME"" and why.
 struct Problem {
@@ -132,7 +127,7 @@ std::optional<std::string> ResourceCheck::findUnusable() {
                 damage = engine::mp3Damage(path);
             else if (entry.kind == "font")
                 damage = engine::fontDamage(path);
-            else if (endsWith(entry.name, ".png") || endsWith(entry.name, ".jpg"))
+            else if (entry.name.ends_with(".png") || entry.name.ends_with(".jpg"))
                 damage = engine::pictureDamage(path);
             if (damage && entry.kind == "sound")
                 engine::logLine("resources: the sound \"" + entry.name + "\"" + where + " is damaged (" + *damage +
