@@ -1,10 +1,11 @@
 // CrossMatch: the World Cup knockout bracket, the way back into the career once the league
 // stage is over. Four quarter-finals down the two sides, the two semi-finals inside them and
 // the final around the trophy; every pairing drawn so far shows its teams' round badges with
-// their names beneath (the player's team ringed and named in gold), the rest show empty slots. Bring it on pushes the
-// coin toss for the player's match of the latest stage; back (button or device key) returns to the main menu. When the
-// player's team has no match to play (the table left it out of the stage), bring it on says so and offers a new World
-// Cup instead. Every visit builds the bracket afresh from the career it is handed: the stages
+// their names beneath (the player's team ringed and named in gold), the rest show empty
+// slots. Bring it on pushes the coin toss for the player's match of the latest stage; back
+// (button or device key) returns to the main menu. When the player's team has no match to
+// play (the table left it out of the stage), bring it on says so and offers a new World Cup
+// instead. Every visit builds the bracket afresh from the career it is handed: the stages
 // reached and the draw in its results.
 #pragma once
 
@@ -70,9 +71,11 @@ public:
 private:
     engine::RefPtr<engine::Sprite> addSlot(engine::Vec2 at, int z);
     engine::RefPtr<engine::Sprite> addTeamSlot(engine::Vec2 at, int z);
-    // One slot takes the badge of "Matches" / fixture / side; a pairing not drawn yet (or a
-    // badge the sheets lack) leaves the plain slot, with a log line.
+    // One slot takes the badge and the name of the team drawn on `side` of the career's result
+    // `fixture`; a pairing not drawn yet leaves the plain slot, and a badge the sheets lack the
+    // plain slot with the name, each with a log line.
     void dress(engine::Sprite* slot, const std::string& fixture, const TextField& side);
+    // The team's name on its plate under the slot, and the gold ring when it is the player's.
     void nameSlot(engine::Sprite* slot, const std::string& team);
     void showNotice(const std::string& why);
 
