@@ -67,7 +67,6 @@ std::string CrossMatch::pictureName(const std::string& team) {
 
 bool CrossMatch::init() {
     if (!Layer::init()) return false;
-    visibleSize = engine::Director::instance().visibleSize();
 
     if (RefPtr<Sprite> background = Sprite::create("bg.jpg")) {
         background->setPosition(640, 360);

@@ -79,7 +79,6 @@ private:
     void nameSlot(engine::Sprite* slot, const std::string& team);
     void showNotice(const std::string& why);
 
-    engine::Size visibleSize;
     const WorldCupCareer career;
     std::vector<engine::RefPtr<engine::Sprite>> leftSlots;
     std::vector<engine::RefPtr<engine::Sprite>> rightSlots;

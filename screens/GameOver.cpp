@@ -41,7 +41,6 @@ GameOver::Result GameOver::resultOf(const Match& match) {
 
 bool GameOver::init() {
     if (!Layer::init()) return false;
-    visibleSize = engine::Director::instance().visibleSize();
     if (!match) return true;
     result = resultOf(*match);
 

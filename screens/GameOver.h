@@ -60,7 +60,6 @@ private:
     std::shared_ptr<Match> match;
     const WorldCupCareer career;
     Result result = Result::Tie;
-    engine::Size visibleSize;
     std::string screenshotPath;
 
     engine::RefPtr<engine::Sprite> banner;

@@ -40,7 +40,6 @@ engine::RefPtr<engine::Scene> WinningScene::scene(std::shared_ptr<Match> match) 
 
 bool WinningScene::init() {
     if (!Layer::init()) return false;
-    visibleSize = engine::Director::instance().visibleSize();
     const bool worldCup = match && match->getIsWcup();
 
     RefPtr<engine::Sprite> background = picture(worldCup ? "bg.jpg" : "iplpanel.jpg", false);

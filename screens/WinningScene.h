@@ -37,7 +37,6 @@ public:
 
 private:
     std::shared_ptr<Match> match;
-    engine::Size visibleSize;
     engine::RefPtr<engine::Sprite> trophy;
     engine::RefPtr<engine::MenuItemImage> continueButton;
 };
