@@ -10,9 +10,12 @@
 #include "engine/director/EventListener.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/TextureCache.h"
+#include "screens/ScreenParts.h"
 
 using engine::RefPtr;
 using engine::Vec2;
+using ScreenParts::frameSprite;
+using ScreenParts::playClick;
 
 namespace {
 
@@ -84,16 +87,9 @@ const char* const kFont = "fonts/Teko-Regular.ttf";
 // in the board's foot band (the font's descent is tall).
 constexpr engine::Vec2 kFootLineAnchor{0.5f, 0.33f};
 
-void click() { engine::Audio::instance().playEffect("sounds/click.mp3"); }
-
 int tagOf(engine::Ref* sender) {
     auto* node = dynamic_cast<engine::Node*>(sender);
     return node ? node->tag() : -1;
-}
-
-RefPtr<engine::Sprite> frameSprite(const char* name) {
-    RefPtr<engine::Sprite> sprite = engine::Sprite::createWithSpriteFrameName(name);
-    return sprite ? sprite : engine::Sprite::create();
 }
 
 }  // namespace
@@ -307,7 +303,7 @@ void TossClass::setVisibilityFalse() {
 }
 
 void TossClass::selectBatOrBall(engine::Ref* sender) {
-    click();
+    playClick();
     const int tag = tagOf(sender);
     if (!match) return;
     if (tag == kBat || tag == kComputerBowls)
@@ -324,6 +320,6 @@ void TossClass::selectBatOrBall(engine::Ref* sender) {
 }
 
 void TossClass::keyBackClicked(engine::Ref*) {
-    click();
+    playClick();
     engine::Director::instance().popScene();
 }
