@@ -10,7 +10,6 @@
 #include "career/WorldCupCareer.h"
 #include "data/CareerReset.h"
 #include "engine/actions/Actions.h"
-#include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/director/EventListener.h"
@@ -35,6 +34,7 @@ using engine::Director;
 using engine::RefPtr;
 using engine::Sprite;
 using engine::Vec2;
+using ScreenParts::playClick;
 
 namespace {
 
@@ -58,8 +58,6 @@ constexpr float kSwipeDistance = 200.0f;
 // Where the centre tile's card is drawn when the menu opens; a tap on the card starts its mode.
 constexpr engine::Rect kCentreTile(448.0f, 25.0f, 318.0f, 189.0f);
 
-constexpr const char* kClick = "sounds/click.mp3";
-constexpr const char* kCarouselClick = "sounds/click3.mp3";
 constexpr const char* kPromotedApp = "com.zorvane";
 
 struct TileLayout {
@@ -105,8 +103,6 @@ std::string bailsFrame(int frame) {
     std::snprintf(file, sizeof file, "velquin_animation/bails%i.png", frame);
     return file;
 }
-
-void playClick() { engine::Audio::instance().playEffect(kClick, false, 1.0f, 0.0f, 1.0f); }
 
 RefPtr<engine::MenuItemImage> button(const char* normal, const char* pressed, bool spriteFrames, int tag,
                                      engine::MenuItemImage::Callback callback) {
@@ -329,7 +325,7 @@ void GameMenu::turn(bool right) {
         moveRight();
     else
         doSomething();
-    engine::Audio::instance().playEffect(kCarouselClick, false, 1.0f, 0.0f, 1.0f);
+    playClick(ScreenParts::kPageClick);
     scaleTiles();
 }
 
